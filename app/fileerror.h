@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace test {
+
+// A file operation that failed. The message names the file and gives the
+// operating system's reason, so it can be shown to the user as it stands.
+class FileError : public std::runtime_error
+{
+public:
+    FileError(const QString &message, const QString &path, const QString &reason);
+
+    const QString &path() const { return m_path; }
+    const QString &reason() const { return m_reason; }
+    QString message() const { return QString::fromUtf8(what()); }
+
+private:
+    QString m_path;
+    QString m_reason;
+};
+
+} // namespace test

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "buttonsettings.h"
+#include "documentopener.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace test {
+
+// False only for the empty text; a text of blanks is not blank.
+bool isnotblank(const QString &text);
+
+// True when email, Product_Name and price all hold a text.
+bool hasrequiredfields(const ButtonSettings &settings);
+
+// The button code file for the settings: one "&name=value" line per payment
+// variable, UTF-8, every line ended by CR LF.
+QByteArray buttoncode(const ButtonSettings &settings);
+
+// Writes the button code file at `path`, replacing any file there, then has
+// `open` open it. Throws FileError when the file cannot be written (the
+// previous file stays as it was and nothing is opened), and whatever `open`
+// throws once the file is complete.
+void createmovie(const ButtonSettings &settings, const QString &path, const DocumentOpener &open);
+
+} // namespace test

@@ -1,0 +1,108 @@
+#include "buttonfile.h"
+
+#include "fileservices.h"
+
+#include <QStringList>
+
+#include <array>
+
+namespace test {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The field of each of the 27 stored lines, in file order. Line 10 holds the
+// button type word and has no field.
+constexpr int typeline = 10;
+constexpr std::array<QString ButtonSettings::*, 27> storedlines{
+    &ButtonSettings::Product_Name,
+    &ButtonSettings::Product_ID,
+    &ButtonSettings::price,
+    &ButtonSettings::Style_of_Page,
+    &ButtonSettings::Suc_Purchase_Url,
+    &ButtonSettings::Can_Pur_Url,
+    &ButtonSettings::email,
+    &ButtonSettings::But_Name,
+    &ButtonSettings::Tax_Amount,
+    nullptr, // line 10: the button type word
+    &ButtonSettings::t1p,
+    &ButtonSettings::t2p,
+    &ButtonSettings::t3p,
+    &ButtonSettings::t1d,
+    &ButtonSettings::t2d,
+    &ButtonSettings::t3d,
+    &ButtonSettings::currBox1,
+    &ButtonSettings::t1dwy,
+    &ButtonSettings::t2dwy,
+    &ButtonSettings::t3dwy,
+    &ButtonSettings::recur,
+    &ButtonSettings::retry,
+    &ButtonSettings::end,
+    &ButtonSettings::Quant,
+    &ButtonSettings::Address,
+    &ButtonSettings::listBox2,
+    &ButtonSettings::allownote,
+};
+constexpr int fillerlines = 6;
+
+QString typeword(ButtonType type)
+{
+    switch (type) {
+    case ButtonType::one:
+        return u"one"_s;
+    case ButtonType::cart:
+        return u"cart"_s;
+    case ButtonType::sub:
+        break;
+    }
+    return u"sub"_s;
+}
+
+// Any word but "one" and "cart" (after trimming, letter case counting) is a
+// subscription, the empty line and a missing line included.
+ButtonType typefromword(const QString &word)
+{
+    const QString trimmed = word.trimmed();
+    if (trimmed == u"one")
+        return ButtonType::one;
+    if (trimmed == u"cart")
+        return ButtonType::cart;
+    return ButtonType::sub;
+}
+
+} // namespace
+
+QByteArray buttonfile(const ButtonSettings &settings)
+{
+    QByteArray bytes;
+    for (int line = 1; line <= int(storedlines.size()); ++line) {
+        const auto field = storedlines[size_t(line - 1)];
+        bytes.append((line == typeline ? typeword(settings.type) : settings.*field).toUtf8());
+        bytes.append("\r\n");
+    }
+    for (int filler = 0; filler < fillerlines; ++filler)
+        bytes.append("1\r\n");
+    return bytes;
+}
+
+void savetofile(const ButtonSettings &settings, const QString &path)
+{
+    writefile(path, buttonfile(settings));
+}
+
+void openfromfile(const QString &path, ButtonSettings &settings)
+{
+    const QStringList lines = readlines(path, int(storedlines.size()));
+    const auto line = [&lines](int number) { return number <= lines.size() ? lines.at(number - 1) : QString(); };
+
+    ButtonSettings loaded = settings;
+    for (int number = 1; number <= int(storedlines.size()); ++number) {
+        if (number != typeline)
+            loaded.*storedlines[size_t(number - 1)] = line(number);
+    }
+    loaded.type = typefromword(line(typeline));
+    settings = loaded;
+}
+
+} // namespace test

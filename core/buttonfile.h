@@ -1,0 +1,22 @@
+#pragma once
+
+#include "buttonsettings.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace test {
+
+// The button file: 27 lines holding 26 field texts and the button type word,
+// then six filler lines "1"; UTF-8, every line ended by CR LF. stop has no line.
+QByteArray buttonfile(const ButtonSettings &settings);
+
+// Writes the button file at `path`, replacing any file there. Throws FileError;
+// the previous file then stays as it was.
+void savetofile(const ButtonSettings &settings, const QString &path);
+
+// Reads the button file at `path` into `settings`: 26 fields and the button
+// type; stop keeps its text. Throws FileError, and then changes nothing.
+void openfromfile(const QString &path, ButtonSettings &settings);
+
+} // namespace test

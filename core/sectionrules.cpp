@@ -1,0 +1,62 @@
+#include "sectionrules.h"
+
+namespace test {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Sets the period sections for a number of trial periods. A section that the
+// row hides keeps its title.
+void arrangeperiods(int trials, SectionView &view)
+{
+    const auto set = [](PeriodSection &section, bool shown, const QString &title) {
+        section.shown = shown;
+        if (shown)
+            section.title = title;
+    };
+    switch (trials) {
+    case 0:
+        set(view.t1, true, u"Subscription Period"_s);
+        set(view.t2, false, {});
+        set(view.t3, false, {});
+        break;
+    case 1:
+        set(view.t1, true, u"Trial Period"_s);
+        set(view.t2, true, u"Subscription Period"_s);
+        set(view.t3, false, {});
+        break;
+    default:
+        set(view.t1, true, u"Trial Period"_s);
+        set(view.t2, true, u"Second Trial Period"_s);
+        set(view.t3, true, u"Subscription Period"_s);
+        break;
+    }
+}
+
+} // namespace
+
+void showsubscription(const ButtonSettings &settings, SectionView &view)
+{
+    view.groupBox2 = settings.type == ButtonType::sub;
+}
+
+void choosetrials(ButtonSettings &settings, SectionView &view)
+{
+    const int trials = trialperiods(settings.listBox2);
+    arrangeperiods(trials, view);
+    for (int slot = 0; slot < int(subscriptionperiods.size()); ++slot) {
+        QString &periodprice = settings.*subscriptionperiods[size_t(slot)].price;
+        periodprice = slot == trials ? settings.price : QString();
+    }
+}
+
+void arrangesections(const ButtonSettings &settings, SectionView &view)
+{
+    showsubscription(settings, view);
+    const QString &count = settings.listBox2;
+    if (count == u"0" || count == u"1" || count == u"2")
+        arrangeperiods(trialperiods(count), view);
+}
+
+} // namespace test

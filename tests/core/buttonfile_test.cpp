@@ -1,0 +1,336 @@
+#include "buttonfile.h"
+#include "casename.h"
+#include "fileerror.h"
+#include "qtprinters.h"
+#include "testfiles.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace test;
+using namespace testsupport;
+
+namespace {
+
+// The example of a subscription button defined after New.
+ButtonSettings gardenclub()
+{
+    ButtonSettings s;
+    NewButton(s);
+    s.type = ButtonType::sub;
+    s.Product_Name = QStringLiteral("Garden Club Membership");
+    s.Product_ID = QStringLiteral("GC-100");
+    s.price = QStringLiteral("12.00");
+    s.Tax_Amount = QStringLiteral("0.50");
+    s.currBox1 = QStringLiteral("USD");
+    s.Style_of_Page = QStringLiteral("Primary");
+    s.email = QStringLiteral("shop-account");
+    s.listBox2 = QStringLiteral("1");
+    s.t2p = QStringLiteral("12.00");
+    s.t1p = QStringLiteral("1.00");
+    s.t1d = QStringLiteral("7");
+    s.t1dwy = QStringLiteral("D");
+    s.t2d = QStringLiteral("1");
+    s.t2dwy = QStringLiteral("M");
+    s.recur = QStringLiteral("Yes");
+    s.retry = QStringLiteral("Yes");
+    s.stop = QStringLiteral("No");
+    s.end = QStringLiteral("12");
+    s.Quant = QStringLiteral("No");
+    s.Address = QStringLiteral("Yes");
+    s.allownote = QStringLiteral("No");
+    return s;
+}
+
+const QByteArray gardenclubfile = crlf({"Garden Club Membership",
+                                        "GC-100",
+                                        "12.00",
+                                        "Primary",
+                                        "",
+                                        "",
+                                        "shop-account",
+                                        "Select Button",
+                                        "0.50",
+                                        "sub",
+                                        "1.00",
+                                        "12.00",
+                                        "",
+                                        "7",
+                                        "1",
+                                        "",
+                                        "USD",
+                                        "D",
+                                        "M",
+                                        "Frequency",
+                                        "Yes",
+                                        "Yes",
+                                        "12",
+                                        "No",
+                                        "Yes",
+                                        "1",
+                                        "No",
+                                        "1",
+                                        "1",
+                                        "1",
+                                        "1",
+                                        "1",
+                                        "1"});
+
+// Every stored field set to a text of its own, blanks and non-ASCII included.
+ButtonSettings distinct()
+{
+    ButtonSettings s;
+    int n = 0;
+    for (QString *field : {&s.Product_Name, &s.Product_ID,    &s.price,    &s.Tax_Amount,
+                           &s.currBox1,     &s.Quant,         &s.email,    &s.Suc_Purchase_Url,
+                           &s.Can_Pur_Url,  &s.Style_of_Page, &s.But_Name, &s.Address,
+                           &s.allownote,    &s.listBox2,      &s.recur,    &s.retry,
+                           &s.end,          &s.t1p,           &s.t1d,      &s.t1dwy,
+                           &s.t2p,          &s.t2d,           &s.t2dwy,    &s.t3p,
+                           &s.t3d,          &s.t3dwy})
+        *field = QStringLiteral(" field %1 ü & = ").arg(++n);
+    s.type = ButtonType::cart;
+    return s;
+}
+
+class ButtonFile : public testing::Test
+{
+protected:
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    ButtonSettings load(const QByteArray &bytes)
+    {
+        const QString file = path(QStringLiteral("load.vok"));
+        writebytes(file, bytes);
+        ButtonSettings settings;
+        openfromfile(file, settings);
+        return settings;
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(ButtonFile, TheExampleIs185Bytes)
+{
+    const QString file = path(QStringLiteral("garden.vok"));
+    savetofile(gardenclub(), file);
+    EXPECT_EQ(readbytes(file), gardenclubfile);
+    EXPECT_EQ(gardenclubfile.size(), 185);
+}
+
+TEST_F(ButtonFile, SavingRightAfterStartWritesTheStartTexts)
+{
+    EXPECT_EQ(
+        buttonfile(ButtonSettings()),
+        crlf({"",          "",          "",       "",       "",  "",       "",       "comboBox1",       "",
+              "one",       "",          "",       "",       "",  "",       "",       "Select Currency", "Frequency",
+              "Frequency", "Frequency", "Select", "Select", "",  "Select", "Select", "Select",          "Select",
+              "1",         "1",         "1",      "1",      "1", "1"}));
+}
+
+TEST_F(ButtonFile, LoadGivesBackEveryStoredTextAndTheTypeButNotStop)
+{
+    const QString file = path(QStringLiteral("shop.vok"));
+    ButtonSettings saved = distinct();
+    saved.stop = QStringLiteral("saved stop");
+    savetofile(saved, file);
+
+    for (ButtonType type : {ButtonType::one, ButtonType::cart, ButtonType::sub}) {
+        saved.type = type;
+        savetofile(saved, file);
+        ButtonSettings loaded;
+        loaded.stop = QStringLiteral("kept stop");
+        openfromfile(file, loaded);
+
+        ButtonSettings expected = saved;
+        expected.stop = QStringLiteral("kept stop");
+        EXPECT_EQ(loaded, expected);
+    }
+}
+
+TEST_F(ButtonFile, SavingOverALongerFileLeavesExactlyTheNewLines)
+{
+    const QString file = path(QStringLiteral("shop.vok"));
+    writebytes(file, QByteArray(10000, '\n'));
+    savetofile(gardenclub(), file);
+    EXPECT_EQ(readbytes(file), gardenclubfile);
+}
+
+struct TypeWordCase
+{
+    const char *name;
+    QByteArray word;
+    ButtonType expected;
+};
+
+class TypeWord : public ButtonFile, public testing::WithParamInterface<TypeWordCase>
+{ };
+
+TEST_P(TypeWord, IsTrimmedThenComparedExactly)
+{
+    const QByteArray file = crlf({"", "", "", "", "", "", "", "", ""}) + GetParam().word + "\r\n";
+    EXPECT_EQ(load(file).type, GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TypeWord,
+                         testing::Values(TypeWordCase{"One", "one", ButtonType::one},
+                                         TypeWordCase{"Cart", "cart", ButtonType::cart},
+                                         TypeWordCase{"Sub", "sub", ButtonType::sub},
+                                         TypeWordCase{"CartInBlanks", " cart ", ButtonType::cart},
+                                         TypeWordCase{"CartAndTab", "cart\t", ButtonType::cart},
+                                         TypeWordCase{"OneInCapitals", "ONE", ButtonType::sub},
+                                         TypeWordCase{"CartCapitalised", "Cart", ButtonType::sub},
+                                         TypeWordCase{"Empty", "", ButtonType::sub},
+                                         TypeWordCase{"Other", "button", ButtonType::sub}),
+                         testsupport::CaseName());
+
+struct EncodingCase
+{
+    const char *name;
+    QByteArray bytes;
+};
+
+class SameAsCrLfUtf8 : public ButtonFile, public testing::WithParamInterface<EncodingCase>
+{ };
+
+TEST_P(SameAsCrLfUtf8, LoadsLikeTheExample)
+{
+    EXPECT_EQ(load(GetParam().bytes), load(gardenclubfile));
+}
+
+QByteArray replaced(QByteArray bytes, const char *from, const char *to)
+{
+    return bytes.replace(from, to);
+}
+
+QByteArray utf16(const QByteArray &utf8, bool bigendian)
+{
+    const QString text = QString::fromUtf8(utf8);
+    QByteArray bytes = bigendian ? QByteArray("\xFE\xFF") : QByteArray("\xFF\xFE");
+    for (QChar c : text) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        bytes.append(bigendian ? high : low);
+        bytes.append(bigendian ? low : high);
+    }
+    return bytes;
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SameAsCrLfUtf8,
+                         testing::Values(EncodingCase{"LfOnly", replaced(gardenclubfile, "\r\n", "\n")},
+                                         EncodingCase{"CrOnly", replaced(gardenclubfile, "\r\n", "\r")},
+                                         EncodingCase{"NoFinalLineEnd", gardenclubfile.chopped(2)},
+                                         EncodingCase{"WithoutFillers",
+                                                      gardenclubfile.left(gardenclubfile.indexOf("No\r\n1\r\n") + 4)},
+                                         EncodingCase{"MoreLinesAfter", gardenclubfile + "extra\r\nlines\n"},
+                                         EncodingCase{"Utf8Mark", "\xEF\xBB\xBF" + gardenclubfile},
+                                         EncodingCase{"Utf16LittleEndian", utf16(gardenclubfile, false)},
+                                         EncodingCase{"Utf16BigEndian", utf16(gardenclubfile, true)}),
+                         testsupport::CaseName());
+
+TEST_F(ButtonFile, MixedLineEndsSplitWhereEachEnds)
+{
+    const ButtonSettings s = load("a\r\nb\rc\nd\n\re");
+    EXPECT_EQ(s.Product_Name, QStringLiteral("a"));
+    EXPECT_EQ(s.Product_ID, QStringLiteral("b"));
+    EXPECT_EQ(s.price, QStringLiteral("c"));
+    EXPECT_EQ(s.Style_of_Page, QStringLiteral("d"));
+    EXPECT_EQ(s.Suc_Purchase_Url, QString()); // LF then CR are two line ends
+    EXPECT_EQ(s.Can_Pur_Url, QStringLiteral("e"));
+}
+
+TEST_F(ButtonFile, BlanksAroundValuesStay)
+{
+    const ButtonSettings s = load(crlf({"  Mug ", "\tID"}));
+    EXPECT_EQ(s.Product_Name, QStringLiteral("  Mug "));
+    EXPECT_EQ(s.Product_ID, QStringLiteral("\tID"));
+}
+
+TEST_F(ButtonFile, OnlyOneMarkIsSkipped)
+{
+    EXPECT_EQ(load("\xEF\xBB\xBF\xEF\xBB\xBFMug\r\n").Product_Name, QStringLiteral("\uFEFFMug"));
+    EXPECT_EQ(load("\xEF\xBB\xBFMug\r\n").Product_Name, QStringLiteral("Mug"));
+}
+
+TEST_F(ButtonFile, ShortFilesLoadWithEmptyFields)
+{
+    const ButtonSettings empty = load({});
+    ButtonSettings expected;
+    for (QString *field : {&expected.Product_Name, &expected.currBox1, &expected.But_Name, &expected.t1dwy,
+                           &expected.t2dwy, &expected.t3dwy, &expected.recur, &expected.retry, &expected.Quant,
+                           &expected.Address, &expected.listBox2, &expected.allownote})
+        field->clear();
+    expected.type = ButtonType::sub;
+    EXPECT_EQ(empty, expected); // stop keeps its start text
+
+    const ButtonSettings ten = load(crlf({"Mug", "", "", "", "", "", "", "", "", "one"}));
+    EXPECT_EQ(ten.type, ButtonType::one);
+    EXPECT_EQ(ten.Product_Name, QStringLiteral("Mug"));
+    EXPECT_EQ(ten.t1p, QString());
+    EXPECT_EQ(ten.currBox1, QString());
+    EXPECT_EQ(ten.allownote, QString());
+}
+
+TEST_F(ButtonFile, InvalidBytesBecomeReplacementCharacters)
+{
+    EXPECT_EQ(load("M\xFFug\r\n").Product_Name, QStringLiteral("M\uFFFDug"));
+    const QString truncated = load("Mu\xE2\x82").Product_Name;
+    ASSERT_GT(truncated.size(), 2);
+    EXPECT_TRUE(truncated.startsWith(QStringLiteral("Mu")));
+    for (QChar c : truncated.sliced(2))
+        EXPECT_EQ(c, QChar::ReplacementCharacter);
+    EXPECT_EQ(load(QByteArray("\xFF\xFEM\0u\0g", 7)).Product_Name, QStringLiteral("Mu\uFFFD"));
+    EXPECT_EQ(load(QByteArray("\xFE\xFF\0M\0\r\0", 7)).Product_Name, QStringLiteral("M"));
+}
+
+TEST_F(ButtonFile, AGigabyteAfterTheButtonIsNeverRead)
+{
+    const QString file = path(QStringLiteral("big.vok"));
+    writebytes(file, gardenclubfile);
+    QFile sparse(file);
+    ASSERT_TRUE(sparse.resize(gardenclubfile.size() + (qint64(1) << 30)));
+    ButtonSettings loaded;
+    openfromfile(file, loaded);
+    EXPECT_EQ(loaded, load(gardenclubfile));
+}
+
+TEST_F(ButtonFile, FailedLoadChangesNoField)
+{
+    const ButtonSettings before = gardenclub();
+    ButtonSettings settings = before;
+    const QString vanished = path(QStringLiteral("vanished.vok"));
+    try {
+        openfromfile(vanished, settings);
+        FAIL() << "no error";
+    } catch (const FileError &error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("Could not read the file “%1”: No such file or directory.").arg(vanished));
+    }
+    EXPECT_THROW(openfromfile(dir.path(), settings), FileError);
+    EXPECT_EQ(settings, before);
+}
+
+TEST_F(ButtonFile, FailedSaveKeepsThePreviousFile)
+{
+    const QString file = path(QStringLiteral("shop.vok"));
+    writebytes(file, gardenclubfile);
+    const std::string result = withfilesizelimit(100, [&] {
+        try {
+            savetofile(distinct(), file);
+            return std::string("saved");
+        } catch (const FileError &error) {
+            return std::string(error.reason().toStdString());
+        }
+    });
+    EXPECT_EQ(result, "File too large");
+    EXPECT_EQ(readbytes(file), gardenclubfile);
+    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("shop.vok")});
+
+    writebytes(path(QStringLiteral("plain")), "x");
+    EXPECT_THROW(savetofile(distinct(), path(QStringLiteral("plain/shop.vok"))), FileError);
+    EXPECT_THROW(savetofile(distinct(), dir.path()), FileError);
+}
+
+} // namespace
