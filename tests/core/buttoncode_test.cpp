@@ -41,9 +41,7 @@ TEST(ButtonCodeExamples, OneItemFilledInAfterStart)
     s.Suc_Purchase_Url = QStringLiteral("shop-thanks-page");
     s.Address = QStringLiteral("Yes");
 
-    const QByteArray expected
-        = crlf({"&cmd=_xclick", "&amount=12.50", "&business=shop-account", "&item_name=Blue Mug", "&item_number=MUG-01",
-                "&currency_code=USD", "&no_shipping=2", "&return=shop-thanks-page"});
+    const QByteArray expected = testsupport::golden("one-item.txt");
     EXPECT_EQ(buttoncode(s), expected);
     EXPECT_EQ(expected.size(), 157);
 }
@@ -73,10 +71,7 @@ TEST(ButtonCodeExamples, SubscriptionWithOneTrialAfterNew)
     s.t2d = QStringLiteral("1");
     s.t2dwy = QStringLiteral("M");
 
-    const QByteArray expected = crlf(
-        {"&cmd=_xclick-subscriptions", "&src=1", "&srt=12", "&a1=0.00", "&p1=7", "&t1=D", "&a3=9.95", "&p3=1", "&t3=M",
-         "&business=shop-account", "&item_name=Club Membership", "&item_number=CLUB", "&currency_code=EUR",
-         "&page_style=Primary", "&no_shipping=1", "&cancel_return=shop-cancel-page", "&no_note=1"});
+    const QByteArray expected = testsupport::golden("subscription.txt");
     EXPECT_EQ(buttoncode(s), expected);
     EXPECT_EQ(expected.size(), 266);
 }
@@ -92,9 +87,7 @@ TEST(ButtonCodeExamples, CartAfterNew)
     s.email = QStringLiteral("shop-account");
     s.allownote = QStringLiteral("Yes");
 
-    const QByteArray expected
-        = crlf({"&cmd=_cart", "&amount=20.00", "&add=1", "&business=shop-account", "&item_name=Tea Sampler",
-                "&item_number=", "&tax=1.60", "&page_style=Select", "&no_shipping=1", "&undefined_quantity=1"});
+    const QByteArray expected = testsupport::golden("cart.txt");
     EXPECT_EQ(buttoncode(s), expected);
     EXPECT_EQ(expected.size(), 168);
 }

@@ -44,39 +44,7 @@ ButtonSettings gardenclub()
     return s;
 }
 
-const QByteArray gardenclubfile = crlf({"Garden Club Membership",
-                                        "GC-100",
-                                        "12.00",
-                                        "Primary",
-                                        "",
-                                        "",
-                                        "shop-account",
-                                        "Select Button",
-                                        "0.50",
-                                        "sub",
-                                        "1.00",
-                                        "12.00",
-                                        "",
-                                        "7",
-                                        "1",
-                                        "",
-                                        "USD",
-                                        "D",
-                                        "M",
-                                        "Frequency",
-                                        "Yes",
-                                        "Yes",
-                                        "12",
-                                        "No",
-                                        "Yes",
-                                        "1",
-                                        "No",
-                                        "1",
-                                        "1",
-                                        "1",
-                                        "1",
-                                        "1",
-                                        "1"});
+const QByteArray gardenclubfile = golden("garden-club.vok");
 
 // Every stored field set to a text of its own, blanks and non-ASCII included.
 ButtonSettings distinct()

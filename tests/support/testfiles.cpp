@@ -29,6 +29,11 @@ QByteArray readbytes(const QString &path)
     return file.readAll();
 }
 
+QByteArray golden(const char *name)
+{
+    return readbytes(QStringLiteral(QUORVANE_TEST_DATA "/") + QString::fromUtf8(name));
+}
+
 void writebytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);

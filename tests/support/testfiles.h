@@ -14,6 +14,9 @@ namespace testsupport {
 QByteArray crlf(std::initializer_list<const char *> lines);
 
 QByteArray readbytes(const QString &path);
+
+// The bytes of an example file in tests/data.
+QByteArray golden(const char *name);
 void writebytes(const QString &path, const QByteArray &bytes);
 
 // The names in a folder, hidden ones included, so a stray temporary file shows.

@@ -1,0 +1,47 @@
+#include "errorreport.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+#include <exception>
+
+namespace test {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Continue returns to the program as the failed command left it; Quit ends
+// the run, with exit status 0 like every end of the program.
+void reporterror(const QString &text)
+{
+    QWidget *over = QApplication::activeModalWidget();
+    if (!over)
+        over = QApplication::activeWindow();
+    QMessageBox box(QMessageBox::Critical, u"Quorvane"_s, text, QMessageBox::NoButton, over);
+    box.setObjectName(u"errorReport"_s);
+    QPushButton *continuebutton = box.addButton(u"&Continue"_s, QMessageBox::AcceptRole);
+    QPushButton *quitbutton = box.addButton(u"&Quit"_s, QMessageBox::RejectRole);
+    continuebutton->setObjectName(u"continueButton"_s);
+    quitbutton->setObjectName(u"quitButton"_s);
+    box.setDefaultButton(continuebutton);
+    box.exec();
+    if (box.clickedButton() == quitbutton)
+        QCoreApplication::exit(0);
+}
+
+} // namespace
+
+void runhandler(const std::function<void()> &handler)
+{
+    try {
+        handler();
+    } catch (const std::exception &error) {
+        reporterror(QString::fromUtf8(error.what()));
+    } catch (...) {
+        reporterror(u"An unexpected error stopped the command."_s);
+    }
+}
+
+} // namespace test

@@ -1,0 +1,6 @@
+#include "winmain.h"
+
+int main()
+{
+    return test::WinMain();
+}

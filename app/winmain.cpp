@@ -1,0 +1,26 @@
+#include "winmain.h"
+
+#include "form1.h"
+#include "opendocument.h"
+
+#include <QApplication>
+
+namespace test {
+
+int WinMain()
+{
+    // Qt would take options such as -style from the command line; the program
+    // reads none, so the toolkit gets only the program's name. Every widget
+    // lives on this, the main thread.
+    static int argc = 1;
+    static char name[] = "quorvane";
+    static char *argv[] = {name, nullptr};
+    QApplication application(argc, argv);
+
+    Form1 form(opendocument);
+    form.show();
+    QApplication::exec();
+    return 0;
+}
+
+} // namespace test

@@ -1,0 +1,303 @@
+// The main window as it opens, its keyboard order, its menus and dialogs, and
+// the About windows.
+#include "about.h"
+#include "filedialog.h"
+#include "form1.h"
+#include "layoutscale.h"
+#include "uitest.h"
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QFontInfo>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace test;
+using namespace uitest;
+
+class MainWindow : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void opensWithTheStartTextsAndOnlyTheFixedSections();
+    void usesTheBoldPanelFontAndTheSmallButtonFont();
+    void keepsItsLayoutWhenWidened();
+    void tabsThroughTheVisibleControlsInOrder_data();
+    void tabsThroughTheVisibleControlsInOrder();
+    void tabReachesOnlyTheSelectedType();
+    void comboBoxesKeepTypedTexts();
+    void menusHaveTheirCaptionsAndAccessKeys();
+    void dialogsHaveTheirTitlesFiltersAndExtensions();
+    void aDialogReopensWithItsLastPath();
+    void aboutOpensAWindowEachTime();
+    void exitClosesAtOnceWithTheAboutWindows();
+
+private:
+    template<class Control> Control *find(const char *name) const { return control<Control>(form.get(), name); }
+    QStringList taborder(int steps, Qt::Key key = Qt::Key_Tab) const;
+
+    std::unique_ptr<Form1> form;
+};
+
+void MainWindow::init()
+{
+    form = std::make_unique<Form1>([](const QString &) {});
+    form->show();
+    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+}
+
+void MainWindow::cleanup()
+{
+    QVERIFY(!missedmodal());
+    form.reset();
+}
+
+QStringList MainWindow::taborder(int steps, Qt::Key key) const
+{
+    QStringList names{QApplication::focusWidget()->objectName()};
+    for (int step = 0; step < steps; ++step) {
+        QTest::keyClick(QApplication::focusWidget(), key);
+        names.append(QApplication::focusWidget()->objectName());
+    }
+    return names;
+}
+
+void MainWindow::opensWithTheStartTextsAndOnlyTheFixedSections()
+{
+    QCOMPARE(form->windowTitle(), QStringLiteral("Quorvane Version 2.0"));
+    QVERIFY(find<QRadioButton>("one_item_radio")->isChecked());
+    QCOMPARE(QApplication::focusWidget(), find<QRadioButton>("one_item_radio"));
+    for (const char *name : {"groupBox1", "groupBox3", "groupBox4", "groupBox5", "groupBox6"})
+        QVERIFY2(find<QGroupBox>(name)->isVisible(), name);
+    QVERIFY(find<QPushButton>("button4")->isVisible());
+    QVERIFY(!find<QGroupBox>("groupBox2")->isVisible());
+    for (const char *name : {"t1", "t2", "t3"}) {
+        QVERIFY(!find<QGroupBox>(name)->isVisibleTo(form.get()));
+        QCOMPARE(find<QGroupBox>(name)->title(), QStringLiteral("Subscription Period"));
+    }
+    QCOMPARE(find<QComboBox>("currBox1")->currentText(), QStringLiteral("Select Currency"));
+    QCOMPARE(find<QComboBox>("Quant")->currentText(), QStringLiteral("Select"));
+    QCOMPARE(find<QComboBox>("Style_of_Page")->currentText(), QString());
+    QCOMPARE(find<QComboBox>("t3dwy")->currentText(), QStringLiteral("Frequency"));
+    QCOMPARE(find<QLineEdit>("price")->text(), QString());
+    QCOMPARE(find<QLabel>("label10")->text(), QStringLiteral("Email Address: "));
+    QCOMPARE(find<QLabel>("Duration1lab")->text(), QStringLiteral("Duration: "));
+    QCOMPARE(form->buttonsettings(), ButtonSettings());
+}
+
+void MainWindow::usesTheBoldPanelFontAndTheSmallButtonFont()
+{
+    for (const char *name : {"groupBox3", "label8", "Product_Name", "listBox2", "t2", "t2p", "one_item_radio"}) {
+        const QFont font = find<QWidget>(name)->font();
+        QVERIFY2(font.bold(), name);
+        QCOMPARE(font.pointSizeF(), 8.25);
+    }
+    const QFont button = find<QPushButton>("button4")->font();
+    QVERIFY(button.bold());
+    QCOMPARE(button.pointSizeF(), 7.0);
+    QVERIFY(!form->font().bold());
+    // The stand-in face, installed by the set-up, with the same width as the
+    // layout's base font.
+    QCOMPARE(QFontInfo(form->font()).family(), QStringLiteral("Liberation Sans"));
+    QCOMPARE(LayoutScale(form->font()).charactersize(), QSize(5, 13));
+    QCOMPARE(form->centralWidget()->size(), QSize(776, 526));
+}
+
+void MainWindow::keepsItsLayoutWhenWidened()
+{
+    auto *panel = find<QWidget>("panel1");
+    const QRect policies = find<QGroupBox>("groupBox5")->geometry();
+    form->resize(form->width() + 200, form->height() + 100);
+    QTRY_COMPARE(panel->width(), form->centralWidget()->width());
+    QCOMPARE(panel->height(), 545);
+    QCOMPARE(find<QGroupBox>("groupBox5")->geometry(), policies);
+}
+
+void MainWindow::tabsThroughTheVisibleControlsInOrder_data()
+{
+    QTest::addColumn<bool>("subscription");
+    QTest::addColumn<QStringList>("order");
+    const QStringList fixed{
+        QStringLiteral("one_item_radio"), QStringLiteral("Product_Name"),  QStringLiteral("Product_ID"),
+        QStringLiteral("price"),          QStringLiteral("Tax_Amount"),    QStringLiteral("currBox1"),
+        QStringLiteral("Quant"),          QStringLiteral("email"),         QStringLiteral("Suc_Purchase_Url"),
+        QStringLiteral("Can_Pur_Url"),    QStringLiteral("Style_of_Page"), QStringLiteral("Address"),
+        QStringLiteral("allownote"),
+    };
+    QTest::newRow("without subscription")
+        << false << fixed + QStringList{QStringLiteral("button4"), QStringLiteral("one_item_radio")};
+    QTest::newRow("with two period sections")
+        << true
+        << fixed + QStringList{QStringLiteral("listBox2"),      QStringLiteral("recur"), QStringLiteral("retry"),
+                               QStringLiteral("stop"),          QStringLiteral("end"),   QStringLiteral("t1p"),
+                               QStringLiteral("t1d"),           QStringLiteral("t1dwy"), QStringLiteral("t2p"),
+                               QStringLiteral("t2d"),           QStringLiteral("t2dwy"), QStringLiteral("button4"),
+                               QStringLiteral("one_item_radio")};
+}
+
+void MainWindow::tabsThroughTheVisibleControlsInOrder()
+{
+    QFETCH(bool, subscription);
+    QFETCH(QStringList, order);
+    if (subscription) {
+        // Choose Subscription with the arrow keys and pick one trial period:
+        // two period sections show.
+        QTest::keyClick(find<QRadioButton>("one_item_radio"), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        pick(find<QComboBox>("listBox2"), QStringLiteral("1"));
+        order.first() = QStringLiteral("sub_radio");
+        order.last() = QStringLiteral("sub_radio");
+        find<QRadioButton>("sub_radio")->setFocus();
+    }
+    QCOMPARE(taborder(int(order.size()) - 1), order);
+    std::reverse(order.begin(), order.end());
+    QCOMPARE(taborder(int(order.size()) - 1, Qt::Key_Backtab), order);
+}
+
+void MainWindow::tabReachesOnlyTheSelectedType()
+{
+    QTest::keyClick(find<QRadioButton>("one_item_radio"), Qt::Key_Right);
+    QVERIFY(find<QRadioButton>("cart_radio")->isChecked());
+    QCOMPARE(taborder(2),
+             (QStringList{QStringLiteral("cart_radio"), QStringLiteral("Product_Name"), QStringLiteral("Product_ID")}));
+    QCOMPARE(taborder(2, Qt::Key_Backtab).last(), QStringLiteral("cart_radio"));
+
+    // File > New selects One Item: Tab now reaches that one.
+    choosemenu(form.get(), Qt::Key_F, Qt::Key_N);
+    find<QLineEdit>("Product_Name")->setFocus();
+    QCOMPARE(taborder(1, Qt::Key_Backtab).last(), QStringLiteral("one_item_radio"));
+}
+
+void MainWindow::comboBoxesKeepTypedTexts()
+{
+    type(find<QComboBox>("currBox1"), QStringLiteral("Euro"));
+    QCOMPARE(form->buttonsettings().currBox1, QStringLiteral("Euro"));
+    QTest::keyClick(find<QComboBox>("currBox1"), Qt::Key_Return);
+    QCOMPARE(find<QComboBox>("currBox1")->count(), 5);
+    QCOMPARE(find<QComboBox>("currBox1")->currentText(), QStringLiteral("Euro"));
+
+    // Every combo box's list, in its order.
+    const std::pair<const char *, QStringList> lists[] = {
+        {"currBox1", {"USD", "CAD", "EUR", "GBP", "JPY"}},
+        {"Quant", {"Yes", "No"}},
+        {"Style_of_Page", {"Primary", "Tallyx"}},
+        {"listBox2", {"0", "1", "2"}},
+        {"t1dwy", {"D", "W", "M", "Y"}},
+    };
+    for (const auto &[name, items] : lists) {
+        auto *combo = find<QComboBox>(name);
+        QStringList shown;
+        for (int i = 0; i < combo->count(); ++i)
+            shown.append(combo->itemText(i));
+        QCOMPARE(shown, items);
+    }
+}
+
+void MainWindow::menusHaveTheirCaptionsAndAccessKeys()
+{
+    QStringList captions;
+    for (QAction *menu : form->menuBar()->actions()) {
+        captions.append(menu->text());
+        for (QAction *item : menu->menu()->actions())
+            captions.append(item->text());
+    }
+    QCOMPARE(captions, (QStringList{"&File", "&New", "&Load", "&Save", "E&xit", "&Help", "&About", "&Contents"}));
+}
+
+void MainWindow::dialogsHaveTheirTitlesFiltersAndExtensions()
+{
+    struct Expected
+    {
+        const char *name;
+        QString title;
+        QString filter;
+        QString suffix;
+        QFileDialog::AcceptMode mode;
+    };
+    const Expected dialogs[] = {
+        {"saveFileDialog1", "Save Button Code", "txt (*.txt)", "txt", QFileDialog::AcceptSave},
+        {"openFileDialog2", "Open Tallyx Button", "Tallyx Button(*.vok)", "vok", QFileDialog::AcceptOpen},
+        // No title of its own: Qt's default title of a save dialog.
+        {"saveFileDialog2", "Save As", "Tallyx Buttons (*.vok)", "vok", QFileDialog::AcceptSave},
+    };
+    for (const Expected &expected : dialogs) {
+        auto *dialog = find<QFileDialog>(expected.name);
+        QCOMPARE(dialog->windowTitle(), expected.title);
+        QCOMPARE(dialog->nameFilters(), QStringList{expected.filter});
+        QCOMPARE(dialog->defaultSuffix(), expected.suffix);
+        QCOMPARE(dialog->acceptMode(), expected.mode);
+        QCOMPARE(dialog->fileMode(),
+                 expected.mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+        QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    }
+}
+
+void MainWindow::aDialogReopensWithItsLastPath()
+{
+    QTemporaryDir dir;
+    const QString first = dir.filePath(QStringLiteral("first.vok"));
+    whenmodal<QFileDialog>([first](QFileDialog *dialog) { typefilename(dialog, first); });
+    choosemenu(form.get(), Qt::Key_F, Qt::Key_S);
+    QVERIFY(QFileInfo::exists(first));
+
+    QStringList shown;
+    whenmodal<QFileDialog>([&shown](QFileDialog *dialog) {
+        shown = dialog->selectedFiles();
+        shown.append(dialog->directory().absolutePath());
+        cancel(dialog);
+    });
+    choosemenu(form.get(), Qt::Key_F, Qt::Key_S);
+    QCOMPARE(shown, (QStringList{first, dir.path()}));
+}
+
+void MainWindow::aboutOpensAWindowEachTime()
+{
+    choosemenu(form.get(), Qt::Key_H, Qt::Key_A);
+    choosemenu(form.get(), Qt::Key_H, Qt::Key_A);
+    QList<about *> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *shown = qobject_cast<about *>(window); shown && shown->isVisible())
+            windows.append(shown);
+    }
+    QCOMPARE(windows.size(), 2);
+    for (about *window : windows) {
+        QCOMPARE(window->windowTitle(), QStringLiteral("about"));
+        QVERIFY(!window->parentWidget());
+        QCOMPARE(control<QLabel>(window, "label1")->text(), QStringLiteral("Quorvane"));
+        QCOMPARE(control<QLabel>(window, "label2")->text(), QStringLiteral("Version 2.0"));
+        QCOMPARE(control<QLabel>(window, "label1")->font().pointSizeF(), 16.0);
+        QCOMPARE(control<QLabel>(window, "label1")->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+    }
+    windows.first()->close();
+    QVERIFY(form->isVisible());
+    QVERIFY(windows.last()->isVisible());
+    windows.last()->close();
+}
+
+void MainWindow::exitClosesAtOnceWithTheAboutWindows()
+{
+    type(find<QLineEdit>("Product_Name"), QStringLiteral("unsaved"));
+    choosemenu(form.get(), Qt::Key_H, Qt::Key_A);
+    choosemenu(form.get(), Qt::Key_H, Qt::Key_A);
+    choosemenu(form.get(), Qt::Key_F, Qt::Key_X);
+    QVERIFY(!form->isVisible());
+    QVERIFY(!QApplication::activeModalWidget());
+    for (QWidget *window : QApplication::topLevelWidgets())
+        QVERIFY2(!qobject_cast<about *>(window) || !window->isVisible(), "an About window stayed open");
+}
+
+QTEST_MAIN(MainWindow)
+#include "tst_mainwindow.moc"

@@ -1,0 +1,143 @@
+// The desktop's opening of a document, through a stand-in xdg-open placed
+// first on PATH that records the arguments it was given.
+#include "fileerror.h"
+#include "form1.h"
+#include "opendocument.h"
+#include "testfiles.h"
+#include "uitest.h"
+
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace test;
+using namespace uitest;
+using testsupport::readbytes;
+using testsupport::writebytes;
+
+class OpenDocument : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void startsXdgOpenWithTheAbsolutePathAsOneArgument();
+    void aMissingDocumentIsAnError();
+    void noXdgOpenIsAnError();
+    void contentsOpensTheHelpFileOfTheCurrentFolder();
+    void contentsWithoutAHelpFileReportsAndKeepsEveryField();
+
+private:
+    QStringList recorded() const;
+
+    QTemporaryDir bin;
+    QTemporaryDir work;
+    QString record;
+    QString savedpath;
+    QString savedcwd;
+};
+
+void OpenDocument::initTestCase()
+{
+    record = bin.filePath(QStringLiteral("record"));
+    // One line per argument, after the count; nothing is run.
+    const QString script = bin.filePath(QStringLiteral("xdg-open"));
+    writebytes(script,
+               "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"$RECORD.tmp\"\n"
+               "mv \"$RECORD.tmp\" \"$RECORD\"\n");
+    QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    qputenv("RECORD", record.toUtf8());
+    savedpath = qEnvironmentVariable("PATH");
+    savedcwd = QDir::currentPath();
+}
+
+void OpenDocument::init()
+{
+    QFile::remove(record);
+    qputenv("PATH", (bin.path() + u':' + savedpath).toUtf8());
+    QDir::setCurrent(work.path());
+}
+
+void OpenDocument::cleanup()
+{
+    QDir::setCurrent(savedcwd);
+    qputenv("PATH", savedpath.toUtf8());
+    QVERIFY(!missedmodal());
+}
+
+QStringList OpenDocument::recorded() const
+{
+    if (!QTest::qWaitFor([this] { return QFileInfo::exists(record); }, 10000))
+        return {};
+    return QString::fromUtf8(readbytes(record)).split(u'\n', Qt::SkipEmptyParts);
+}
+
+void OpenDocument::startsXdgOpenWithTheAbsolutePathAsOneArgument()
+{
+    const QString document = work.filePath(QStringLiteral("my button; $(touch x) 'q'.txt"));
+    writebytes(document, "&cmd=_cart\r\n");
+    opendocument(QStringLiteral("my button; $(touch x) 'q'.txt"));
+    QCOMPARE(recorded(), (QStringList{QStringLiteral("1"), document}));
+    QVERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("x"))));
+}
+
+void OpenDocument::aMissingDocumentIsAnError()
+{
+    try {
+        opendocument(QStringLiteral("absent.txt"));
+        QFAIL("no error");
+    } catch (const FileError &error) {
+        QCOMPARE(error.message(),
+                 QStringLiteral("Could not open “%1”: No such file or directory.").arg(work.filePath("absent.txt")));
+    }
+    QTest::qWait(100);
+    QVERIFY(!QFileInfo::exists(record));
+}
+
+void OpenDocument::noXdgOpenIsAnError()
+{
+    writebytes(work.filePath(QStringLiteral("zarn.chm")), "ITSF");
+    qputenv("PATH", work.path().toUtf8());
+    QVERIFY_THROWS_EXCEPTION(FileError, opendocument(QStringLiteral("zarn.chm")));
+}
+
+void OpenDocument::contentsOpensTheHelpFileOfTheCurrentFolder()
+{
+    writebytes(work.filePath(QStringLiteral("zarn.chm")), "ITSF");
+    Form1 form(opendocument);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    choosemenu(&form, Qt::Key_H, Qt::Key_C);
+    QCOMPARE(recorded(), (QStringList{QStringLiteral("1"), work.filePath(QStringLiteral("zarn.chm"))}));
+    QFile::remove(work.filePath(QStringLiteral("zarn.chm")));
+}
+
+void OpenDocument::contentsWithoutAHelpFileReportsAndKeepsEveryField()
+{
+    Form1 form(opendocument);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    type(control<QLineEdit>(&form, "Product_Name"), QStringLiteral("Blue Mug"));
+    type(control<QLineEdit>(&form, "price"), QStringLiteral("12.50"));
+    const ButtonSettings before = form.buttonsettings();
+
+    QString report;
+    whenmodal<QMessageBox>([&report](QMessageBox *box) {
+        report = box->text();
+        clickbutton(box, "continueButton");
+    });
+    choosemenu(&form, Qt::Key_H, Qt::Key_C);
+
+    QCOMPARE(report, QStringLiteral("Could not open “%1”: No such file or directory.").arg(work.filePath("zarn.chm")));
+    QVERIFY(form.isVisible());
+    QCOMPARE(form.buttonsettings(), before);
+    QCOMPARE(control<QLineEdit>(&form, "Product_Name")->text(), QStringLiteral("Blue Mug"));
+}
+
+QTEST_MAIN(OpenDocument)
+#include "tst_opendocument.moc"

@@ -1,0 +1,160 @@
+#include "uitest.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QCompleter>
+#include <QDialogButtonBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+#include <QTest>
+#include <QTimer>
+
+namespace uitest {
+
+namespace {
+
+bool missed = false;
+
+int itemindex(QComboBox *combobox, const QString &item)
+{
+    const int index = combobox->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    if (index < 0)
+        qFatal("no item %s in %s", qPrintable(item), qPrintable(combobox->objectName()));
+    return index;
+}
+
+// Key by key; a character without a key of its own arrives as a key event
+// that carries only its text, as from an input method.
+void typekeys(QWidget *widget, const QString &text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
+            QTest::keyClick(widget, char(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+} // namespace
+
+void type(QWidget *field, const QString &text)
+{
+    QTest::mouseClick(field, Qt::LeftButton);
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    if (text.isEmpty())
+        QTest::keyClick(field, Qt::Key_Delete);
+    else
+        typekeys(field, text);
+}
+
+void pick(QComboBox *combobox, const QString &item)
+{
+    const int index = itemindex(combobox, item);
+    QTest::keyClick(combobox, Qt::Key_Down, Qt::AltModifier);
+    QAbstractItemView *list = combobox->view();
+    if (!QTest::qWaitForWindowExposed(list->window()))
+        qFatal("the list of %s did not open", qPrintable(combobox->objectName()));
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int step = 0; step < index; ++step)
+        QTest::keyClick(list, Qt::Key_Down);
+    QTest::keyClick(list, Qt::Key_Return);
+}
+
+void pickwithmouse(QComboBox *combobox, const QString &item)
+{
+    const int index = itemindex(combobox, item);
+    QStyleOptionComboBox option;
+    option.initFrom(combobox);
+    option.editable = true;
+    const QRect arrow
+        = combobox->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combobox);
+    QTest::mouseClick(combobox, Qt::LeftButton, {}, arrow.center());
+    QAbstractItemView *list = combobox->view();
+    if (!QTest::qWaitForWindowExposed(list->window()))
+        qFatal("the list of %s did not open", qPrintable(combobox->objectName()));
+    // The list ignores a release that comes sooner than a double click could.
+    QTest::qWait(QApplication::doubleClickInterval() + 50);
+    const QRect itemrect = list->visualRect(list->model()->index(index, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, itemrect.center());
+}
+
+void choosemenu(QWidget *window, Qt::Key menu, Qt::Key item)
+{
+    // Access keys reach only the active window; a dialog that just closed
+    // may not have handed activation back yet.
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window))
+        qFatal("the window did not become active");
+    QTest::keyClick(window, menu, Qt::AltModifier);
+    auto *open = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!open)
+        qFatal("no menu opened");
+    QTest::keyClick(open, item);
+}
+
+void whenmodal(const std::function<void(QWidget *)> &answer, const char *classname)
+{
+    auto *poll = new QTimer(qApp);
+    auto waited = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, waited, answer, classname] {
+        QWidget *modal = QApplication::activeModalWidget();
+        if (modal && modal->inherits(classname) && modal->isVisible()) {
+            poll->stop();
+            poll->deleteLater();
+            answer(modal);
+        } else if (++*waited > 1000) {
+            missed = true;
+            poll->stop();
+            poll->deleteLater();
+            if (modal)
+                modal->close();
+        }
+    });
+    poll->start(10);
+}
+
+bool missedmodal()
+{
+    return std::exchange(missed, false);
+}
+
+void typefilename(QFileDialog *dialog, const QString &name)
+{
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (!edit)
+        qFatal("the file dialog has no name field");
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    typekeys(edit, name);
+    if (edit->completer() && edit->completer()->popup())
+        edit->completer()->popup()->hide();
+    QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void cancel(QFileDialog *dialog)
+{
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    if (!buttons)
+        qFatal("the file dialog has no buttons");
+    QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
+}
+
+void clickbutton(QMessageBox *box, const char *name)
+{
+    auto *button = box->findChild<QPushButton *>(QString::fromUtf8(name));
+    if (!button)
+        qFatal("the message has no button %s", name);
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void answer(QMessageBox *box, bool yes)
+{
+    QTest::mouseClick(box->button(yes ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+}
+
+} // namespace uitest

@@ -1,0 +1,63 @@
+#pragma once
+
+// Driving the real windows as a user does: typed keys, clicks, the menus'
+// access keys, the lists of the combo boxes and the modal dialogs.
+#include <QApplication>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class QComboBox;
+class QFileDialog;
+class QMessageBox;
+
+namespace uitest {
+
+// The child of `window` with that object name; stops the test run when the
+// window has none, since every later step would be meaningless.
+template<class Control> Control *control(const QWidget *window, const char *name)
+{
+    auto *found = window->findChild<Control *>(QString::fromUtf8(name));
+    if (!found)
+        qFatal("no control named %s", name);
+    return found;
+}
+
+// Clicks into the field, selects what it holds and types `text`.
+void type(QWidget *field, const QString &text);
+
+// Opens the combo box's list from the keyboard and picks `item` with the
+// arrow keys and Enter.
+void pick(QComboBox *combobox, const QString &item);
+
+// Opens the combo box's list with a click on its arrow and clicks `item`.
+void pickwithmouse(QComboBox *combobox, const QString &item);
+
+// Opens a menu of the window's menu bar with Alt and its access key, then
+// chooses an item by its access key.
+void choosemenu(QWidget *window, Qt::Key menu, Qt::Key item);
+
+// Runs `answer` on the next modal dialog of type Dialog once it is open (the
+// action that opens it blocks in the dialog's own event loop). Dialogs that
+// never open make missedmodal() true.
+void whenmodal(const std::function<void(QWidget *)> &answer, const char *classname);
+
+template<class Dialog> void whenmodal(const std::function<void(Dialog *)> &answer)
+{
+    whenmodal([answer](QWidget *dialog) { answer(static_cast<Dialog *>(dialog)); },
+              Dialog::staticMetaObject.className());
+}
+
+bool missedmodal();
+
+// In an open file dialog: types the name (or a full path) and presses Enter.
+void typefilename(QFileDialog *dialog, const QString &name);
+// In an open file dialog: clicks Cancel.
+void cancel(QFileDialog *dialog);
+// In an open message box: clicks the button with that object name.
+void clickbutton(QMessageBox *box, const char *name);
+// In an open question: clicks Yes or No.
+void answer(QMessageBox *box, bool yes);
+
+} // namespace uitest

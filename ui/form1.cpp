@@ -1,0 +1,183 @@
+#include "form1.h"
+
+#include "about.h"
+#include "buttoncode.h"
+#include "buttonfile.h"
+#include "filedialog.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSignalBlocker>
+
+namespace test {
+
+using namespace Qt::StringLiterals;
+
+Form1::Form1(DocumentOpener documentopener)
+    : opener(std::move(documentopener))
+{
+    InitializeComponent();
+}
+
+// The controls outlive this class's own members by a moment; a signal they
+// give while they are torn down (a field losing the focus) must not reach a
+// handler.
+Form1::~Form1()
+{
+    const QList<QObject *> children = findChildren<QObject *>();
+    for (QObject *child : children)
+        child->disconnect(this);
+}
+
+// Generate Button: the dialog first; the work runs when a name is confirmed.
+void Form1::button4_Click()
+{
+    saveFileDialog1->ShowDialog();
+}
+
+void Form1::saveFileDialog1_FileOk()
+{
+    if (!hasrequiredfields(settings))
+        return;
+    createmovie(settings, saveFileDialog1->FileName(), opener);
+}
+
+// File > New
+void Form1::menuItem7_Click()
+{
+    NewButton(settings);
+    arrangesections(settings, view);
+    showsettings();
+}
+
+// File > Load
+void Form1::menuItem4_Click()
+{
+    openFileDialog2->ShowDialog();
+}
+
+void Form1::openFileDialog2_FileOk()
+{
+    openfromfile(openFileDialog2->FileName(), settings);
+    arrangesections(settings, view);
+    showsettings();
+}
+
+// File > Save
+void Form1::menuItem5_Click()
+{
+    saveFileDialog2->ShowDialog();
+}
+
+void Form1::saveFileDialog2_FileOk()
+{
+    savetofile(settings, saveFileDialog2->FileName());
+}
+
+// File > Exit
+void Form1::menuItem3_Click()
+{
+    close();
+}
+
+// Help > About
+void Form1::menuItem6_Click()
+{
+    (new about)->show();
+}
+
+// Help > Contents
+void Form1::menuItem9_Click()
+{
+    opener(u"zarn.chm"_s);
+}
+
+void Form1::sub_radio_CheckedChanged()
+{
+    showsubscription(settings, view);
+    showsettings();
+}
+
+void Form1::listBox2_SelectedIndexChanged()
+{
+    choosetrials(settings, view);
+    showsettings();
+}
+
+// About windows are independent of the main window, but do not outlive it.
+void Form1::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    if (!event->isAccepted())
+        return;
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        if (qobject_cast<about *>(window))
+            window->close();
+    }
+}
+
+void Form1::showsettings()
+{
+    for (const FieldControl &control : fieldcontrols) {
+        const QString &text = settings.*control.field;
+        // Each box shows the start of its text.
+        if (control.textbox) {
+            control.textbox->setText(text);
+            control.textbox->setCursorPosition(0);
+            continue;
+        }
+        // A text that is one of the items selects it, so the arrow keys move
+        // on from there; any other text stands alone in the box.
+        const QSignalBlocker quiet(control.combobox);
+        control.combobox->setCurrentIndex(control.combobox->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        control.combobox->setEditText(text);
+        control.combobox->lineEdit()->setCursorPosition(0);
+    }
+
+    {
+        const QSignalBlocker quietone(one_item_radio);
+        const QSignalBlocker quietcart(cart_radio);
+        const QSignalBlocker quietsub(sub_radio);
+        one_item_radio->setChecked(settings.type == ButtonType::one);
+        cart_radio->setChecked(settings.type == ButtonType::cart);
+        sub_radio->setChecked(settings.type == ButtonType::sub);
+    }
+    tabtoselectedtype();
+
+    groupBox2->setVisible(view.groupBox2);
+    const std::pair<QGroupBox *, const PeriodSection *> periods[] = {{t1, &view.t1}, {t2, &view.t2}, {t3, &view.t3}};
+    for (const auto &[section, shown] : periods) {
+        section->setVisible(shown->shown);
+        section->setTitle(shown->title);
+    }
+}
+
+void Form1::tabtoselectedtype()
+{
+    for (QRadioButton *radio : {one_item_radio, cart_radio, sub_radio})
+        radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
+}
+
+void Form1::bind(QLineEdit *textbox, QString ButtonSettings::*field)
+{
+    fieldcontrols.push_back({textbox, nullptr, field});
+    connect(textbox, &QLineEdit::textEdited, this, [this, field](const QString &text) { settings.*field = text; });
+}
+
+void Form1::bind(QComboBox *combobox, QString ButtonSettings::*field)
+{
+    fieldcontrols.push_back({nullptr, combobox, field});
+    connect(combobox->lineEdit(), &QLineEdit::textEdited, this,
+            [this, field](const QString &text) { settings.*field = text; });
+    // A pick from the list. Connected before any handler of the same signal,
+    // so that a handler finds the picked text already in the field.
+    connect(combobox, &QComboBox::activated, this,
+            [this, field, combobox](int index) { settings.*field = combobox->itemText(index); });
+}
+
+} // namespace test

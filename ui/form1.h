@@ -1,0 +1,144 @@
+#pragma once
+
+#include "buttonsettings.h"
+#include "documentopener.h"
+#include "sectionrules.h"
+
+#include <QMainWindow>
+
+#include <vector>
+
+class QAction;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+
+namespace test {
+
+class FileDialog;
+
+// The main window. It holds the run's one ButtonSettings and SectionView;
+// every input control shows and edits the field of its own name, and the
+// handlers below run the button definition's operations for the user's
+// actions, never for the program's own changes.
+class Form1 : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    // `opener` has the desktop open a document: the generated button code
+    // file and the help file.
+    explicit Form1(DocumentOpener opener);
+    ~Form1() override;
+
+    const ButtonSettings &buttonsettings() const { return settings; }
+    const SectionView &sectionview() const { return view; }
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void InitializeComponent();
+    void createsections();
+    void createcontrols();
+    void createmenu();
+    void createdialogs();
+    void settaborder();
+    void wireevents();
+
+    // Shows the record and the section view in the controls, as the program's
+    // own change: no handler runs for it.
+    void showsettings();
+
+    // Tab reaches only the selected one of the three type buttons.
+    void tabtoselectedtype();
+
+    void button4_Click();
+    void saveFileDialog1_FileOk();
+    void menuItem7_Click();
+    void menuItem4_Click();
+    void openFileDialog2_FileOk();
+    void menuItem5_Click();
+    void saveFileDialog2_FileOk();
+    void menuItem3_Click();
+    void menuItem6_Click();
+    void menuItem9_Click();
+    void sub_radio_CheckedChanged();
+    void listBox2_SelectedIndexChanged();
+
+    ButtonSettings settings;
+    SectionView view;
+    DocumentOpener opener;
+
+    // An input control and the field it shows and edits.
+    struct FieldControl
+    {
+        QLineEdit *textbox;
+        QComboBox *combobox;
+        QString ButtonSettings::*field;
+    };
+    std::vector<FieldControl> fieldcontrols;
+    void bind(QLineEdit *textbox, QString ButtonSettings::*field);
+    void bind(QComboBox *combobox, QString ButtonSettings::*field);
+
+    QWidget *panel1 = nullptr;
+    QGroupBox *groupBox1 = nullptr;
+    QGroupBox *groupBox2 = nullptr;
+    QGroupBox *groupBox3 = nullptr;
+    QGroupBox *groupBox4 = nullptr;
+    QGroupBox *groupBox5 = nullptr;
+    QGroupBox *groupBox6 = nullptr;
+    QGroupBox *t1 = nullptr;
+    QGroupBox *t2 = nullptr;
+    QGroupBox *t3 = nullptr;
+
+    QRadioButton *one_item_radio = nullptr;
+    QRadioButton *cart_radio = nullptr;
+    QRadioButton *sub_radio = nullptr;
+    QLineEdit *Product_Name = nullptr;
+    QLineEdit *Product_ID = nullptr;
+    QLineEdit *price = nullptr;
+    QLineEdit *Tax_Amount = nullptr;
+    QComboBox *currBox1 = nullptr;
+    QComboBox *Quant = nullptr;
+    QLineEdit *email = nullptr;
+    QLineEdit *Suc_Purchase_Url = nullptr;
+    QLineEdit *Can_Pur_Url = nullptr;
+    QComboBox *Style_of_Page = nullptr;
+    QComboBox *Address = nullptr;
+    QComboBox *allownote = nullptr;
+    QComboBox *listBox2 = nullptr;
+    QComboBox *recur = nullptr;
+    QComboBox *retry = nullptr;
+    QComboBox *stop = nullptr;
+    QLineEdit *end = nullptr;
+    QLineEdit *t1p = nullptr;
+    QLineEdit *t1d = nullptr;
+    QComboBox *t1dwy = nullptr;
+    QLineEdit *t2p = nullptr;
+    QLineEdit *t2d = nullptr;
+    QComboBox *t2dwy = nullptr;
+    QLineEdit *t3p = nullptr;
+    QLineEdit *t3d = nullptr;
+    QComboBox *t3dwy = nullptr;
+    QPushButton *button4 = nullptr;
+
+    QMenu *menuItem1 = nullptr;
+    QAction *menuItem7 = nullptr;
+    QAction *menuItem4 = nullptr;
+    QAction *menuItem5 = nullptr;
+    QAction *menuItem3 = nullptr;
+    QMenu *menuItem2 = nullptr;
+    QAction *menuItem6 = nullptr;
+    QAction *menuItem9 = nullptr;
+
+    FileDialog *saveFileDialog1 = nullptr;
+    FileDialog *openFileDialog2 = nullptr;
+    FileDialog *saveFileDialog2 = nullptr;
+};
+
+} // namespace test

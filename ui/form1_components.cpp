@@ -1,0 +1,314 @@
+// The main window's construction: every section, label, input control, the
+// menu and the dialogs, at their places for a 5 x 13 base font.
+#include "form1.h"
+
+#include "controlbuilder.h"
+#include "errorreport.h"
+#include "filedialog.h"
+#include "toolkitfont.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace test {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QStringList yesno{u"Yes"_s, u"No"_s};
+const QStringList units{u"D"_s, u"W"_s, u"M"_s, u"Y"_s};
+
+// Keeps the panel docked to the top of the client area: as wide as the client
+// area, with its own height.
+class DockTop : public QObject
+{
+public:
+    DockTop(QWidget *client, QWidget *panel)
+        : QObject(client)
+        , m_panel(panel)
+    {
+        client->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Resize)
+            m_panel->resize(static_cast<QWidget *>(watched)->width(), m_panel->height());
+        return false;
+    }
+
+private:
+    QWidget *m_panel;
+};
+
+} // namespace
+
+void Form1::InitializeComponent()
+{
+    setObjectName(u"Form1"_s);
+    setWindowTitle(u"Quorvane Version 2.0"_s);
+    setFont(toolkitfont());
+
+    createsections();
+    createcontrols();
+    createmenu();
+    createdialogs();
+    settaborder();
+    wireevents();
+    showsettings();
+    ControlBuilder::fitlabels(this);
+
+    const LayoutScale scale(font());
+    resize(scale.size(776, 526) + QSize(0, menuBar()->sizeHint().height()));
+    one_item_radio->setFocus();
+}
+
+void Form1::createsections()
+{
+    const LayoutScale scale(font());
+    const ControlBuilder build(scale);
+
+    auto *client = new QWidget(this);
+    client->setObjectName(u"clientArea"_s);
+    setCentralWidget(client);
+    panel1 = new QWidget(client);
+    panel1->setObjectName(u"panel1"_s);
+    panel1->setGeometry(scale.rect({0, 0, 776, 545}));
+    new DockTop(client, panel1);
+
+    const QFont bold = toolkitfont(8.25, QFont::Bold);
+    groupBox1 = build.section(panel1, u"groupBox1"_s, u"Type of Button"_s, {72, 8, 304, 48});
+    groupBox3 = build.section(panel1, u"groupBox3"_s, u"Product Information"_s, {8, 56, 224, 200});
+    groupBox4 = build.section(panel1, u"groupBox4"_s, u"Your Site Information"_s, {288, 56, 224, 176});
+    groupBox5 = build.section(panel1, u"groupBox5"_s, u"Your Policies"_s, {544, 56, 168, 192});
+    groupBox2 = build.section(panel1, u"groupBox2"_s, u"Subscription Information"_s, {16, 256, 536, 256});
+    groupBox6 = build.section(panel1, u"groupBox6"_s, u"Last Step"_s, {568, 264, 168, 104});
+    for (QGroupBox *section : {groupBox1, groupBox3, groupBox4, groupBox5, groupBox2, groupBox6})
+        section->setFont(bold);
+
+    // The period sections take their font from the subscription section.
+    t1 = build.section(groupBox2, u"t1"_s, u"Subscription Period"_s, {0, 48, 144, 120});
+    t2 = build.section(groupBox2, u"t2"_s, u"Subscription Period"_s, {144, 48, 144, 128});
+    t3 = build.section(groupBox2, u"t3"_s, u"Subscription Period"_s, {288, 48, 144, 128});
+}
+
+void Form1::createcontrols()
+{
+    const ControlBuilder build{LayoutScale(font())};
+    const QFont bold = toolkitfont(8.25, QFont::Bold);
+    const auto ownfont = [&bold](QLabel *label) { label->setFont(bold); };
+    const auto textboxat = ControlBuilder::textboxat;
+
+    one_item_radio = build.radio(groupBox1, u"one_item_radio"_s, u"One Item"_s, {8, 16, 72, 24});
+    cart_radio = build.radio(groupBox1, u"cart_radio"_s, u"Cart"_s, {112, 16, 48, 24});
+    sub_radio = build.radio(groupBox1, u"sub_radio"_s, u"Subscription"_s, {184, 16, 96, 24});
+
+    ownfont(build.label(groupBox3, u"label1"_s, u"Product Name:"_s, {8, 24, 88, 23}));
+    ownfont(build.label(groupBox3, u"label2"_s, u"Product ID:"_s, {8, 48, 72, 23}));
+    ownfont(build.label(groupBox3, u"label4"_s, u"Price:"_s, {8, 72, 64, 23}));
+    ownfont(build.label(groupBox3, u"label13"_s, u"Amount of Tax:"_s, {8, 96, 88, 23}));
+    ownfont(build.label(groupBox3, u"label3"_s, u"Currency:"_s, {8, 120, 80, 23}));
+    ownfont(build.label(groupBox3, u"label8"_s, u"Would you like to be able to sell more than one to a customer?"_s,
+                        {8, 144, 96, 48}));
+    Product_Name = build.textbox(groupBox3, u"Product_Name"_s, textboxat(112, 24));
+    Product_ID = build.textbox(groupBox3, u"Product_ID"_s, textboxat(112, 48));
+    price = build.textbox(groupBox3, u"price"_s, textboxat(112, 72));
+    Tax_Amount = build.textbox(groupBox3, u"Tax_Amount"_s, textboxat(112, 96));
+    currBox1 = build.combobox(groupBox3, u"currBox1"_s, {112, 120, 104, 21},
+                              {u"USD"_s, u"CAD"_s, u"EUR"_s, u"GBP"_s, u"JPY"_s});
+    Quant = build.combobox(groupBox3, u"Quant"_s, {112, 152, 72, 21}, yesno);
+
+    ownfont(build.label(groupBox4, u"label10"_s, u"Email Address: "_s, {8, 24, 88, 23}));
+    ownfont(build.label(groupBox4, u"label6"_s, u"Successful Purchase URL: "_s, {8, 48, 88, 24}));
+    ownfont(build.label(groupBox4, u"label7"_s, u"Cancelled Purchase URL:"_s, {8, 88, 88, 40}));
+    ownfont(build.label(groupBox4, u"label5"_s, u"Page Style:"_s, {8, 136, 72, 23}));
+    email = build.textbox(groupBox4, u"email"_s, textboxat(104, 16));
+    Suc_Purchase_Url = build.textbox(groupBox4, u"Suc_Purchase_Url"_s, textboxat(104, 48));
+    Can_Pur_Url = build.textbox(groupBox4, u"Can_Pur_Url"_s, textboxat(104, 88));
+    Style_of_Page = build.combobox(groupBox4, u"Style_of_Page"_s, {104, 136, 96, 21}, {u"Primary"_s, u"Tallyx"_s});
+
+    ownfont(build.label(groupBox5, u"label9"_s, u"Do you want to collect shipping Addresses?"_s, {8, 24, 152, 32}));
+    ownfont(build.label(groupBox5, u"label27"_s, u"Do you want to allow your customers to include a note?"_s,
+                        {16, 104, 136, 40}));
+    Address = build.combobox(groupBox5, u"Address"_s, {88, 64, 72, 21}, yesno);
+    allownote = build.combobox(groupBox5, u"allownote"_s, {88, 152, 72, 21}, yesno);
+
+    build.label(groupBox2, u"label15"_s,
+                u"How many trial periods do you want to offer in addition to the main subscription?"_s,
+                {8, 24, 424, 24});
+    build.label(groupBox2, u"label23"_s, u"Do you want a recurring payment?"_s, {8, 184, 192, 23});
+    build.label(groupBox2, u"label24"_s, u"If payment fails, should Tallyx try the charge again?"_s, {8, 208, 192, 32});
+    build.label(groupBox2, u"label25"_s, u"Should payment stop after set time?"_s, {280, 184, 168, 24});
+    build.label(groupBox2, u"label26"_s, u"Using same frequency, how long?"_s, {280, 216, 152, 32});
+    listBox2 = build.combobox(groupBox2, u"listBox2"_s, {440, 24, 72, 21}, {u"0"_s, u"1"_s, u"2"_s});
+    recur = build.combobox(groupBox2, u"recur"_s, {200, 184, 72, 21}, yesno);
+    retry = build.combobox(groupBox2, u"retry"_s, {200, 216, 72, 21}, yesno);
+    stop = build.combobox(groupBox2, u"stop"_s, {448, 192, 56, 21}, yesno);
+    end = build.textbox(groupBox2, u"end"_s, {448, 224, 48, 20});
+
+    const auto periodlabels = [&build](QGroupBox *section, const QString &pricelabel, const QString &durationlabel,
+                                       const QString &unitlabel) {
+        build.label(section, pricelabel, u"Price:"_s, {8, 24, 56, 23});
+        build.label(section, durationlabel, u"Duration: "_s, {8, 48, 64, 23});
+        build.label(section, unitlabel, u"Days, Weeks, Years"_s, {8, 72, 56, 48});
+    };
+    periodlabels(t1, u"label12"_s, u"Duration1lab"_s, u"label16"_s);
+    periodlabels(t2, u"label19"_s, u"label18"_s, u"label17"_s);
+    periodlabels(t3, u"label22"_s, u"label21"_s, u"label20"_s);
+    t1p = build.textbox(t1, u"t1p"_s, {72, 24, 64, 20});
+    t1d = build.textbox(t1, u"t1d"_s, {72, 48, 64, 20});
+    t1dwy = build.combobox(t1, u"t1dwy"_s, {72, 72, 64, 21}, units);
+    t2p = build.textbox(t2, u"t2p"_s, {72, 24, 64, 20});
+    t2d = build.textbox(t2, u"t2d"_s, {72, 48, 64, 20});
+    t2dwy = build.combobox(t2, u"t2dwy"_s, {72, 72, 64, 21}, units);
+    t3p = build.textbox(t3, u"t3p"_s, {72, 24, 64, 20});
+    t3d = build.textbox(t3, u"t3d"_s, {72, 48, 64, 20});
+    t3dwy = build.combobox(t3, u"t3dwy"_s, {72, 72, 64, 21}, units);
+
+    button4 = build.button(groupBox6, u"button4"_s, u"Generate Button"_s, {16, 24, 80, 32});
+    button4->setFont(toolkitfont(7, QFont::Bold));
+
+    bind(Product_Name, &ButtonSettings::Product_Name);
+    bind(Product_ID, &ButtonSettings::Product_ID);
+    bind(price, &ButtonSettings::price);
+    bind(Tax_Amount, &ButtonSettings::Tax_Amount);
+    bind(currBox1, &ButtonSettings::currBox1);
+    bind(Quant, &ButtonSettings::Quant);
+    bind(email, &ButtonSettings::email);
+    bind(Suc_Purchase_Url, &ButtonSettings::Suc_Purchase_Url);
+    bind(Can_Pur_Url, &ButtonSettings::Can_Pur_Url);
+    bind(Style_of_Page, &ButtonSettings::Style_of_Page);
+    bind(Address, &ButtonSettings::Address);
+    bind(allownote, &ButtonSettings::allownote);
+    bind(listBox2, &ButtonSettings::listBox2);
+    bind(recur, &ButtonSettings::recur);
+    bind(retry, &ButtonSettings::retry);
+    bind(stop, &ButtonSettings::stop);
+    bind(end, &ButtonSettings::end);
+    bind(t1p, &ButtonSettings::t1p);
+    bind(t1d, &ButtonSettings::t1d);
+    bind(t1dwy, &ButtonSettings::t1dwy);
+    bind(t2p, &ButtonSettings::t2p);
+    bind(t2d, &ButtonSettings::t2d);
+    bind(t2dwy, &ButtonSettings::t2dwy);
+    bind(t3p, &ButtonSettings::t3p);
+    bind(t3d, &ButtonSettings::t3d);
+    bind(t3dwy, &ButtonSettings::t3dwy);
+}
+
+void Form1::createmenu()
+{
+    QMenuBar *bar = menuBar();
+    bar->setObjectName(u"mainMenu1"_s);
+    bar->setFont(QApplication::font(bar));
+
+    menuItem1 = bar->addMenu(u"&File"_s);
+    menuItem1->setObjectName(u"menuItem1"_s);
+    menuItem7 = menuItem1->addAction(u"&New"_s);
+    menuItem4 = menuItem1->addAction(u"&Load"_s);
+    menuItem5 = menuItem1->addAction(u"&Save"_s);
+    menuItem3 = menuItem1->addAction(u"E&xit"_s);
+
+    menuItem2 = bar->addMenu(u"&Help"_s);
+    menuItem2->setObjectName(u"menuItem2"_s);
+    menuItem6 = menuItem2->addAction(u"&About"_s);
+    menuItem9 = menuItem2->addAction(u"&Contents"_s);
+
+    menuItem7->setObjectName(u"menuItem7"_s);
+    menuItem4->setObjectName(u"menuItem4"_s);
+    menuItem5->setObjectName(u"menuItem5"_s);
+    menuItem3->setObjectName(u"menuItem3"_s);
+    menuItem6->setObjectName(u"menuItem6"_s);
+    menuItem9->setObjectName(u"menuItem9"_s);
+}
+
+void Form1::createdialogs()
+{
+    saveFileDialog1 = new FileDialog(this, QFileDialog::AcceptSave, u"Save Button Code"_s, u"txt (*.txt)"_s, u"txt"_s);
+    saveFileDialog1->setObjectName(u"saveFileDialog1"_s);
+    openFileDialog2
+        = new FileDialog(this, QFileDialog::AcceptOpen, u"Open Tallyx Button"_s, u"Tallyx Button(*.vok)"_s, u"vok"_s);
+    openFileDialog2->setObjectName(u"openFileDialog2"_s);
+    // No title of its own: Qt's default title of a save dialog shows.
+    saveFileDialog2 = new FileDialog(this, QFileDialog::AcceptSave, QString(), u"Tallyx Buttons (*.vok)"_s, u"vok"_s);
+    saveFileDialog2->setObjectName(u"saveFileDialog2"_s);
+}
+
+// Section by section, each section's controls in their own order; Qt skips
+// hidden controls, and the order wraps around.
+void Form1::settaborder()
+{
+    const QList<QWidget *> order{
+        one_item_radio,
+        cart_radio,
+        sub_radio,
+        Product_Name,
+        Product_ID,
+        price,
+        Tax_Amount,
+        currBox1,
+        Quant,
+        email,
+        Suc_Purchase_Url,
+        Can_Pur_Url,
+        Style_of_Page,
+        Address,
+        allownote,
+        listBox2,
+        recur,
+        retry,
+        stop,
+        end,
+        t1p,
+        t1d,
+        t1dwy,
+        t2p,
+        t2d,
+        t2dwy,
+        t3p,
+        t3d,
+        t3dwy,
+        button4,
+    };
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order.at(i - 1), order.at(i));
+}
+
+void Form1::wireevents()
+{
+    const auto showtype = [this] {
+        settings.type = sub_radio->isChecked() ? ButtonType::sub
+            : cart_radio->isChecked()          ? ButtonType::cart
+                                               : ButtonType::one;
+        tabtoselectedtype();
+    };
+    for (QRadioButton *radio : {one_item_radio, cart_radio, sub_radio})
+        connect(radio, &QRadioButton::toggled, this, showtype);
+
+    connect(button4, &QPushButton::clicked, this, handler(this, &Form1::button4_Click));
+    connect(saveFileDialog1, &FileDialog::FileOk, this, handler(this, &Form1::saveFileDialog1_FileOk));
+    connect(menuItem7, &QAction::triggered, this, handler(this, &Form1::menuItem7_Click));
+    connect(menuItem4, &QAction::triggered, this, handler(this, &Form1::menuItem4_Click));
+    connect(openFileDialog2, &FileDialog::FileOk, this, handler(this, &Form1::openFileDialog2_FileOk));
+    connect(menuItem5, &QAction::triggered, this, handler(this, &Form1::menuItem5_Click));
+    connect(saveFileDialog2, &FileDialog::FileOk, this, handler(this, &Form1::saveFileDialog2_FileOk));
+    connect(menuItem3, &QAction::triggered, this, handler(this, &Form1::menuItem3_Click));
+    connect(menuItem6, &QAction::triggered, this, handler(this, &Form1::menuItem6_Click));
+    connect(menuItem9, &QAction::triggered, this, handler(this, &Form1::menuItem9_Click));
+    // toggled, unlike clicked, also reports sub_radio losing the selection;
+    // the program's own changes are silenced where it makes them.
+    connect(sub_radio, &QRadioButton::toggled, this, handler(this, &Form1::sub_radio_CheckedChanged));
+    // activated reports only the user's pick from the list, by mouse or keys;
+    // the field already holds the item's text by then.
+    connect(listBox2, &QComboBox::activated, this, handler(this, &Form1::listBox2_SelectedIndexChanged));
+}
+
+} // namespace test
