@@ -108,6 +108,11 @@ struct RequiredCase
     bool expected;
 };
 
+void PrintTo(const RequiredCase &testcase, std::ostream *os)
+{
+    *os << testcase.name;
+}
+
 class RequiredFields : public testing::TestWithParam<RequiredCase>
 { };
 
@@ -144,6 +149,11 @@ struct LineCase
     const char *line;
     bool present;
 };
+
+void PrintTo(const LineCase &testcase, std::ostream *os)
+{
+    *os << testcase.name;
+}
 
 class GeneratorCondition : public testing::TestWithParam<LineCase>
 { };
@@ -261,6 +271,11 @@ struct TrialCase
     const char *count;
     QByteArray periodlines;
 };
+
+void PrintTo(const TrialCase &testcase, std::ostream *os)
+{
+    *os << testcase.name;
+}
 
 class TrialCountMapping : public testing::TestWithParam<TrialCase>
 { };

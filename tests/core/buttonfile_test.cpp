@@ -133,6 +133,11 @@ struct TypeWordCase
     ButtonType expected;
 };
 
+void PrintTo(const TypeWordCase &testcase, std::ostream *os)
+{
+    *os << testcase.name;
+}
+
 class TypeWord : public ButtonFile, public testing::WithParamInterface<TypeWordCase>
 { };
 
@@ -159,6 +164,11 @@ struct EncodingCase
     const char *name;
     QByteArray bytes;
 };
+
+void PrintTo(const EncodingCase &testcase, std::ostream *os)
+{
+    *os << testcase.name;
+}
 
 class SameAsCrLfUtf8 : public ButtonFile, public testing::WithParamInterface<EncodingCase>
 { };

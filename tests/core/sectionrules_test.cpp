@@ -22,6 +22,11 @@ struct RowCase
     const char *t3p;
 };
 
+void PrintTo(const RowCase &testcase, std::ostream *os)
+{
+    *os << testcase.name;
+}
+
 class ChooseTrials : public testing::TestWithParam<RowCase>
 { };
 
@@ -111,6 +116,11 @@ struct ArrangeCase
     const char *count;
     SectionView expected;
 };
+
+void PrintTo(const ArrangeCase &testcase, std::ostream *os)
+{
+    *os << testcase.name;
+}
 
 class ArrangeSections : public testing::TestWithParam<ArrangeCase>
 { };
