@@ -66,8 +66,7 @@ void readfloor(const std::string &path)
     char buffer[64 * 1024];
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     check(fd >= 0, "open");
-    while (::read(fd, buffer, sizeof buffer) > 0) {
-    }
+    while (::read(fd, buffer, sizeof buffer) > 0) { }
     ::close(fd);
     benchmark::DoNotOptimize(buffer);
 }
