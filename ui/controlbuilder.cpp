@@ -3,9 +3,11 @@
 #include "sectionstyle.h"
 
 #include <QComboBox>
+#include <QCompleter>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -61,11 +63,16 @@ QComboBox *ControlBuilder::combobox(QWidget *parent, const QString &name, const 
                                     const QStringList &items) const
 {
     auto *combo = place(new QComboBox(parent), name, base);
-    combo->setEditable(true);
     // The field is the text in the box: typing neither adds to the list nor
-    // completes to an item.
+    // completes to an item. An editable QComboBox builds a completer for a
+    // line edit that has none; a placeholder spares that, then goes.
+    auto *edit = new QLineEdit(combo);
+    const QPointer<QCompleter> placeholder = new QCompleter(edit);
+    edit->setCompleter(placeholder);
+    combo->setLineEdit(edit);
+    edit->setCompleter(nullptr); // may delete it, as its owner
+    delete placeholder;
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->setCompleter(nullptr);
     combo->addItems(items);
     combo->setCurrentIndex(-1);
     // When its text is left (Tab, Enter, a click elsewhere), an editable

@@ -83,7 +83,8 @@ void Commands::init()
 
 void Commands::cleanup()
 {
-    QVERIFY(!missedmodal());
+    const QString missed = missedmodal();
+    QVERIFY2(missed.isEmpty(), qPrintable(missed));
     QVERIFY(!QApplication::activeModalWidget());
     form.reset();
     dir.reset();

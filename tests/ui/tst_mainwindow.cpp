@@ -61,7 +61,8 @@ void MainWindow::init()
 
 void MainWindow::cleanup()
 {
-    QVERIFY(!missedmodal());
+    const QString missed = missedmodal();
+    QVERIFY2(missed.isEmpty(), qPrintable(missed));
     form.reset();
 }
 
@@ -234,7 +235,7 @@ void MainWindow::dialogsHaveTheirTitlesFiltersAndExtensions()
         {"saveFileDialog2", "Save As", "Tallyx Buttons (*.vok)", "vok", QFileDialog::AcceptSave},
     };
     for (const Expected &expected : dialogs) {
-        auto *dialog = find<QFileDialog>(expected.name);
+        QFileDialog *dialog = find<FileDialog>(expected.name)->dialog();
         QCOMPARE(dialog->windowTitle(), expected.title);
         QCOMPARE(dialog->nameFilters(), QStringList{expected.filter});
         QCOMPARE(dialog->defaultSuffix(), expected.suffix);

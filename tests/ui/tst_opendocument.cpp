@@ -67,7 +67,8 @@ void OpenDocument::cleanup()
 {
     QDir::setCurrent(savedcwd);
     qputenv("PATH", savedpath.toUtf8());
-    QVERIFY(!missedmodal());
+    const QString missed = missedmodal();
+    QVERIFY2(missed.isEmpty(), qPrintable(missed));
 }
 
 QStringList OpenDocument::recorded() const

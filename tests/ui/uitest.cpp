@@ -19,7 +19,7 @@ namespace uitest {
 
 namespace {
 
-bool missed = false;
+QString missed;
 
 int itemindex(QComboBox *combobox, const QString &item)
 {
@@ -91,7 +91,14 @@ void choosemenu(QWidget *window, Qt::Key menu, Qt::Key item)
     window->activateWindow();
     if (!QTest::qWaitForWindowActive(window))
         qFatal("the window did not become active");
-    QTest::keyClick(window, menu, Qt::AltModifier);
+    // A menu opened in the moment a dialog hands the activation back can be
+    // closed again by that change's late events; pressed again, it opens.
+    const auto menuopen = [] { return QApplication::activePopupWidget() != nullptr; };
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QTest::keyClick(window, menu, Qt::AltModifier);
+        if (QTest::qWaitFor(menuopen, 500))
+            break;
+    }
     auto *open = qobject_cast<QMenu *>(QApplication::activePopupWidget());
     if (!open)
         qFatal("no menu opened");
@@ -109,7 +116,9 @@ void whenmodal(const std::function<void(QWidget *)> &answer, const char *classna
             poll->deleteLater();
             answer(modal);
         } else if (++*waited > 1000) {
-            missed = true;
+            missed = QStringLiteral("no %1 opened within 10 s; the modal window was %2")
+                         .arg(QString::fromUtf8(classname),
+                              modal ? QString::fromUtf8(modal->metaObject()->className()) : QStringLiteral("none"));
             poll->stop();
             poll->deleteLater();
             if (modal)
@@ -119,9 +128,9 @@ void whenmodal(const std::function<void(QWidget *)> &answer, const char *classna
     poll->start(10);
 }
 
-bool missedmodal()
+QString missedmodal()
 {
-    return std::exchange(missed, false);
+    return std::exchange(missed, QString());
 }
 
 void typefilename(QFileDialog *dialog, const QString &name)
@@ -129,10 +138,17 @@ void typefilename(QFileDialog *dialog, const QString &name)
     auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     if (!edit)
         qFatal("the file dialog has no name field");
+    // The name's completion list fills from a background thread and may pop
+    // up at any moment, taking the next key or click: type without it.
+    edit->setCompleter(nullptr);
+    // Type only once the name field has the keyboard, as a user would: typed
+    // into a dialog without focus, a path leaves the folders it passes
+    // through selected in the dialog's list, and Enter opens one of those.
+    dialog->activateWindow();
+    if (!QTest::qWaitFor([edit] { return edit->hasFocus(); }))
+        qFatal("the file dialog's name field did not get the keyboard");
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     typekeys(edit, name);
-    if (edit->completer() && edit->completer()->popup())
-        edit->completer()->popup()->hide();
     QTest::keyClick(edit, Qt::Key_Return);
 }
 

@@ -39,8 +39,8 @@ void pickwithmouse(QComboBox *combobox, const QString &item);
 void choosemenu(QWidget *window, Qt::Key menu, Qt::Key item);
 
 // Runs `answer` on the next modal dialog of type Dialog once it is open (the
-// action that opens it blocks in the dialog's own event loop). Dialogs that
-// never open make missedmodal() true.
+// action that opens it blocks in the dialog's own event loop). A dialog that
+// never opens is closed after 10 s and reported by missedmodal().
 void whenmodal(const std::function<void(QWidget *)> &answer, const char *classname);
 
 template<class Dialog> void whenmodal(const std::function<void(Dialog *)> &answer)
@@ -49,7 +49,7 @@ template<class Dialog> void whenmodal(const std::function<void(Dialog *)> &answe
               Dialog::staticMetaObject.className());
 }
 
-bool missedmodal();
+QString missedmodal();
 
 // In an open file dialog: types the name (or a full path) and presses Enter.
 void typefilename(QFileDialog *dialog, const QString &name);
