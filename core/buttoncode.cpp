@@ -9,23 +9,13 @@ namespace {
 class ButtonCodeWriter
 {
 public:
-    void line(const char *text)
-    {
-        m_bytes.append(text);
-        m_bytes.append("\r\n");
-    }
+    void line(const char *text) { m_lines.push_back({text, nullptr}); }
+    void value(const char *key, QString ButtonSettings::*field) { m_lines.push_back({key, field}); }
 
-    void value(const char *key, const QString &text)
-    {
-        m_bytes.append(key);
-        m_bytes.append(text.toUtf8());
-        m_bytes.append("\r\n");
-    }
-
-    QByteArray bytes() const { return m_bytes; }
+    std::vector<ButtonCodeLine> lines() && { return std::move(m_lines); }
 
 private:
-    QByteArray m_bytes;
+    std::vector<ButtonCodeLine> m_lines;
 };
 
 struct PeriodKeys
@@ -39,12 +29,11 @@ constexpr PeriodKeys firsttrial{"&a1=", "&p1=", "&t1="};
 constexpr PeriodKeys secondtrial{"&a2=", "&p2=", "&t2="};
 constexpr PeriodKeys mainperiod{"&a3=", "&p3=", "&t3="};
 
-void writeperiod(ButtonCodeWriter &out, const ButtonSettings &settings, const SubscriptionPeriod &slot,
-                 const PeriodKeys &keys)
+void writeperiod(ButtonCodeWriter &out, const SubscriptionPeriod &slot, const PeriodKeys &keys)
 {
-    out.value(keys.price, settings.*slot.price);
-    out.value(keys.duration, settings.*slot.duration);
-    out.value(keys.unit, settings.*slot.unit);
+    out.value(keys.price, slot.price);
+    out.value(keys.duration, slot.duration);
+    out.value(keys.unit, slot.unit);
 }
 
 void writesubscription(ButtonCodeWriter &out, const ButtonSettings &settings)
@@ -53,7 +42,7 @@ void writesubscription(ButtonCodeWriter &out, const ButtonSettings &settings)
     if (settings.recur == u"Yes") {
         out.line("&src=1");
         if (settings.stop == u"Yes")
-            out.value("&srt=", settings.end);
+            out.value("&srt=", &ButtonSettings::end);
     }
     if (settings.retry == u"Yes")
         out.line("&sra=1");
@@ -61,10 +50,10 @@ void writesubscription(ButtonCodeWriter &out, const ButtonSettings &settings)
     // The trials take the first slots; the slot after them is the main period.
     const int trials = trialperiods(settings.listBox2);
     if (trials >= 1)
-        writeperiod(out, settings, subscriptionperiods[0], firsttrial);
+        writeperiod(out, subscriptionperiods[0], firsttrial);
     if (trials >= 2)
-        writeperiod(out, settings, subscriptionperiods[1], secondtrial);
-    writeperiod(out, settings, subscriptionperiods[size_t(trials)], mainperiod);
+        writeperiod(out, subscriptionperiods[1], secondtrial);
+    writeperiod(out, subscriptionperiods[size_t(trials)], mainperiod);
 }
 
 } // namespace
@@ -79,17 +68,17 @@ bool hasrequiredfields(const ButtonSettings &settings)
     return isnotblank(settings.email) && isnotblank(settings.Product_Name) && isnotblank(settings.price);
 }
 
-QByteArray buttoncode(const ButtonSettings &settings)
+std::vector<ButtonCodeLine> buttoncodelines(const ButtonSettings &settings)
 {
     ButtonCodeWriter out;
     switch (settings.type) {
     case ButtonType::one:
         out.line("&cmd=_xclick");
-        out.value("&amount=", settings.price);
+        out.value("&amount=", &ButtonSettings::price);
         break;
     case ButtonType::cart:
         out.line("&cmd=_cart");
-        out.value("&amount=", settings.price);
+        out.value("&amount=", &ButtonSettings::price);
         out.line("&add=1");
         break;
     case ButtonType::sub:
@@ -97,25 +86,37 @@ QByteArray buttoncode(const ButtonSettings &settings)
         break;
     }
 
-    out.value("&business=", settings.email);
-    out.value("&item_name=", settings.Product_Name);
-    out.value("&item_number=", settings.Product_ID);
+    out.value("&business=", &ButtonSettings::email);
+    out.value("&item_name=", &ButtonSettings::Product_Name);
+    out.value("&item_number=", &ButtonSettings::Product_ID);
     if (isnotblank(settings.Tax_Amount))
-        out.value("&tax=", settings.Tax_Amount);
+        out.value("&tax=", &ButtonSettings::Tax_Amount);
     if (settings.currBox1 != u"Select Currency")
-        out.value("&currency_code=", settings.currBox1);
+        out.value("&currency_code=", &ButtonSettings::currBox1);
     if (!settings.Style_of_Page.isEmpty())
-        out.value("&page_style=", settings.Style_of_Page);
+        out.value("&page_style=", &ButtonSettings::Style_of_Page);
     out.line(settings.Address == u"Yes" ? "&no_shipping=2" : "&no_shipping=1");
     if (settings.Quant == u"Yes")
         out.line("&undefined_quantity=1");
     if (isnotblank(settings.Can_Pur_Url))
-        out.value("&cancel_return=", settings.Can_Pur_Url);
+        out.value("&cancel_return=", &ButtonSettings::Can_Pur_Url);
     if (isnotblank(settings.Suc_Purchase_Url))
-        out.value("&return=", settings.Suc_Purchase_Url);
+        out.value("&return=", &ButtonSettings::Suc_Purchase_Url);
     if (settings.allownote == u"No")
         out.line("&no_note=1");
-    return out.bytes();
+    return std::move(out).lines();
+}
+
+QByteArray buttoncode(const ButtonSettings &settings)
+{
+    QByteArray bytes;
+    for (const ButtonCodeLine &line : buttoncodelines(settings)) {
+        bytes.append(line.text);
+        if (line.field)
+            bytes.append((settings.*line.field).toUtf8());
+        bytes.append("\r\n");
+    }
+    return bytes;
 }
 
 void createmovie(const ButtonSettings &settings, const QString &path, const DocumentOpener &open)

@@ -6,6 +6,8 @@
 #include <QByteArray>
 #include <QString>
 
+#include <vector>
+
 namespace test {
 
 // False only for the empty text; a text of blanks is not blank.
@@ -13,6 +15,17 @@ bool isnotblank(const QString &text);
 
 // True when email, Product_Name and price all hold a text.
 bool hasrequiredfields(const ButtonSettings &settings);
+
+// One line of the button code: its fixed text and, for a value line, the
+// field whose text follows it.
+struct ButtonCodeLine
+{
+    const char *text;
+    QString ButtonSettings::*field; // none for a constant line
+};
+
+// The lines of the button code for the settings, in the order of writing.
+std::vector<ButtonCodeLine> buttoncodelines(const ButtonSettings &settings);
 
 // The button code file for the settings: one "&name=value" line per payment
 // variable, UTF-8, every line ended by CR LF.

@@ -13,6 +13,15 @@ int trialperiods(const QString &listBox2)
     return 2;
 }
 
+QStringView fieldname(QString ButtonSettings::*text)
+{
+    for (const SettingsField &field : settingsfields) {
+        if (field.text == text)
+            return field.name;
+    }
+    return {};
+}
+
 void NewButton(ButtonSettings &settings)
 {
     ButtonSettings reset;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 #include <array>
 
@@ -45,6 +46,47 @@ struct ButtonSettings
 
     friend bool operator==(const ButtonSettings &, const ButtonSettings &) = default;
 };
+
+// A text of the record and its name.
+struct SettingsField
+{
+    QStringView name;
+    QString ButtonSettings::*text;
+};
+
+// Every text of the record, in the order of the main window's sections.
+inline constexpr std::array<SettingsField, 27> settingsfields{{
+    {u"Product_Name", &ButtonSettings::Product_Name},
+    {u"Product_ID", &ButtonSettings::Product_ID},
+    {u"price", &ButtonSettings::price},
+    {u"Tax_Amount", &ButtonSettings::Tax_Amount},
+    {u"currBox1", &ButtonSettings::currBox1},
+    {u"Quant", &ButtonSettings::Quant},
+    {u"email", &ButtonSettings::email},
+    {u"Suc_Purchase_Url", &ButtonSettings::Suc_Purchase_Url},
+    {u"Can_Pur_Url", &ButtonSettings::Can_Pur_Url},
+    {u"Style_of_Page", &ButtonSettings::Style_of_Page},
+    {u"But_Name", &ButtonSettings::But_Name},
+    {u"Address", &ButtonSettings::Address},
+    {u"allownote", &ButtonSettings::allownote},
+    {u"listBox2", &ButtonSettings::listBox2},
+    {u"recur", &ButtonSettings::recur},
+    {u"retry", &ButtonSettings::retry},
+    {u"stop", &ButtonSettings::stop},
+    {u"end", &ButtonSettings::end},
+    {u"t1p", &ButtonSettings::t1p},
+    {u"t1d", &ButtonSettings::t1d},
+    {u"t1dwy", &ButtonSettings::t1dwy},
+    {u"t2p", &ButtonSettings::t2p},
+    {u"t2d", &ButtonSettings::t2d},
+    {u"t2dwy", &ButtonSettings::t2dwy},
+    {u"t3p", &ButtonSettings::t3p},
+    {u"t3d", &ButtonSettings::t3d},
+    {u"t3dwy", &ButtonSettings::t3dwy},
+}};
+
+// The name of a text of the record.
+QStringView fieldname(QString ButtonSettings::*text);
 
 // One of the three period slots t1, t2 and t3: which fields hold its price,
 // duration and unit.

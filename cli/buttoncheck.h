@@ -1,0 +1,27 @@
+#pragma once
+
+#include "buttonsettings.h"
+
+#include <QList>
+#include <QString>
+
+namespace test {
+
+// Something that would make a broken button, and the field that holds it.
+struct Finding
+{
+    QString field;
+    QString message;
+
+    friend bool operator==(const Finding &, const Finding &) = default;
+};
+
+// What would make a broken button of these settings: a required field empty;
+// among the texts that reach the button code, a price or tax that is not a
+// number, a duration that is not a whole number, a unit that is none of D, W,
+// M, Y, a placeholder left in place, an "&", "=" or "%" (which a button movie
+// reading "&name=value" pairs takes as a separator or an escape); and stop
+// "Yes" with an empty end. In the order of the button code.
+QList<Finding> checkbutton(const ButtonSettings &settings);
+
+} // namespace test

@@ -1,0 +1,17 @@
+#include "commands.h"
+#include "options.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+int main(int argc, char *argv[])
+{
+    const QCoreApplication application(argc, argv);
+    const auto parsed = test::parseoptions(QCoreApplication::arguments());
+    if (const auto *answer = std::get_if<test::OptionsAnswer>(&parsed)) {
+        std::fputs(qPrintable(answer->text), answer->status == 0 ? stdout : stderr);
+        return answer->status;
+    }
+    return test::runcommand(std::get<test::Options>(parsed), stdout, stderr);
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <variant>
+
+namespace test {
+
+struct Options
+{
+    QString button; // BUTTON.vok of a single button
+    QString output; // -o: the button code file; standard output without it
+    QString stop = QStringLiteral("Select"); // the button file does not hold stop
+    QString batch; // PRODUCTS.csv
+    QString buttontemplate;
+    QString outdir;
+    QString namecolumn = QStringLiteral("Product_ID");
+    bool check = false;
+};
+
+// What to print instead of running: the help (exit status 0) or a usage
+// error (exit status 2).
+struct OptionsAnswer
+{
+    int status;
+    QString text;
+};
+
+// The options of a command line (arguments()[0] is the program).
+std::variant<Options, OptionsAnswer> parseoptions(const QStringList &arguments);
+
+} // namespace test

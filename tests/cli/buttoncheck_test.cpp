@@ -1,0 +1,117 @@
+#include "buttoncheck.h"
+#include "casename.h"
+#include "qtprinters.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace test;
+
+namespace {
+
+// A subscription with one trial period that has nothing to find.
+ButtonSettings sound()
+{
+    ButtonSettings s;
+    s.type = ButtonType::sub;
+    s.email = QStringLiteral("shop-account");
+    s.Product_Name = QStringLiteral("Club");
+    s.price = QStringLiteral("9.95");
+    s.currBox1 = QStringLiteral("EUR");
+    s.listBox2 = QStringLiteral("1");
+    s.recur = s.stop = QStringLiteral("Yes");
+    s.end = QStringLiteral("12");
+    s.t1p = QStringLiteral("0.00");
+    s.t1d = QStringLiteral("7");
+    s.t1dwy = QStringLiteral("D");
+    s.t2p = QStringLiteral("9.95");
+    s.t2d = QStringLiteral("1");
+    s.t2dwy = QStringLiteral("M");
+    return s;
+}
+
+struct CheckCase
+{
+    const char *name;
+    std::function<void(ButtonSettings &)> change;
+    QList<Finding> expected;
+};
+
+void PrintTo(const CheckCase &testcase, std::ostream *os)
+{
+    *os << testcase.name;
+}
+
+class ButtonCheck : public testing::TestWithParam<CheckCase>
+{ };
+
+TEST_P(ButtonCheck, FindsWhatWouldBreakTheButton)
+{
+    ButtonSettings settings = sound();
+    GetParam().change(settings);
+    const QList<Finding> found = checkbutton(settings);
+    EXPECT_EQ(found, GetParam().expected) << (found.isEmpty() ? "" : found.first().message.toStdString());
+}
+
+Finding f(const char *field, const QString &message)
+{
+    return {QString::fromUtf8(field), message};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ButtonCheck,
+    testing::Values(
+        CheckCase{"Sound", [](ButtonSettings &) {}, {}},
+        CheckCase{"RequiredEmpty",
+                  [](ButtonSettings &s) { s.email.clear(), s.price.clear(); },
+                  {f("email", "required, but empty"), f("price", "required, but empty")}},
+        CheckCase{"PriceNotANumber",
+                  [](ButtonSettings &s) { s.type = ButtonType::one, s.price = QStringLiteral("12,50"); },
+                  {f("price", "“12,50” is not a number")}},
+        CheckCase{"TaxNotANumber",
+                  [](ButtonSettings &s) { s.Tax_Amount = QStringLiteral("7%"); },
+                  {f("Tax_Amount", "“7%” is not a number")}},
+        CheckCase{"EmptyTaxIsNotWritten", [](ButtonSettings &s) { s.Tax_Amount.clear(); }, {}},
+        CheckCase{"PeriodPriceEmpty", [](ButtonSettings &s) { s.t1p.clear(); }, {f("t1p", "“” is not a number")}},
+        CheckCase{"DurationNotWhole",
+                  [](ButtonSettings &s) { s.t2d = QStringLiteral("1.5"); },
+                  {f("t2d", "“1.5” is not a whole number")}},
+        CheckCase{"UnitUnknown",
+                  [](ButtonSettings &s) { s.t1dwy = QStringLiteral("Month"); },
+                  {f("t1dwy", "“Month” is none of D, W, M, Y")}},
+        CheckCase{"UnitInLowerCase",
+                  [](ButtonSettings &s) { s.t2dwy = QStringLiteral("m"); },
+                  {f("t2dwy", "“m” is none of D, W, M, Y")}},
+        CheckCase{"FrequencyLeftInPlace",
+                  [](ButtonSettings &s) { s.t2dwy = QStringLiteral("Frequency"); },
+                  {f("t2dwy", "the placeholder “Frequency” is still in place")}},
+        CheckCase{"UnusedSlotIsNotChecked", [](ButtonSettings &s) { s.t3d = QStringLiteral("x"); }, {}},
+        CheckCase{"PageStyleSelect",
+                  [](ButtonSettings &s) { s.Style_of_Page = QStringLiteral("Select"); },
+                  {f("Style_of_Page", "the placeholder “Select” is still in place")}},
+        CheckCase{"CurrencyPlaceholderIsNotWritten",
+                  [](ButtonSettings &s) { s.currBox1 = QStringLiteral("Select Currency"); },
+                  {}},
+        CheckCase{
+            "ConditionsAreNotWritten", [](ButtonSettings &s) { s.Address = s.Quant = QStringLiteral("Select"); }, {}},
+        CheckCase{"StopWithoutEnd", [](ButtonSettings &s) { s.end.clear(); }, {f("end", "empty, but stop is “Yes”")}},
+        CheckCase{
+            "StopWithoutRecurNeedsNoEnd", [](ButtonSettings &s) { s.end.clear(), s.recur = QStringLiteral("No"); }, {}},
+        CheckCase{"Ampersand",
+                  [](ButtonSettings &s) { s.Product_Name = QStringLiteral("Tea & Cake"); },
+                  {f("Product_Name",
+                     "“Tea & Cake” holds “&”, which a button movie takes for the start of the next variable")}},
+        CheckCase{
+            "EqualsSign",
+            [](ButtonSettings &s) { s.Can_Pur_Url = QStringLiteral("shop?a=b"); },
+            {f("Can_Pur_Url", "“shop?a=b” holds “=”, which a button movie takes for the end of a variable's name")}},
+        CheckCase{"Percent",
+                  [](ButtonSettings &s) { s.Product_ID = QStringLiteral("100%"); },
+                  {f("Product_ID", "“100%” holds “%”, which a button movie takes for the start of an escape")}},
+        CheckCase{"OneItemIgnoresPeriods",
+                  [](ButtonSettings &s) { s.type = ButtonType::cart, s.t1dwy = QStringLiteral("x"); },
+                  {}}),
+    testsupport::CaseName());
+
+} // namespace

@@ -1,0 +1,103 @@
+#include "casename.h"
+#include "csvreader.h"
+#include "qtprinters.h"
+
+#include <gtest/gtest.h>
+
+using namespace test;
+
+namespace {
+
+struct ReadCase
+{
+    const char *name;
+    QByteArray bytes;
+    QList<QStringList> rows; // the header first
+};
+
+void PrintTo(const ReadCase &testcase, std::ostream *os)
+{
+    *os << testcase.name;
+}
+
+class CsvReading : public testing::TestWithParam<ReadCase>
+{ };
+
+TEST_P(CsvReading, GivesTheFieldsOfEachRow)
+{
+    const CsvTable table = readcsv(GetParam().bytes);
+    QList<QStringList> rows{table.header};
+    for (const CsvRecord &record : table.records)
+        rows.append(record.fields);
+    EXPECT_EQ(rows, GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rfc4180, CsvReading,
+    testing::Values(
+        ReadCase{"Plain", "a,b\r\n1,2\r\n", {{"a", "b"}, {"1", "2"}}},
+        ReadCase{"NoFinalLineEnd", "a,b\r\n1,2", {{"a", "b"}, {"1", "2"}}},
+        ReadCase{"LfAndCrLineEnds", "a,b\n1,2\r3,4\n", {{"a", "b"}, {"1", "2"}, {"3", "4"}}},
+        ReadCase{"QuotedComma", "a,b\r\n\"x,y\",2\r\n", {{"a", "b"}, {"x,y", "2"}}},
+        ReadCase{"DoubledQuotes", "a\r\n\"say \"\"hi\"\"\"\r\n", {{"a"}, {"say \"hi\""}}},
+        ReadCase{"QuotedLineBreaks", "a,b\r\n\"one\r\ntwo\nthree\",2\r\n", {{"a", "b"}, {"one\r\ntwo\nthree", "2"}}},
+        ReadCase{"EmptyFields", "a,b,c\r\n,,\r\n\"\",x,\r\n", {{"a", "b", "c"}, {"", "", ""}, {"", "x", ""}}},
+        ReadCase{"BlanksKept", "a,b\r\n 1 , 2\r\n", {{"a", "b"}, {" 1 ", " 2"}}},
+        ReadCase{"ByteOrderMark",
+                 "\xEF\xBB\xBF"
+                 "a,b\r\n1,2\r\n",
+                 {{"a", "b"}, {"1", "2"}}},
+        ReadCase{"NonAscii", "a\r\nGr\xC3\xBCner Tee\r\n", {{"a"}, {"Grüner Tee"}}},
+        ReadCase{"EmptyLinesSkipped", "a,b\r\n\r\n1,2\r\n\r\n", {{"a", "b"}, {"1", "2"}}},
+        ReadCase{"HeaderOnly", "a,b\r\n", {{"a", "b"}}}),
+    testsupport::CaseName());
+
+TEST(CsvReader, RowsCountRecordsNotLines)
+{
+    const CsvTable table = readcsv("a\r\n\"1\r\n1\"\r\n2\r\n\r\n3\r\n");
+    ASSERT_EQ(table.records.size(), 3);
+    EXPECT_EQ(table.records.at(0).row, 2);
+    EXPECT_EQ(table.records.at(1).row, 3);
+    EXPECT_EQ(table.records.at(2).row, 5); // the empty line is row 4
+}
+
+struct BadCase
+{
+    const char *name;
+    QByteArray bytes;
+    int row;
+    const char *message;
+};
+
+void PrintTo(const BadCase &testcase, std::ostream *os)
+{
+    *os << testcase.name;
+}
+
+class MalformedCsv : public testing::TestWithParam<BadCase>
+{ };
+
+TEST_P(MalformedCsv, IsRejectedWithItsRow)
+{
+    try {
+        readcsv(GetParam().bytes);
+        FAIL() << "accepted";
+    } catch (const CsvError &error) {
+        EXPECT_EQ(error.row(), GetParam().row);
+        EXPECT_STREQ(error.what(), GetParam().message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MalformedCsv,
+    testing::Values(
+        BadCase{"Empty", "", 1, "the file has no header row"},
+        BadCase{"UnclosedQuote", "a\r\n1\r\n\"open\r\n", 3, "a quoted field is not closed"},
+        BadCase{"QuoteInPlainField", "a\r\nsay \"hi\"\r\n", 2, "a quote inside a field that does not begin with one"},
+        BadCase{"TextAfterClosingQuote", "a,b\r\n\"x\"y,2\r\n", 2, "text after the closing quote of a field"},
+        BadCase{"TooFewFields", "a,b\r\n1,2\r\n3\r\n", 3, "1 fields, but the header row has 2"},
+        BadCase{"TooManyFields", "a,b\r\n1,2,3\r\n", 2, "3 fields, but the header row has 2"},
+        BadCase{"NotUtf8", "a\r\n\xFF\xFE\r\n", 0, "the file is not UTF-8 text"}),
+    testsupport::CaseName());
+
+} // namespace

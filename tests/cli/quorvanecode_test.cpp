@@ -1,0 +1,308 @@
+// quorvane-code as a user runs it: the built program, its output files, its
+// messages and its exit status.
+#include "buttonfile.h"
+#include "qtprinters.h"
+#include "testfiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace test;
+using namespace testsupport;
+
+namespace {
+
+struct Outcome
+{
+    int status;
+    QByteArray out;
+    QString err;
+};
+
+class QuorvaneCode : public testing::Test
+{
+protected:
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    Outcome run(const QStringList &arguments, long filesizelimit = 0)
+    {
+        QProcess process;
+        process.setWorkingDirectory(dir.path());
+        if (filesizelimit > 0) {
+            process.setChildProcessModifier([filesizelimit] {
+                std::signal(SIGXFSZ, SIG_IGN);
+                const rlimit size{rlim_t(filesizelimit), rlim_t(filesizelimit)};
+                setrlimit(RLIMIT_FSIZE, &size);
+            });
+        }
+        process.start(QStringLiteral(QUORVANE_CODE), arguments);
+        if (!process.waitForFinished(30000))
+            return {-1, {}, QStringLiteral("did not finish")};
+        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+                QString::fromUtf8(process.readAllStandardError())};
+    }
+
+    QString savebutton(const QString &name, const ButtonSettings &settings)
+    {
+        const QString file = path(name);
+        savetofile(settings, file);
+        return file;
+    }
+
+    QTemporaryDir dir;
+};
+
+ButtonSettings oneitem()
+{
+    ButtonSettings s;
+    s.Product_Name = QStringLiteral("Blue Mug");
+    s.Product_ID = QStringLiteral("MUG-01");
+    s.price = QStringLiteral("12.50");
+    s.currBox1 = QStringLiteral("USD");
+    s.Quant = QStringLiteral("No");
+    s.email = QStringLiteral("shop-account");
+    s.Suc_Purchase_Url = QStringLiteral("shop-thanks-page");
+    s.Address = QStringLiteral("Yes");
+    return s;
+}
+
+ButtonSettings subscription()
+{
+    ButtonSettings s;
+    NewButton(s);
+    s.type = ButtonType::sub;
+    s.Product_Name = QStringLiteral("Club Membership");
+    s.Product_ID = QStringLiteral("CLUB");
+    s.price = QStringLiteral("9.95");
+    s.currBox1 = QStringLiteral("EUR");
+    s.email = QStringLiteral("shop-account");
+    s.Can_Pur_Url = QStringLiteral("shop-cancel-page");
+    s.Style_of_Page = QStringLiteral("Primary");
+    s.Address = s.allownote = QStringLiteral("No");
+    s.listBox2 = QStringLiteral("1");
+    s.recur = QStringLiteral("Yes");
+    s.end = QStringLiteral("12");
+    s.retry = QStringLiteral("No");
+    s.t1p = QStringLiteral("0.00");
+    s.t1d = QStringLiteral("7");
+    s.t1dwy = QStringLiteral("D");
+    s.t2p = QStringLiteral("9.95");
+    s.t2d = QStringLiteral("1");
+    s.t2dwy = QStringLiteral("M");
+    return s;
+}
+
+ButtonSettings cart()
+{
+    ButtonSettings s;
+    NewButton(s);
+    s.type = ButtonType::cart;
+    s.Product_Name = QStringLiteral("Tea Sampler");
+    s.price = QStringLiteral("20.00");
+    s.Tax_Amount = QStringLiteral("1.60");
+    s.Quant = QStringLiteral("Yes");
+    s.email = QStringLiteral("shop-account");
+    s.allownote = QStringLiteral("Yes");
+    return s;
+}
+
+TEST_F(QuorvaneCode, WritesTheExamplesFromButtonFiles)
+{
+    const Outcome one = run({savebutton(QStringLiteral("mug.vok"), oneitem())});
+    EXPECT_EQ(one.status, 0) << one.err.toStdString();
+    EXPECT_EQ(one.out, golden("one-item.txt"));
+
+    // stop is not in the button file: the command line gives it.
+    const Outcome club = run(
+        {savebutton(QStringLiteral("club.vok"), subscription()), QStringLiteral("--stop"), QStringLiteral("Yes")});
+    EXPECT_EQ(club.out, golden("subscription.txt"));
+
+    const Outcome tea
+        = run({savebutton(QStringLiteral("tea.vok"), cart()), QStringLiteral("-o"), path(QStringLiteral("tea.txt"))});
+    EXPECT_EQ(tea.status, 0);
+    EXPECT_TRUE(tea.out.isEmpty());
+    EXPECT_EQ(readbytes(path(QStringLiteral("tea.txt"))), golden("cart.txt"));
+}
+
+TEST_F(QuorvaneCode, WritesTheExamplesFromABatch)
+{
+    // From the start texts, every field that differs is a column; stop too.
+    writebytes(
+        path(QStringLiteral("products.csv")),
+        "\xEF\xBB\xBFtype,Product_Name,Product_ID,price,Tax_Amount,currBox1,Quant,email,Suc_Purchase_Url,"
+        "Can_Pur_Url,Style_of_Page,Address,allownote,listBox2,recur,retry,stop,end,t1p,t1d,t1dwy,t2p,t2d,t2dwy\r\n"
+        "one,Blue Mug,MUG-01,12.50,,USD,No,shop-account,shop-thanks-page,,,Yes,Select,Select,Select,Select,"
+        "Select,,,,Frequency,,,Frequency\r\n"
+        "sub,Club Membership,CLUB,9.95,,EUR,,shop-account,,shop-cancel-page,Primary,No,No,1,Yes,No,Yes,12,0.00,7,"
+        "D,9.95,1,M\r\n"
+        "cart,Tea Sampler,,20.00,1.60,Select Currency,Yes,shop-account,,,Select,Select,Yes,Select,,,Select,,,,"
+        "Frequency,,,Frequency\r\n");
+    const QString start = savebutton(QStringLiteral("start.vok"), ButtonSettings());
+
+    const Outcome batch
+        = run({QStringLiteral("--batch"), path(QStringLiteral("products.csv")), QStringLiteral("--template"), start,
+               QStringLiteral("--out-dir"), path(QStringLiteral("out")), QStringLiteral("--name-column"),
+               QStringLiteral("Product_Name")});
+
+    EXPECT_EQ(batch.status, 0) << batch.err.toStdString();
+    EXPECT_EQ(entries(path(QStringLiteral("out"))),
+              (QStringList{"Blue_Mug.txt", "Club_Membership.txt", "Tea_Sampler.txt"}));
+    EXPECT_EQ(readbytes(path(QStringLiteral("out/Blue_Mug.txt"))), golden("one-item.txt"));
+    EXPECT_EQ(readbytes(path(QStringLiteral("out/Club_Membership.txt"))), golden("subscription.txt"));
+    EXPECT_EQ(readbytes(path(QStringLiteral("out/Tea_Sampler.txt"))), golden("cart.txt"));
+}
+
+TEST_F(QuorvaneCode, ABatchSkipsBadRowsAndWritesTheOthers)
+{
+    writebytes(path(QStringLiteral("products.csv")),
+               "Product_ID,Product_Name,price\r\n"
+               "A1,\"Tea, green\",3.00\r\n"
+               "A2,\"two\r\nlines\",4.00\r\n"
+               "A3,Mug,\r\n"
+               "A4,\"Mug \"\"big\"\"\",5.00\r\n");
+    ButtonSettings base = oneitem();
+    const Outcome batch
+        = run({QStringLiteral("--batch"), QStringLiteral("products.csv"), QStringLiteral("--template"),
+               savebutton(QStringLiteral("base.vok"), base), QStringLiteral("--out-dir"), QStringLiteral("out")});
+
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_EQ(batch.err.toStdString(),
+              "products.csv: row 3: Product_Name holds a line break, which no button file can hold; skipped\n"
+              "products.csv: row 4: the required field price is empty; skipped\n");
+    EXPECT_EQ(entries(path(QStringLiteral("out"))), (QStringList{"A1.txt", "A4.txt"}));
+    EXPECT_TRUE(readbytes(path(QStringLiteral("out/A4.txt"))).contains("&item_name=Mug \"big\"\r\n"));
+}
+
+TEST_F(QuorvaneCode, ChecksAButtonAndABatchWithoutWriting)
+{
+    ButtonSettings broken = oneitem();
+    broken.price = QStringLiteral("12,50");
+    broken.Style_of_Page = QStringLiteral("Select");
+    const QString file = savebutton(QStringLiteral("broken.vok"), broken);
+    const Outcome check = run({QStringLiteral("--check"), file});
+    EXPECT_EQ(check.status, 1);
+    EXPECT_EQ(check.err,
+              file + QStringLiteral(": price: “12,50” is not a number\n") + file
+                  + QStringLiteral(": Style_of_Page: the placeholder “Select” is still in place\n"));
+    EXPECT_TRUE(check.out.isEmpty());
+
+    EXPECT_EQ(run({QStringLiteral("--check"), savebutton(QStringLiteral("fine.vok"), oneitem())}).status, 0);
+
+    writebytes(path(QStringLiteral("products.csv")), "Product_ID,email\r\nA1,shop\r\nA2,\r\n");
+    const Outcome batch = run({QStringLiteral("--check"), QStringLiteral("--batch"), QStringLiteral("products.csv"),
+                               QStringLiteral("--template"), file});
+    EXPECT_EQ(batch.status, 1);
+    EXPECT_EQ(batch.err.toStdString(),
+              "products.csv: row 2: price: “12,50” is not a number\n"
+              "products.csv: row 2: Style_of_Page: the placeholder “Select” is still in place\n"
+              "products.csv: row 3: email: required, but empty\n"
+              "products.csv: row 3: price: “12,50” is not a number\n"
+              "products.csv: row 3: Style_of_Page: the placeholder “Select” is still in place\n");
+    EXPECT_EQ(entries(dir.path()), (QStringList{"broken.vok", "fine.vok", "products.csv"}));
+}
+
+TEST_F(QuorvaneCode, NamesTheMissingRequiredField)
+{
+    ButtonSettings settings = oneitem();
+    settings.email.clear();
+    const QString file = savebutton(QStringLiteral("noaccount.vok"), settings);
+    const Outcome result = run({file, QStringLiteral("-o"), path(QStringLiteral("out.txt"))});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err, file + QStringLiteral(": the required field email is empty; nothing was written\n"));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("out.txt"))));
+}
+
+struct FailureCase
+{
+    const char *name;
+    QStringList arguments;
+    const char *message; // the start of what it says
+};
+
+class BadInput : public QuorvaneCode, public testing::WithParamInterface<FailureCase>
+{ };
+
+TEST_P(BadInput, SaysWhyAndWritesNothing)
+{
+    writebytes(path(QStringLiteral("good.csv")), "Product_ID\r\nA1\r\n");
+    writebytes(path(QStringLiteral("unclosed.csv")), "Product_ID\r\n\"A1\r\n");
+    writebytes(path(QStringLiteral("colour.csv")), "Product_ID,colour\r\nA1,red\r\n");
+    writebytes(path(QStringLiteral("short.csv")), "Product_ID,price\r\nA1,1\r\nA2\r\n");
+    savebutton(QStringLiteral("base.vok"), oneitem());
+    const QStringList before = entries(dir.path());
+
+    const Outcome result = run(GetParam().arguments);
+
+    EXPECT_EQ(result.status, 2);
+    EXPECT_TRUE(result.err.startsWith(QString::fromUtf8(GetParam().message))) << result.err.toStdString();
+    EXPECT_TRUE(result.out.isEmpty());
+    EXPECT_EQ(entries(dir.path()), before);
+}
+
+const QStringList batchto{QStringLiteral("--template"), QStringLiteral("base.vok"), QStringLiteral("--out-dir"),
+                          QStringLiteral("out")};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadInput,
+    testing::Values(
+        FailureCase{"NoArguments", {}, "quorvane-code: no button file given"},
+        FailureCase{"UnknownOption", {"--colour", "base.vok"}, "quorvane-code: Unknown option 'colour'."},
+        FailureCase{"TwoButtons", {"base.vok", "base.vok"}, "quorvane-code: one button file at a time"},
+        FailureCase{"BatchWithoutTemplate",
+                    {"--batch", "good.csv", "--out-dir", "out"},
+                    "quorvane-code: a batch needs --template"},
+        FailureCase{"MissingButtonFile", {"absent.vok"}, "quorvane-code: Could not read the file “absent.vok”"},
+        FailureCase{"MissingCsv", QStringList{"--batch", "absent.csv"} + batchto,
+                    "quorvane-code: Could not read the file “absent.csv”"},
+        FailureCase{"MissingTemplate",
+                    {"--batch", "good.csv", "--template", "absent.vok", "--out-dir", "out"},
+                    "quorvane-code: Could not read the file “absent.vok”"},
+        FailureCase{"UnclosedQuote", QStringList{"--batch", "unclosed.csv"} + batchto,
+                    "quorvane-code: unclosed.csv: row 2: a quoted field is not closed; nothing was written"},
+        FailureCase{"RowTooShort", QStringList{"--batch", "short.csv"} + batchto,
+                    "quorvane-code: short.csv: row 3: 1 fields, but the header row has 2; nothing was written"},
+        FailureCase{"UnknownColumn", QStringList{"--batch", "colour.csv"} + batchto,
+                    "quorvane-code: colour.csv: the column “colour” names no field of a button; nothing was written"},
+        FailureCase{"NoNameColumn", QStringList{"--batch", "good.csv", "--name-column", "Product_Name"} + batchto,
+                    "quorvane-code: good.csv: the header row has no column “Product_Name”"}),
+    [](const testing::TestParamInfo<FailureCase> &param) { return std::string(param.param.name); });
+
+TEST_F(QuorvaneCode, AFailedWriteKeepsTheEarlierFile)
+{
+    const QString button = savebutton(QStringLiteral("mug.vok"), oneitem());
+    const QString target = path(QStringLiteral("mug.txt"));
+    writebytes(target, "earlier");
+    const Outcome full = run({button, QStringLiteral("-o"), target}, 64);
+    EXPECT_EQ(full.status, 2);
+    EXPECT_EQ(full.err, QStringLiteral("quorvane-code: Could not save the file “%1”: File too large.\n").arg(target));
+    EXPECT_EQ(readbytes(target), QByteArray("earlier"));
+    EXPECT_EQ(entries(dir.path()), (QStringList{"mug.txt", "mug.vok"}));
+
+    writebytes(path(QStringLiteral("plain")), "x");
+    EXPECT_EQ(run({button, QStringLiteral("-o"), path(QStringLiteral("plain/mug.txt"))}).status, 2);
+}
+
+TEST_F(QuorvaneCode, HelpListsEveryOption)
+{
+    const Outcome help = run({QStringLiteral("--help")});
+    EXPECT_EQ(help.status, 0);
+    for (const char *option :
+         {"--help", "--output", "-o", "--stop", "--batch", "--template", "--out-dir", "--name-column", "--check"})
+        EXPECT_TRUE(help.out.contains(option)) << option;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    const QCoreApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
