@@ -16,6 +16,8 @@ int WinMain()
     static char name[] = "quorvane";
     static char *argv[] = {name, nullptr};
     QApplication application(argc, argv);
+    // Ties the window to the desktop's menu entry, and so to its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
 
     Form1 form(opendocument);
     form.show();

@@ -1,5 +1,7 @@
 #include "filedialog.h"
 
+#include <QDir>
+
 namespace test {
 
 FileDialog::FileDialog(QWidget *window, QFileDialog::AcceptMode mode, const QString &title, const QString &filter,
@@ -18,6 +20,10 @@ QFileDialog *FileDialog::dialog()
         return m_dialog;
     m_dialog = new QFileDialog(m_window, m_title);
     m_dialog->setObjectName(objectName());
+    // Until a name is confirmed, start in the user's home folder: the desktop
+    // starts the program in the folder of its help file, which the user cannot
+    // write to.
+    m_dialog->setDirectory(QDir::homePath());
     // Qt's own dialog behaves the same on every desktop: it adds the default
     // extension and confirms replacing in one place.
     m_dialog->setOption(QFileDialog::DontUseNativeDialog);

@@ -45,6 +45,7 @@ private:
     void InitializeComponent();
     void createsections();
     void createcontrols();
+    void namecontrols();
     void createmenu();
     void createdialogs();
     void settaborder();

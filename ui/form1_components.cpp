@@ -59,6 +59,7 @@ void Form1::InitializeComponent()
 
     createsections();
     createcontrols();
+    namecontrols();
     createmenu();
     createdialogs();
     settaborder();
@@ -202,6 +203,35 @@ void Form1::createcontrols()
     bind(t3p, &ButtonSettings::t3p);
     bind(t3d, &ButtonSettings::t3d);
     bind(t3dwy, &ButtonSettings::t3dwy);
+}
+
+// Each input control is named after its label's caption, without the colon:
+// a screen reader says "Product Name", not "edit".
+void Form1::namecontrols()
+{
+    const std::pair<QWidget *, QString> labelled[] = {
+        {Product_Name, u"label1"_s}, {Product_ID, u"label2"_s},
+        {price, u"label4"_s},        {Tax_Amount, u"label13"_s},
+        {currBox1, u"label3"_s},     {Quant, u"label8"_s},
+        {email, u"label10"_s},       {Suc_Purchase_Url, u"label6"_s},
+        {Can_Pur_Url, u"label7"_s},  {Style_of_Page, u"label5"_s},
+        {Address, u"label9"_s},      {allownote, u"label27"_s},
+        {listBox2, u"label15"_s},    {recur, u"label23"_s},
+        {retry, u"label24"_s},       {stop, u"label25"_s},
+        {end, u"label26"_s},         {t1p, u"label12"_s},
+        {t1d, u"Duration1lab"_s},    {t1dwy, u"label16"_s},
+        {t2p, u"label19"_s},         {t2d, u"label18"_s},
+        {t2dwy, u"label17"_s},       {t3p, u"label22"_s},
+        {t3d, u"label21"_s},         {t3dwy, u"label20"_s},
+    };
+    for (const auto &[control, labelname] : labelled) {
+        auto *label = findChild<QLabel *>(labelname);
+        label->setBuddy(control);
+        QString name = label->text().trimmed();
+        if (name.endsWith(u':'))
+            name.chop(1);
+        control->setAccessibleName(name);
+    }
 }
 
 void Form1::createmenu()

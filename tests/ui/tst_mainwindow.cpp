@@ -6,6 +6,7 @@
 #include "layoutscale.h"
 #include "uitest.h"
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QFontInfo>
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void tabsThroughTheVisibleControlsInOrder();
     void tabReachesOnlyTheSelectedType();
     void comboBoxesKeepTypedTexts();
+    void inputControlsAreNamedAfterTheirLabels();
     void menusHaveTheirCaptionsAndAccessKeys();
     void dialogsHaveTheirTitlesFiltersAndExtensions();
     void aDialogReopensWithItsLastPath();
@@ -204,6 +206,47 @@ void MainWindow::comboBoxesKeepTypedTexts()
         for (int i = 0; i < combo->count(); ++i)
             shown.append(combo->itemText(i));
         QCOMPARE(shown, items);
+    }
+}
+
+// A screen reader finds each control's label: as the name of a text box,
+// and for every input control as the label it is "labelled by" (how Qt on
+// Linux names a combo box, whose name is its text).
+void MainWindow::inputControlsAreNamedAfterTheirLabels()
+{
+    const std::pair<const char *, QString> names[] = {
+        {"Product_Name", "Product Name"},
+        {"price", "Price"},
+        {"currBox1", "Currency"},
+        {"Quant", "Would you like to be able to sell more than one to a customer?"},
+        {"email", "Email Address"},
+        {"Suc_Purchase_Url", "Successful Purchase URL"},
+        {"allownote", "Do you want to allow your customers to include a note?"},
+        {"listBox2", "How many trial periods do you want to offer in addition to the main subscription?"},
+        {"end", "Using same frequency, how long?"},
+        {"t2d", "Duration"},
+        {"t3dwy", "Days, Weeks, Years"},
+    };
+    for (const auto &[control, name] : names) {
+        QWidget *input = find<QWidget>(control);
+        QCOMPARE(input->accessibleName(), name);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(input);
+        QVERIFY2(accessible, control);
+        if (qobject_cast<QLineEdit *>(input))
+            QCOMPARE(accessible->text(QAccessible::Name), name);
+        // The label, beside the section that holds the control.
+        const auto labels = accessible->relations(QAccessible::Label);
+        QVERIFY2(
+            std::any_of(labels.begin(), labels.end(),
+                        [&name](const auto &label) { return label.first->text(QAccessible::Name).startsWith(name); }),
+            control);
+    }
+    // Every input control has a name.
+    for (QWidget *input : form->findChildren<QWidget *>()) {
+        if (qobject_cast<QLineEdit *>(input) && qobject_cast<QComboBox *>(input->parentWidget()))
+            continue; // the text part of a combo box, named with it
+        if (qobject_cast<QLineEdit *>(input) || qobject_cast<QComboBox *>(input))
+            QVERIFY2(!input->accessibleName().isEmpty(), qPrintable(input->objectName()));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "fileerror.h"
 #include "form1.h"
 #include "opendocument.h"
+#include "standinopener.h"
 #include "testfiles.h"
 #include "uitest.h"
 
@@ -11,6 +12,8 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <memory>
 
 using namespace test;
 using namespace uitest;
@@ -33,49 +36,30 @@ private Q_SLOTS:
     void contentsWithoutAHelpFileReportsAndKeepsEveryField();
 
 private:
-    QStringList recorded() const;
+    QStringList recorded() const { return opener->recorded(); }
 
-    QTemporaryDir bin;
+    std::unique_ptr<StandInOpener> opener;
     QTemporaryDir work;
-    QString record;
-    QString savedpath;
     QString savedcwd;
 };
 
 void OpenDocument::initTestCase()
 {
-    record = bin.filePath(QStringLiteral("record"));
-    // One line per argument, after the count; nothing is run.
-    const QString script = bin.filePath(QStringLiteral("xdg-open"));
-    writebytes(script,
-               "#!/bin/sh\n{ echo \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > \"$RECORD.tmp\"\n"
-               "mv \"$RECORD.tmp\" \"$RECORD\"\n");
-    QFile::setPermissions(script, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    qputenv("RECORD", record.toUtf8());
-    savedpath = qEnvironmentVariable("PATH");
     savedcwd = QDir::currentPath();
 }
 
 void OpenDocument::init()
 {
-    QFile::remove(record);
-    qputenv("PATH", (bin.path() + u':' + savedpath).toUtf8());
+    opener = std::make_unique<StandInOpener>();
     QDir::setCurrent(work.path());
 }
 
 void OpenDocument::cleanup()
 {
     QDir::setCurrent(savedcwd);
-    qputenv("PATH", savedpath.toUtf8());
+    opener.reset();
     const QString missed = missedmodal();
     QVERIFY2(missed.isEmpty(), qPrintable(missed));
-}
-
-QStringList OpenDocument::recorded() const
-{
-    if (!QTest::qWaitFor([this] { return QFileInfo::exists(record); }, 10000))
-        return {};
-    return QString::fromUtf8(readbytes(record)).split(u'\n', Qt::SkipEmptyParts);
 }
 
 void OpenDocument::startsXdgOpenWithTheAbsolutePathAsOneArgument()
@@ -97,14 +81,16 @@ void OpenDocument::aMissingDocumentIsAnError()
                  QStringLiteral("Could not open “%1”: No such file or directory.").arg(work.filePath("absent.txt")));
     }
     QTest::qWait(100);
-    QVERIFY(!QFileInfo::exists(record));
+    QVERIFY(!opener->started());
 }
 
 void OpenDocument::noXdgOpenIsAnError()
 {
     writebytes(work.filePath(QStringLiteral("zarn.chm")), "ITSF");
+    const QByteArray path = qgetenv("PATH");
     qputenv("PATH", work.path().toUtf8());
     QVERIFY_THROWS_EXCEPTION(FileError, opendocument(QStringLiteral("zarn.chm")));
+    qputenv("PATH", path);
 }
 
 void OpenDocument::contentsOpensTheHelpFileOfTheCurrentFolder()

@@ -1,0 +1,20 @@
+# A Debian package (cpack -G DEB in the release build). Shared-library
+# dependencies come from dpkg-shlibdeps; the rest is what the program needs
+# of the desktop to run at all: Qt's window-system plugins, xdg-open for
+# opening documents, and the face the window is drawn in.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME quorvane)
+set(CPACK_PACKAGE_VENDOR "The Quorvane developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Payment buttons for a web shop: define them, generate their button code")
+set(CPACK_PACKAGE_DESCRIPTION "Quorvane defines payment buttons (one item, shopping cart or subscription with up to
+two trial periods) and writes their button code files. quorvane-code does the same from the command line, in
+batches from a CSV file.")
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Quorvane developers <quorvane@localhost>")
+set(CPACK_DEBIAN_PACKAGE_SECTION utils)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, xdg-utils, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xchm")
+include(CPack)
