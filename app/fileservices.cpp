@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <algorithm>
 #include <optional>
 
 namespace test {
@@ -152,7 +153,9 @@ QStringList readlines(const QString &path, int count)
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         fail(doing, path, file.errorString());
 
-    constexpr qsizetype chunk = 64 * 1024;
+    // A button file is a few hundred bytes: read a little first, then more
+    // at a time while a line goes on.
+    qsizetype chunk = 4 * 1024;
     QByteArray bytes;
     std::optional<LineEndScanner> scanner;
     for (;;) {
@@ -164,6 +167,7 @@ QStringList readlines(const QString &path, int count)
         bytes.resize(before + got);
         if (got == 0)
             break;
+        chunk = std::min<qsizetype>(chunk * 2, 1024 * 1024);
         if (!scanner && bytes.size() >= 3)
             scanner.emplace(detectencoding(bytes), count);
         if (scanner && scanner->scan(bytes) >= 0)

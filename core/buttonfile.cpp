@@ -93,7 +93,11 @@ void savetofile(const ButtonSettings &settings, const QString &path)
 
 void openfromfile(const QString &path, ButtonSettings &settings)
 {
-    const QStringList lines = readlines(path, int(storedlines.size()));
+    assignlines(readlines(path, int(storedlines.size())), settings);
+}
+
+void assignlines(const QStringList &lines, ButtonSettings &settings)
+{
     const auto line = [&lines](int number) { return number <= lines.size() ? lines.at(number - 1) : QString(); };
 
     ButtonSettings loaded = settings;

@@ -19,4 +19,8 @@ void savetofile(const ButtonSettings &settings, const QString &path);
 // type; stop keeps its text. Throws FileError, and then changes nothing.
 void openfromfile(const QString &path, ButtonSettings &settings);
 
+// Assigns the lines of a button file, as read, to `settings`: a missing line
+// is the empty text.
+void assignlines(const QStringList &lines, ButtonSettings &settings);
+
 } // namespace test
