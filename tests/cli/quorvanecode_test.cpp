@@ -1,6 +1,7 @@
 // quorvane-code as a user runs it: the built program, its output files, its
 // messages and its exit status.
 #include "buttonfile.h"
+#include "examples.h"
 #include "qtprinters.h"
 #include "testfiles.h"
 
@@ -59,73 +60,23 @@ protected:
     QTemporaryDir dir;
 };
 
-ButtonSettings oneitem()
-{
-    ButtonSettings s;
-    s.Product_Name = QStringLiteral("Blue Mug");
-    s.Product_ID = QStringLiteral("MUG-01");
-    s.price = QStringLiteral("12.50");
-    s.currBox1 = QStringLiteral("USD");
-    s.Quant = QStringLiteral("No");
-    s.email = QStringLiteral("shop-account");
-    s.Suc_Purchase_Url = QStringLiteral("shop-thanks-page");
-    s.Address = QStringLiteral("Yes");
-    return s;
-}
-
-ButtonSettings subscription()
-{
-    ButtonSettings s;
-    NewButton(s);
-    s.type = ButtonType::sub;
-    s.Product_Name = QStringLiteral("Club Membership");
-    s.Product_ID = QStringLiteral("CLUB");
-    s.price = QStringLiteral("9.95");
-    s.currBox1 = QStringLiteral("EUR");
-    s.email = QStringLiteral("shop-account");
-    s.Can_Pur_Url = QStringLiteral("shop-cancel-page");
-    s.Style_of_Page = QStringLiteral("Primary");
-    s.Address = s.allownote = QStringLiteral("No");
-    s.listBox2 = QStringLiteral("1");
-    s.recur = QStringLiteral("Yes");
-    s.end = QStringLiteral("12");
-    s.retry = QStringLiteral("No");
-    s.t1p = QStringLiteral("0.00");
-    s.t1d = QStringLiteral("7");
-    s.t1dwy = QStringLiteral("D");
-    s.t2p = QStringLiteral("9.95");
-    s.t2d = QStringLiteral("1");
-    s.t2dwy = QStringLiteral("M");
-    return s;
-}
-
-ButtonSettings cart()
-{
-    ButtonSettings s;
-    NewButton(s);
-    s.type = ButtonType::cart;
-    s.Product_Name = QStringLiteral("Tea Sampler");
-    s.price = QStringLiteral("20.00");
-    s.Tax_Amount = QStringLiteral("1.60");
-    s.Quant = QStringLiteral("Yes");
-    s.email = QStringLiteral("shop-account");
-    s.allownote = QStringLiteral("Yes");
-    return s;
-}
+using testsupport::cartexample;
+using testsupport::oneitemexample;
+using testsupport::subscriptionexample;
 
 TEST_F(QuorvaneCode, WritesTheExamplesFromButtonFiles)
 {
-    const Outcome one = run({savebutton(QStringLiteral("mug.vok"), oneitem())});
+    const Outcome one = run({savebutton(QStringLiteral("mug.vok"), oneitemexample())});
     EXPECT_EQ(one.status, 0) << one.err.toStdString();
     EXPECT_EQ(one.out, golden("one-item.txt"));
 
     // stop is not in the button file: the command line gives it.
-    const Outcome club = run(
-        {savebutton(QStringLiteral("club.vok"), subscription()), QStringLiteral("--stop"), QStringLiteral("Yes")});
+    const Outcome club = run({savebutton(QStringLiteral("club.vok"), subscriptionexample()), QStringLiteral("--stop"),
+                              QStringLiteral("Yes")});
     EXPECT_EQ(club.out, golden("subscription.txt"));
 
-    const Outcome tea
-        = run({savebutton(QStringLiteral("tea.vok"), cart()), QStringLiteral("-o"), path(QStringLiteral("tea.txt"))});
+    const Outcome tea = run(
+        {savebutton(QStringLiteral("tea.vok"), cartexample()), QStringLiteral("-o"), path(QStringLiteral("tea.txt"))});
     EXPECT_EQ(tea.status, 0);
     EXPECT_TRUE(tea.out.isEmpty());
     EXPECT_EQ(readbytes(path(QStringLiteral("tea.txt"))), golden("cart.txt"));
@@ -167,7 +118,7 @@ TEST_F(QuorvaneCode, ABatchSkipsBadRowsAndWritesTheOthers)
                "A2,\"two\r\nlines\",4.00\r\n"
                "A3,Mug,\r\n"
                "A4,\"Mug \"\"big\"\"\",5.00\r\n");
-    ButtonSettings base = oneitem();
+    ButtonSettings base = oneitemexample();
     const Outcome batch
         = run({QStringLiteral("--batch"), QStringLiteral("products.csv"), QStringLiteral("--template"),
                savebutton(QStringLiteral("base.vok"), base), QStringLiteral("--out-dir"), QStringLiteral("out")});
@@ -182,7 +133,7 @@ TEST_F(QuorvaneCode, ABatchSkipsBadRowsAndWritesTheOthers)
 
 TEST_F(QuorvaneCode, ChecksAButtonAndABatchWithoutWriting)
 {
-    ButtonSettings broken = oneitem();
+    ButtonSettings broken = oneitemexample();
     broken.price = QStringLiteral("12,50");
     broken.Style_of_Page = QStringLiteral("Select");
     const QString file = savebutton(QStringLiteral("broken.vok"), broken);
@@ -193,7 +144,7 @@ TEST_F(QuorvaneCode, ChecksAButtonAndABatchWithoutWriting)
                   + QStringLiteral(": Style_of_Page: the placeholder “Select” is still in place\n"));
     EXPECT_TRUE(check.out.isEmpty());
 
-    EXPECT_EQ(run({QStringLiteral("--check"), savebutton(QStringLiteral("fine.vok"), oneitem())}).status, 0);
+    EXPECT_EQ(run({QStringLiteral("--check"), savebutton(QStringLiteral("fine.vok"), oneitemexample())}).status, 0);
 
     writebytes(path(QStringLiteral("products.csv")), "Product_ID,email\r\nA1,shop\r\nA2,\r\n");
     const Outcome batch = run({QStringLiteral("--check"), QStringLiteral("--batch"), QStringLiteral("products.csv"),
@@ -210,7 +161,7 @@ TEST_F(QuorvaneCode, ChecksAButtonAndABatchWithoutWriting)
 
 TEST_F(QuorvaneCode, NamesTheMissingRequiredField)
 {
-    ButtonSettings settings = oneitem();
+    ButtonSettings settings = oneitemexample();
     settings.email.clear();
     const QString file = savebutton(QStringLiteral("noaccount.vok"), settings);
     const Outcome result = run({file, QStringLiteral("-o"), path(QStringLiteral("out.txt"))});
@@ -235,7 +186,7 @@ TEST_P(BadInput, SaysWhyAndWritesNothing)
     writebytes(path(QStringLiteral("unclosed.csv")), "Product_ID\r\n\"A1\r\n");
     writebytes(path(QStringLiteral("colour.csv")), "Product_ID,colour\r\nA1,red\r\n");
     writebytes(path(QStringLiteral("short.csv")), "Product_ID,price\r\nA1,1\r\nA2\r\n");
-    savebutton(QStringLiteral("base.vok"), oneitem());
+    savebutton(QStringLiteral("base.vok"), oneitemexample());
     const QStringList before = entries(dir.path());
 
     const Outcome result = run(GetParam().arguments);
@@ -276,7 +227,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(QuorvaneCode, AFailedWriteKeepsTheEarlierFile)
 {
-    const QString button = savebutton(QStringLiteral("mug.vok"), oneitem());
+    const QString button = savebutton(QStringLiteral("mug.vok"), oneitemexample());
     const QString target = path(QStringLiteral("mug.txt"));
     writebytes(target, "earlier");
     const Outcome full = run({button, QStringLiteral("-o"), target}, 64);

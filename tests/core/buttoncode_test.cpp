@@ -1,5 +1,6 @@
 #include "buttoncode.h"
 #include "casename.h"
+#include "examples.h"
 #include "qtprinters.h"
 #include "testfiles.h"
 
@@ -12,13 +13,6 @@ using testsupport::crlf;
 
 namespace {
 
-ButtonSettings afternew()
-{
-    ButtonSettings settings;
-    NewButton(settings);
-    return settings;
-}
-
 ButtonSettings fillable()
 {
     ButtonSettings settings;
@@ -30,65 +24,22 @@ ButtonSettings fillable()
 
 TEST(ButtonCodeExamples, OneItemFilledInAfterStart)
 {
-    ButtonSettings s;
-    s.type = ButtonType::one;
-    s.Product_Name = QStringLiteral("Blue Mug");
-    s.Product_ID = QStringLiteral("MUG-01");
-    s.price = QStringLiteral("12.50");
-    s.currBox1 = QStringLiteral("USD");
-    s.Quant = QStringLiteral("No");
-    s.email = QStringLiteral("shop-account");
-    s.Suc_Purchase_Url = QStringLiteral("shop-thanks-page");
-    s.Address = QStringLiteral("Yes");
-
     const QByteArray expected = testsupport::golden("one-item.txt");
-    EXPECT_EQ(buttoncode(s), expected);
+    EXPECT_EQ(buttoncode(testsupport::oneitemexample()), expected);
     EXPECT_EQ(expected.size(), 157);
 }
 
 TEST(ButtonCodeExamples, SubscriptionWithOneTrialAfterNew)
 {
-    ButtonSettings s = afternew();
-    s.type = ButtonType::sub;
-    s.Product_Name = QStringLiteral("Club Membership");
-    s.Product_ID = QStringLiteral("CLUB");
-    s.price = QStringLiteral("9.95");
-    s.currBox1 = QStringLiteral("EUR");
-    s.email = QStringLiteral("shop-account");
-    s.Can_Pur_Url = QStringLiteral("shop-cancel-page");
-    s.Style_of_Page = QStringLiteral("Primary");
-    s.Address = QStringLiteral("No");
-    s.allownote = QStringLiteral("No");
-    s.listBox2 = QStringLiteral("1");
-    s.recur = QStringLiteral("Yes");
-    s.stop = QStringLiteral("Yes");
-    s.end = QStringLiteral("12");
-    s.retry = QStringLiteral("No");
-    s.t1p = QStringLiteral("0.00");
-    s.t1d = QStringLiteral("7");
-    s.t1dwy = QStringLiteral("D");
-    s.t2p = QStringLiteral("9.95");
-    s.t2d = QStringLiteral("1");
-    s.t2dwy = QStringLiteral("M");
-
     const QByteArray expected = testsupport::golden("subscription.txt");
-    EXPECT_EQ(buttoncode(s), expected);
+    EXPECT_EQ(buttoncode(testsupport::subscriptionexample()), expected);
     EXPECT_EQ(expected.size(), 266);
 }
 
 TEST(ButtonCodeExamples, CartAfterNew)
 {
-    ButtonSettings s = afternew();
-    s.type = ButtonType::cart;
-    s.Product_Name = QStringLiteral("Tea Sampler");
-    s.price = QStringLiteral("20.00");
-    s.Tax_Amount = QStringLiteral("1.60");
-    s.Quant = QStringLiteral("Yes");
-    s.email = QStringLiteral("shop-account");
-    s.allownote = QStringLiteral("Yes");
-
     const QByteArray expected = testsupport::golden("cart.txt");
-    EXPECT_EQ(buttoncode(s), expected);
+    EXPECT_EQ(buttoncode(testsupport::cartexample()), expected);
     EXPECT_EQ(expected.size(), 168);
 }
 

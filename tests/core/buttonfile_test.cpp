@@ -1,5 +1,6 @@
 #include "buttonfile.h"
 #include "casename.h"
+#include "examples.h"
 #include "fileerror.h"
 #include "qtprinters.h"
 #include "testfiles.h"
@@ -9,40 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 using namespace test;
 using namespace testsupport;
 
 namespace {
-
-// The example of a subscription button defined after New.
-ButtonSettings gardenclub()
-{
-    ButtonSettings s;
-    NewButton(s);
-    s.type = ButtonType::sub;
-    s.Product_Name = QStringLiteral("Garden Club Membership");
-    s.Product_ID = QStringLiteral("GC-100");
-    s.price = QStringLiteral("12.00");
-    s.Tax_Amount = QStringLiteral("0.50");
-    s.currBox1 = QStringLiteral("USD");
-    s.Style_of_Page = QStringLiteral("Primary");
-    s.email = QStringLiteral("shop-account");
-    s.listBox2 = QStringLiteral("1");
-    s.t2p = QStringLiteral("12.00");
-    s.t1p = QStringLiteral("1.00");
-    s.t1d = QStringLiteral("7");
-    s.t1dwy = QStringLiteral("D");
-    s.t2d = QStringLiteral("1");
-    s.t2dwy = QStringLiteral("M");
-    s.recur = QStringLiteral("Yes");
-    s.retry = QStringLiteral("Yes");
-    s.stop = QStringLiteral("No");
-    s.end = QStringLiteral("12");
-    s.Quant = QStringLiteral("No");
-    s.Address = QStringLiteral("Yes");
-    s.allownote = QStringLiteral("No");
-    return s;
-}
 
 const QByteArray gardenclubfile = golden("garden-club.vok");
 
@@ -83,7 +56,7 @@ protected:
 TEST_F(ButtonFile, TheExampleIs185Bytes)
 {
     const QString file = path(QStringLiteral("garden.vok"));
-    savetofile(gardenclub(), file);
+    savetofile(testsupport::gardenclubexample(), file);
     EXPECT_EQ(readbytes(file), gardenclubfile);
     EXPECT_EQ(gardenclubfile.size(), 185);
 }
@@ -122,7 +95,7 @@ TEST_F(ButtonFile, SavingOverALongerFileLeavesExactlyTheNewLines)
 {
     const QString file = path(QStringLiteral("shop.vok"));
     writebytes(file, QByteArray(10000, '\n'));
-    savetofile(gardenclub(), file);
+    savetofile(testsupport::gardenclubexample(), file);
     EXPECT_EQ(readbytes(file), gardenclubfile);
 }
 
@@ -276,7 +249,7 @@ TEST_F(ButtonFile, AGigabyteAfterTheButtonIsNeverRead)
 
 TEST_F(ButtonFile, FailedLoadChangesNoField)
 {
-    const ButtonSettings before = gardenclub();
+    const ButtonSettings before = testsupport::gardenclubexample();
     ButtonSettings settings = before;
     const QString vanished = path(QStringLiteral("vanished.vok"));
     try {
@@ -288,6 +261,23 @@ TEST_F(ButtonFile, FailedLoadChangesNoField)
     }
     EXPECT_THROW(openfromfile(dir.path(), settings), FileError);
     EXPECT_EQ(settings, before);
+}
+
+TEST_F(ButtonFile, UnreadableFileFailsForUsersWithoutOverride)
+{
+    if (geteuid() == 0)
+        GTEST_SKIP() << "root reads files whatever their permissions";
+    const QString file = path(QStringLiteral("locked.vok"));
+    writebytes(file, gardenclubfile);
+    QFile::setPermissions(file, QFileDevice::WriteOwner);
+    ButtonSettings settings;
+    try {
+        openfromfile(file, settings);
+        FAIL() << "no error";
+    } catch (const FileError &error) {
+        EXPECT_EQ(error.reason(), QStringLiteral("Permission denied"));
+    }
+    EXPECT_EQ(settings, ButtonSettings());
 }
 
 TEST_F(ButtonFile, FailedSaveKeepsThePreviousFile)

@@ -1,0 +1,14 @@
+#pragma once
+
+// The worked examples: each button's settings, from the start texts or from
+// New as the example says. Their files are in tests/data.
+#include "buttonsettings.h"
+
+namespace testsupport {
+
+test::ButtonSettings oneitemexample(); // one-item.txt, filled in after start
+test::ButtonSettings subscriptionexample(); // subscription.txt, after New; stop "Yes"
+test::ButtonSettings cartexample(); // cart.txt, after New
+test::ButtonSettings gardenclubexample(); // garden-club.vok, after New
+
+} // namespace testsupport
