@@ -2,6 +2,7 @@
 // do the same work: the floor each one is measured against.
 #include "buttoncode.h"
 #include "buttonfile.h"
+#include "examples.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -15,20 +16,6 @@
 using namespace test;
 
 namespace {
-
-ButtonSettings example()
-{
-    ButtonSettings s;
-    s.Product_Name = QStringLiteral("Blue Mug");
-    s.Product_ID = QStringLiteral("MUG-01");
-    s.price = QStringLiteral("12.50");
-    s.currBox1 = QStringLiteral("USD");
-    s.Quant = QStringLiteral("No");
-    s.email = QStringLiteral("shop-account");
-    s.Suc_Purchase_Url = QStringLiteral("shop-thanks-page");
-    s.Address = QStringLiteral("Yes");
-    return s;
-}
 
 const QTemporaryDir &folder()
 {
@@ -73,7 +60,7 @@ void readfloor(const std::string &path)
 
 void BM_createmovie(benchmark::State &state)
 {
-    const ButtonSettings settings = example();
+    const ButtonSettings settings = testsupport::oneitemexample();
     const QString path = QString::fromStdString(pathof("code.txt"));
     const DocumentOpener noop = [](const QString &) {};
     for (auto _ : state)
@@ -84,7 +71,7 @@ BENCHMARK(BM_createmovie);
 
 void BM_createmovie_floor(benchmark::State &state)
 {
-    const QByteArray bytes = buttoncode(example());
+    const QByteArray bytes = buttoncode(testsupport::oneitemexample());
     const std::string path = pathof("floor.txt");
     for (auto _ : state)
         writefloor(path, bytes);
@@ -93,7 +80,7 @@ BENCHMARK(BM_createmovie_floor);
 
 void BM_savetofile(benchmark::State &state)
 {
-    const ButtonSettings settings = example();
+    const ButtonSettings settings = testsupport::oneitemexample();
     const QString path = QString::fromStdString(pathof("button.vok"));
     for (auto _ : state)
         savetofile(settings, path);
@@ -102,7 +89,7 @@ BENCHMARK(BM_savetofile);
 
 void BM_savetofile_floor(benchmark::State &state)
 {
-    const QByteArray bytes = buttonfile(example());
+    const QByteArray bytes = buttonfile(testsupport::oneitemexample());
     const std::string path = pathof("floor.vok");
     for (auto _ : state)
         writefloor(path, bytes);
@@ -112,7 +99,7 @@ BENCHMARK(BM_savetofile_floor);
 void BM_openfromfile(benchmark::State &state)
 {
     const QString path = QString::fromStdString(pathof("read.vok"));
-    savetofile(example(), path);
+    savetofile(testsupport::oneitemexample(), path);
     ButtonSettings settings;
     for (auto _ : state) {
         openfromfile(path, settings);
@@ -125,7 +112,7 @@ BENCHMARK(BM_openfromfile);
 void BM_openfromfile_1GiB_after(benchmark::State &state)
 {
     const QString path = QString::fromStdString(pathof("huge.vok"));
-    savetofile(example(), path);
+    savetofile(testsupport::oneitemexample(), path);
     QFile file(path);
     check(file.resize(file.size() + (qint64(1) << 30)), "resize");
     ButtonSettings settings;
@@ -139,7 +126,7 @@ BENCHMARK(BM_openfromfile_1GiB_after);
 void BM_openfromfile_floor(benchmark::State &state)
 {
     const std::string path = pathof("readfloor.vok");
-    savetofile(example(), QString::fromStdString(path));
+    savetofile(testsupport::oneitemexample(), QString::fromStdString(path));
     for (auto _ : state)
         readfloor(path);
 }

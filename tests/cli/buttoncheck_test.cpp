@@ -1,5 +1,6 @@
 #include "buttoncheck.h"
 #include "casename.h"
+#include "examples.h"
 #include "qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -9,27 +10,6 @@
 using namespace test;
 
 namespace {
-
-// A subscription with one trial period that has nothing to find.
-ButtonSettings sound()
-{
-    ButtonSettings s;
-    s.type = ButtonType::sub;
-    s.email = QStringLiteral("shop-account");
-    s.Product_Name = QStringLiteral("Club");
-    s.price = QStringLiteral("9.95");
-    s.currBox1 = QStringLiteral("EUR");
-    s.listBox2 = QStringLiteral("1");
-    s.recur = s.stop = QStringLiteral("Yes");
-    s.end = QStringLiteral("12");
-    s.t1p = QStringLiteral("0.00");
-    s.t1d = QStringLiteral("7");
-    s.t1dwy = QStringLiteral("D");
-    s.t2p = QStringLiteral("9.95");
-    s.t2d = QStringLiteral("1");
-    s.t2dwy = QStringLiteral("M");
-    return s;
-}
 
 struct CheckCase
 {
@@ -48,7 +28,8 @@ class ButtonCheck : public testing::TestWithParam<CheckCase>
 
 TEST_P(ButtonCheck, FindsWhatWouldBreakTheButton)
 {
-    ButtonSettings settings = sound();
+    // The worked subscription example: nothing to find in it.
+    ButtonSettings settings = testsupport::subscriptionexample();
     GetParam().change(settings);
     const QList<Finding> found = checkbutton(settings);
     EXPECT_EQ(found, GetParam().expected) << (found.isEmpty() ? "" : found.first().message.toStdString());
