@@ -1,10 +1,10 @@
 #include "errorreport.h"
 
+#include "failure.h"
+
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
-
-#include <exception>
 
 namespace test {
 
@@ -35,13 +35,8 @@ void reporterror(const QString &text)
 
 void runhandler(const std::function<void()> &handler)
 {
-    try {
-        handler();
-    } catch (const std::exception &error) {
-        reporterror(QString::fromUtf8(error.what()));
-    } catch (...) {
-        reporterror(u"An unexpected error stopped the command."_s);
-    }
+    if (const std::optional<QString> failure = failureof(handler))
+        reporterror(*failure);
 }
 
 } // namespace test

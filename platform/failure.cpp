@@ -1,0 +1,21 @@
+#include "failure.h"
+
+#include <exception>
+
+namespace test {
+
+using namespace Qt::StringLiterals;
+
+std::optional<QString> failureof(const std::function<void()> &command)
+{
+    try {
+        command();
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return u"An unexpected error stopped the command."_s;
+    }
+    return std::nullopt;
+}
+
+} // namespace test
