@@ -1,6 +1,7 @@
 #include "errorreport.h"
 
 #include "failure.h"
+#include "focusreturn.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -16,6 +17,7 @@ namespace {
 // the run, with exit status 0 like every end of the program.
 void reporterror(const QString &text)
 {
+    const FocusReturn keyboard;
     QWidget *over = QApplication::activeModalWidget();
     if (!over)
         over = QApplication::activeWindow();

@@ -1,5 +1,7 @@
 #include "filedialog.h"
 
+#include "focusreturn.h"
+
 #include <QDir>
 
 namespace test {
@@ -14,38 +16,36 @@ FileDialog::FileDialog(QWidget *window, QFileDialog::AcceptMode mode, const QStr
     , m_defaultsuffix(defaultsuffix)
 { }
 
-QFileDialog *FileDialog::dialog()
+void FileDialog::ShowDialog()
 {
-    if (m_dialog)
-        return m_dialog;
-    m_dialog = new QFileDialog(m_window, m_title);
-    m_dialog->setObjectName(objectName());
-    // Until a name is confirmed, start in the user's home folder: the desktop
-    // starts the program in the folder of its help file, which the user cannot
-    // write to.
-    m_dialog->setDirectory(QDir::homePath());
-    // Qt's own dialog behaves the same on every desktop: it adds the default
-    // extension and confirms replacing in one place.
-    m_dialog->setOption(QFileDialog::DontUseNativeDialog);
-    m_dialog->setAcceptMode(m_mode);
-    m_dialog->setFileMode(m_mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
-    m_dialog->setNameFilter(m_filter);
-    m_dialog->setDefaultSuffix(m_defaultsuffix);
-    // QFileDialog announces the confirmed name while it is still open, and
-    // closes once every receiver has returned.
-    connect(m_dialog, &QFileDialog::fileSelected, this, [this](const QString &path) {
+    const FocusReturn keyboard;
+    // Qt's dialog is made afresh for every use: one that is shown again
+    // and confirmed by Enter while its name's completion list is up
+    // leaves that list on screen, holding the keyboard. Making it also
+    // costs as much as the rest of the window, which is not spent at start.
+    QFileDialog dialog(m_window, m_title);
+    dialog.setObjectName(objectName());
+    // Qt's own dialog behaves the same on every desktop: it adds the
+    // default extension and confirms replacing in one place.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setAcceptMode(m_mode);
+    dialog.setFileMode(m_mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setNameFilter(m_filter);
+    dialog.setDefaultSuffix(m_defaultsuffix);
+    // Until a name is confirmed, start in the user's home folder: the
+    // desktop starts the program in the folder of its help file, which the
+    // user cannot write to.
+    if (m_filename.isEmpty())
+        dialog.setDirectory(QDir::homePath());
+    else
+        dialog.selectFile(m_filename);
+    // QFileDialog announces the confirmed name while it is still open,
+    // and closes once every receiver has returned.
+    connect(&dialog, &QFileDialog::fileSelected, this, [this](const QString &path) {
         m_filename = path;
         Q_EMIT FileOk();
     });
-    return m_dialog;
-}
-
-void FileDialog::ShowDialog()
-{
-    QFileDialog *shown = dialog();
-    if (!m_filename.isEmpty())
-        shown->selectFile(m_filename);
-    shown->exec();
+    dialog.exec();
 }
 
 } // namespace test

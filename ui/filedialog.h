@@ -2,18 +2,16 @@
 
 #include <QFileDialog>
 #include <QObject>
-#include <QPointer>
 
 namespace test {
 
 // A file dialog of the window, used again by every run of its command. It
-// reopens with the path last confirmed in it, and raises FileOk only when the
-// user confirms a name, never on cancel; FileName() then holds the full path,
-// with the default extension added where none was typed. Save dialogs ask
-// before replacing a file; open dialogs take only an existing one.
-//
-// Qt's dialog behind it is built when first shown: building one costs as much
-// as the rest of the window, and many runs never open all three.
+// reopens in the folder and with the name last confirmed in it, and raises
+// FileOk only when the user confirms a name, never on cancel; FileName() then
+// holds the full path, with the default extension added where none was typed.
+// Save dialogs ask before replacing a file; open dialogs take only an existing
+// one. When it closes, the window and the control that had the keyboard have
+// it again.
 class FileDialog : public QObject
 {
     Q_OBJECT
@@ -26,9 +24,6 @@ public:
     void ShowDialog();
     QString FileName() const { return m_filename; }
 
-    // Qt's dialog, built on first use.
-    QFileDialog *dialog();
-
 Q_SIGNALS:
     void FileOk();
 
@@ -39,7 +34,6 @@ private:
     QString m_filter;
     QString m_defaultsuffix;
     QString m_filename;
-    QPointer<QFileDialog> m_dialog;
 };
 
 } // namespace test

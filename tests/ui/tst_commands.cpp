@@ -77,8 +77,7 @@ void Commands::init()
             throw FileError(QStringLiteral("No application can open “%1”.").arg(document), document,
                             QStringLiteral("none"));
     });
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(showactive(form.get()));
 }
 
 void Commands::cleanup()

@@ -58,8 +58,7 @@ void Hostile::init()
     savedcwd = QDir::currentPath();
     QDir::setCurrent(dir->path());
     form = std::make_unique<Form1>(opendocument);
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(showactive(form.get()));
 }
 
 void Hostile::cleanup()

@@ -1,7 +1,6 @@
 // The main window as it opens, its keyboard order, its menus and dialogs, and
 // the About windows.
 #include "about.h"
-#include "filedialog.h"
 #include "form1.h"
 #include "layoutscale.h"
 #include "uitest.h"
@@ -57,8 +56,7 @@ private:
 void MainWindow::init()
 {
     form = std::make_unique<Form1>([](const QString &) {});
-    form->show();
-    QVERIFY(QTest::qWaitForWindowActive(form.get()));
+    QVERIFY(showactive(form.get()));
 }
 
 void MainWindow::cleanup()
@@ -277,15 +275,26 @@ void MainWindow::dialogsHaveTheirTitlesFiltersAndExtensions()
         // No title of its own: Qt's default title of a save dialog.
         {"saveFileDialog2", "Save As", "Tallyx Buttons (*.vok)", "vok", QFileDialog::AcceptSave},
     };
-    for (const Expected &expected : dialogs) {
-        QFileDialog *dialog = find<FileDialog>(expected.name)->dialog();
-        QCOMPARE(dialog->windowTitle(), expected.title);
-        QCOMPARE(dialog->nameFilters(), QStringList{expected.filter});
-        QCOMPARE(dialog->defaultSuffix(), expected.suffix);
-        QCOMPARE(dialog->acceptMode(), expected.mode);
-        QCOMPARE(dialog->fileMode(),
-                 expected.mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
-        QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    const std::function<void()> open[] = {
+        [this] { QTest::mouseClick(find<QPushButton>("button4"), Qt::LeftButton); },
+        [this] { choosemenu(form.get(), Qt::Key_F, Qt::Key_L); },
+        [this] { choosemenu(form.get(), Qt::Key_F, Qt::Key_S); },
+    };
+    for (int i = 0; i < 3; ++i) {
+        const Expected &expected = dialogs[i];
+        bool seen = false;
+        whenmodal<QFileDialog>([&seen, &expected](QFileDialog *dialog) {
+            seen = dialog->objectName() == QString::fromUtf8(expected.name) && dialog->windowTitle() == expected.title
+                && dialog->nameFilters() == QStringList{expected.filter} && dialog->defaultSuffix() == expected.suffix
+                && dialog->acceptMode() == expected.mode
+                && dialog->fileMode()
+                    == (expected.mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile)
+                && !dialog->testOption(QFileDialog::DontConfirmOverwrite)
+                && dialog->directory().absolutePath() == QDir::homePath();
+            cancel(dialog);
+        });
+        open[i]();
+        QVERIFY2(seen, expected.name);
     }
 }
 

@@ -97,8 +97,7 @@ void OpenDocument::contentsOpensTheHelpFileOfTheCurrentFolder()
 {
     writebytes(work.filePath(QStringLiteral("zarn.chm")), "ITSF");
     Form1 form(opendocument);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(showactive(&form));
     choosemenu(&form, Qt::Key_H, Qt::Key_C);
     QCOMPARE(recorded(), (QStringList{QStringLiteral("1"), work.filePath(QStringLiteral("zarn.chm"))}));
     QFile::remove(work.filePath(QStringLiteral("zarn.chm")));
@@ -107,8 +106,7 @@ void OpenDocument::contentsOpensTheHelpFileOfTheCurrentFolder()
 void OpenDocument::contentsWithoutAHelpFileReportsAndKeepsEveryField()
 {
     Form1 form(opendocument);
-    form.show();
-    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(showactive(&form));
     type(control<QLineEdit>(&form, "Product_Name"), QStringLiteral("Blue Mug"));
     type(control<QLineEdit>(&form, "price"), QStringLiteral("12.50"));
     const ButtonSettings before = form.buttonsettings();

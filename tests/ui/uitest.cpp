@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOptionComboBox>
@@ -42,6 +43,15 @@ void typekeys(QWidget *widget, const QString &text)
 }
 
 } // namespace
+
+bool showactive(QWidget *window)
+{
+    window->show();
+    if (!QTest::qWaitForWindowExposed(window))
+        return false;
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
 
 void type(QWidget *field, const QString &text)
 {
@@ -150,6 +160,38 @@ void typefilename(QFileDialog *dialog, const QString &name)
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     typekeys(edit, name);
     QTest::keyClick(edit, Qt::Key_Return);
+}
+
+void typefilenamewithcompletion(QFileDialog *dialog, const QString &name)
+{
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    if (!edit || !edit->completer())
+        qFatal("the file dialog has no name field with completion");
+    dialog->activateWindow();
+    if (!QTest::qWaitFor([edit] { return edit->hasFocus(); }))
+        qFatal("the file dialog's name field did not get the keyboard");
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    typekeys(edit, name);
+    QAbstractItemView *list = edit->completer()->popup();
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 5000))
+        qFatal("the name's completion list did not open");
+    presskeysonx11({QStringLiteral("Return")});
+}
+
+void presskeysonx11(const QStringList &keys)
+{
+    if (QProcess::execute(QStringLiteral("xdotool"),
+                          QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} + keys)
+        != 0)
+        qFatal("xdotool could not press the keys");
+}
+
+void typeonx11(const QString &text)
+{
+    if (QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text})
+        != 0)
+        qFatal("xdotool could not type");
 }
 
 void cancel(QFileDialog *dialog)

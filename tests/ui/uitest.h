@@ -24,6 +24,11 @@ template<class Control> Control *control(const QWidget *window, const char *name
     return found;
 }
 
+// Shows a new top-level window and gives it the keyboard, as the desktop
+// does for a window that opens; false when it never becomes active. No window
+// manager runs on the test's X server to do it.
+bool showactive(QWidget *window);
+
 // Clicks into the field, selects what it holds and types `text`.
 void type(QWidget *field, const QString &text);
 
@@ -53,6 +58,14 @@ QString missedmodal();
 
 // In an open file dialog: types the name (or a full path) and presses Enter.
 void typefilename(QFileDialog *dialog, const QString &name);
+// In an open file dialog: types the name (or a full path) key by key with
+// the name's completion list at work, waits for the list to offer its match,
+// and presses Enter on the X server's keyboard while the list is up.
+void typefilenamewithcompletion(QFileDialog *dialog, const QString &name);
+// Keys on the X server's own keyboard, which go wherever the server sends
+// them: to the focused window, or to a window that holds the keyboard grab.
+void presskeysonx11(const QStringList &keys);
+void typeonx11(const QString &text);
 // In an open file dialog: clicks Cancel.
 void cancel(QFileDialog *dialog);
 // In an open message box: clicks the button with that object name.
