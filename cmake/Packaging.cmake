@@ -1,7 +1,8 @@
 # A Debian package (cpack -G DEB in the release build). Shared-library
 # dependencies come from dpkg-shlibdeps; the rest is what the program needs
-# of the desktop to run at all: Qt's window-system plugins, xdg-open for
-# opening documents, and the face the window is drawn in.
+# of the desktop to run at all: Qt's window-system plugins, the file types
+# that tell which application opens a document, and the face the window is
+# drawn in.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvane)
 set(CPACK_PACKAGE_VENDOR "The Quorvane developers")
@@ -15,6 +16,6 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Quorvane developers <quorvane@localhost>")
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, xdg-utils, fonts-liberation")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, shared-mime-info, fonts-liberation")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xchm")
 include(CPack)

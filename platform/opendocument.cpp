@@ -3,31 +3,77 @@
 #include "fileerror.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QStandardPaths>
+
+#include <gio/gio.h>
+
+#include <memory>
 
 namespace test {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+struct GObjectUnref
+{
+    void operator()(gpointer object) const { g_object_unref(object); }
+};
+template<class T> using GObjectPtr = std::unique_ptr<T, GObjectUnref>;
+
+struct GErrorFree
+{
+    void operator()(GError *error) const { g_error_free(error); }
+};
+
+struct GFree
+{
+    void operator()(gpointer memory) const { g_free(memory); }
+};
+
+[[noreturn]] void fail(const QString &path, const QString &reason)
+{
+    throw FileError(u"Could not open “%1”: %2."_s.arg(QDir::toNativeSeparators(path), reason), path, reason);
+}
+
+} // namespace
+
+// The desktop's own answer, through GIO: it reads the same associations as
+// the desktop's file manager (mimeapps.list and the applications' .desktop
+// files), says at once when there is no application for a type, and starts
+// the application without waiting for it. The path reaches the application as
+// one argument; no shell is involved.
 void opendocument(const QString &path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    const QString shown = QDir::toNativeSeparators(absolute);
-    if (!QFileInfo::exists(absolute)) {
-        const QString reason = u"No such file or directory"_s;
-        throw FileError(u"Could not open “%1”: %2."_s.arg(shown, reason), absolute, reason);
+    if (!QFileInfo::exists(absolute))
+        fail(absolute, u"No such file or directory"_s);
+
+    const GObjectPtr<GFile> file(g_file_new_for_path(QFile::encodeName(absolute).constData()));
+    GError *error = nullptr;
+    const GObjectPtr<GFileInfo> info(
+        g_file_query_info(file.get(), G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE, G_FILE_QUERY_INFO_NONE, nullptr, &error));
+    if (!info) {
+        const std::unique_ptr<GError, GErrorFree> owned(error);
+        fail(absolute, QString::fromUtf8(owned->message));
     }
-    const QString xdgopen = QStandardPaths::findExecutable(u"xdg-open"_s);
-    if (xdgopen.isEmpty()) {
-        const QString reason = u"no application to open it with was found (xdg-open is not installed)"_s;
-        throw FileError(u"Could not open “%1”: %2."_s.arg(shown, reason), absolute, reason);
+    const char *type = g_file_info_get_content_type(info.get());
+    const GObjectPtr<GAppInfo> application(type ? g_app_info_get_default_for_type(type, FALSE) : nullptr);
+    if (!application) {
+        const std::unique_ptr<char, GFree> description(type ? g_content_type_get_description(type) : nullptr);
+        fail(absolute,
+             u"no application is set up to open files of its type, %1 (%2)"_s.arg(
+                 QString::fromUtf8(description ? description.get() : "unknown"),
+                 QString::fromUtf8(type ? type : "unknown")));
     }
-    // An argument list, never a command line: the path cannot become a command.
-    if (!QProcess::startDetached(xdgopen, {absolute})) {
-        const QString reason = u"xdg-open could not be started"_s;
-        throw FileError(u"Could not open “%1”: %2."_s.arg(shown, reason), absolute, reason);
+
+    GList files{file.get(), nullptr, nullptr};
+    if (!g_app_info_launch(application.get(), &files, nullptr, &error)) {
+        const std::unique_ptr<GError, GErrorFree> owned(error);
+        fail(absolute,
+             u"%1 could not be started: %2"_s.arg(QString::fromUtf8(g_app_info_get_name(application.get())),
+                                                  QString::fromUtf8(owned->message)));
     }
 }
 

@@ -5,10 +5,10 @@
 namespace test {
 
 // Has the desktop open the document at `path` (a name without folder is
-// sought in the current directory) with the application associated with its
-// type. Starts xdg-open with the absolute path as its one argument, without a
-// shell, and does not wait. Throws FileError when the document does not exist
-// or nothing can open it.
+// sought in the current directory) with the application it associates with
+// the document's type, and does not wait for that application. Throws
+// FileError when the document does not exist, when no application is set up
+// for its type, or when the application cannot be started.
 void opendocument(const QString &path);
 
 } // namespace test

@@ -4,7 +4,7 @@
 #include "buttonfile.h"
 #include "form1.h"
 #include "opendocument.h"
-#include "standinopener.h"
+#include "standinviewer.h"
 #include "testfiles.h"
 #include "uitest.h"
 
@@ -22,6 +22,12 @@ using namespace test;
 using namespace uitest;
 using testsupport::entries;
 using testsupport::readbytes;
+
+namespace {
+
+StandInViewer *viewer = nullptr;
+
+} // namespace
 
 class Hostile : public QObject
 {
@@ -41,7 +47,6 @@ private:
     void fillrequired();
     void generateinto(const QString &folder, const QString &name);
 
-    std::unique_ptr<StandInOpener> opener;
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<Form1> form;
     QString savedcwd;
@@ -53,7 +58,6 @@ const QString hostile = QStringLiteral("Tea & Cake = \"100%\" 'x' $(touch pwned)
 
 void Hostile::init()
 {
-    opener = std::make_unique<StandInOpener>();
     dir = std::make_unique<QTemporaryDir>();
     savedcwd = QDir::currentPath();
     QDir::setCurrent(dir->path());
@@ -67,7 +71,7 @@ void Hostile::cleanup()
     QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("pwned"))));
     QDir::setCurrent(savedcwd);
     dir.reset();
-    opener.reset();
+    viewer->clear();
     const QString missed = missedmodal();
     QVERIFY2(missed.isEmpty(), qPrintable(missed));
 }
@@ -98,7 +102,7 @@ void Hostile::valuesAreWrittenVerbatim()
     QVERIFY(code.contains("\r\n&item_name=" + hostile.toUtf8() + "\r\n"));
     QVERIFY(code.contains("\r\n&business=a&b=c%20\r\n"));
     QVERIFY(code.contains("\r\n&currency_code=$(id)\r\n"));
-    QCOMPARE(opener->recorded(), (QStringList{QStringLiteral("1"), dir->filePath(QStringLiteral("code.txt"))}));
+    QCOMPARE(viewer->recorded(), (QStringList{QStringLiteral("1"), dir->filePath(QStringLiteral("code.txt"))}));
 }
 
 void Hostile::fileNamesReachTheOpenerAsOneArgument_data()
@@ -129,7 +133,7 @@ void Hostile::fileNamesReachTheOpenerAsOneArgument()
     const QString file = dir->filePath(written);
     QVERIFY2(QFileInfo::exists(file), qPrintable(entries(dir->path()).join(u'|')));
     QVERIFY(readbytes(file).startsWith("&cmd=_xclick\r\n&amount=12.50\r\n"));
-    QCOMPARE(opener->recorded(), (QStringList{QStringLiteral("1"), file}));
+    QCOMPARE(viewer->recorded(), (QStringList{QStringLiteral("1"), file}));
 }
 
 void Hostile::aFolderWithALineBreakInItsName()
@@ -143,7 +147,7 @@ void Hostile::aFolderWithALineBreakInItsName()
     QVERIFY(QFileInfo::exists(file));
     // The stand-in writes one line per argument: the path's own line break
     // splits it in two lines, but it stays one argument.
-    QCOMPARE(opener->recorded(),
+    QCOMPARE(viewer->recorded(),
              (QStringList{QStringLiteral("1"), dir->filePath(QStringLiteral("new")), QStringLiteral("line/code.txt")}));
 }
 
@@ -166,5 +170,12 @@ void Hostile::hostileNamesSaveAndLoad()
     QCOMPARE(control<QLineEdit>(form.get(), "Product_Name")->text(), hostile);
 }
 
-QTEST_MAIN(Hostile)
+int main(int argc, char *argv[])
+{
+    StandInViewer standin({QStringLiteral("text/plain")});
+    viewer = &standin;
+    QApplication application(argc, argv);
+    Hostile suite;
+    return QTest::qExec(&suite, argc, argv);
+}
 #include "tst_hostile.moc"

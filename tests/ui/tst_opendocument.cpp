@@ -1,15 +1,20 @@
-// The desktop's opening of a document, through a stand-in xdg-open placed
-// first on PATH that records the arguments it was given.
+// The desktop's opening of a document: the application set up for the
+// document's type starts with the path as one argument and is not waited
+// for; no application for the type, or no document, is an error that the
+// window reports. A stand-in viewer is the desktop's one application.
 #include "fileerror.h"
 #include "form1.h"
 #include "opendocument.h"
-#include "standinopener.h"
+#include "standinviewer.h"
 #include "testfiles.h"
 #include "uitest.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -20,6 +25,15 @@ using namespace uitest;
 using testsupport::readbytes;
 using testsupport::writebytes;
 
+namespace {
+
+const QString texttype = QStringLiteral("text/plain");
+const QString helptype = QStringLiteral("application/vnd.ms-htmlhelp");
+
+StandInViewer *viewer = nullptr;
+
+} // namespace
+
 class OpenDocument : public QObject
 {
     Q_OBJECT
@@ -29,18 +43,21 @@ private Q_SLOTS:
     void init();
     void cleanup();
 
-    void startsXdgOpenWithTheAbsolutePathAsOneArgument();
+    void startsTheApplicationWithTheAbsolutePathAsOneArgumentAndDoesNotWait();
     void aMissingDocumentIsAnError();
-    void noXdgOpenIsAnError();
+    void noApplicationForTheTypeIsAnError();
     void contentsOpensTheHelpFileOfTheCurrentFolder();
     void contentsWithoutAHelpFileReportsAndKeepsEveryField();
+    void contentsWithoutAHelpViewerReports();
+    void generateWithoutATextApplicationReportsAndKeepsTheFile();
 
 private:
-    QStringList recorded() const { return opener->recorded(); }
+    // The error the window reports while `command` runs; the user continues.
+    QString reportof(const std::function<void()> &command);
 
-    std::unique_ptr<StandInOpener> opener;
     QTemporaryDir work;
     QString savedcwd;
+    std::unique_ptr<Form1> form;
 };
 
 void OpenDocument::initTestCase()
@@ -50,24 +67,43 @@ void OpenDocument::initTestCase()
 
 void OpenDocument::init()
 {
-    opener = std::make_unique<StandInOpener>();
     QDir::setCurrent(work.path());
+    viewer->setopens(texttype, true);
+    viewer->setopens(helptype, true);
+    form = std::make_unique<Form1>(opendocument);
+    QVERIFY(showactive(form.get()));
 }
 
 void OpenDocument::cleanup()
 {
+    form.reset();
     QDir::setCurrent(savedcwd);
-    opener.reset();
+    viewer->clear();
     const QString missed = missedmodal();
     QVERIFY2(missed.isEmpty(), qPrintable(missed));
 }
 
-void OpenDocument::startsXdgOpenWithTheAbsolutePathAsOneArgument()
+QString OpenDocument::reportof(const std::function<void()> &command)
 {
-    const QString document = work.filePath(QStringLiteral("my button; $(touch x) 'q'.txt"));
+    QString report;
+    whenmodal<QMessageBox>([&report](QMessageBox *box) {
+        report = box->text();
+        clickbutton(box, "continueButton");
+    });
+    command();
+    return report;
+}
+
+void OpenDocument::startsTheApplicationWithTheAbsolutePathAsOneArgumentAndDoesNotWait()
+{
+    const QString document = work.filePath(QStringLiteral("my button; $(touch x) 'q' -rf.txt"));
     writebytes(document, "&cmd=_cart\r\n");
-    opendocument(QStringLiteral("my button; $(touch x) 'q'.txt"));
-    QCOMPARE(recorded(), (QStringList{QStringLiteral("1"), document}));
+
+    opendocument(QStringLiteral("my button; $(touch x) 'q' -rf.txt"));
+
+    QCOMPARE(viewer->recorded(), (QStringList{QStringLiteral("1"), document}));
+    // The viewer is still open: the call came back without waiting for it.
+    QVERIFY(viewer->running());
     QVERIFY(!QFileInfo::exists(work.filePath(QStringLiteral("x"))));
 }
 
@@ -81,48 +117,91 @@ void OpenDocument::aMissingDocumentIsAnError()
                  QStringLiteral("Could not open “%1”: No such file or directory.").arg(work.filePath("absent.txt")));
     }
     QTest::qWait(100);
-    QVERIFY(!opener->started());
+    QVERIFY(!viewer->started());
 }
 
-void OpenDocument::noXdgOpenIsAnError()
+void OpenDocument::noApplicationForTheTypeIsAnError()
 {
-    writebytes(work.filePath(QStringLiteral("zarn.chm")), "ITSF");
-    const QByteArray path = qgetenv("PATH");
-    qputenv("PATH", work.path().toUtf8());
-    QVERIFY_THROWS_EXCEPTION(FileError, opendocument(QStringLiteral("zarn.chm")));
-    qputenv("PATH", path);
+    const QString document = work.filePath(QStringLiteral("code.txt"));
+    writebytes(document, "&cmd=_cart\r\n");
+    viewer->setopens(texttype, false);
+    try {
+        opendocument(document);
+        QFAIL("no error");
+    } catch (const FileError &error) {
+        QCOMPARE(error.path(), document);
+        QCOMPARE(error.message(),
+                 QStringLiteral("Could not open “%1”: no application is set up to open files of its "
+                                "type, plain text document (text/plain).")
+                     .arg(document));
+    }
+    QTest::qWait(100);
+    QVERIFY(!viewer->started());
 }
 
 void OpenDocument::contentsOpensTheHelpFileOfTheCurrentFolder()
 {
     writebytes(work.filePath(QStringLiteral("zarn.chm")), "ITSF");
-    Form1 form(opendocument);
-    QVERIFY(showactive(&form));
-    choosemenu(&form, Qt::Key_H, Qt::Key_C);
-    QCOMPARE(recorded(), (QStringList{QStringLiteral("1"), work.filePath(QStringLiteral("zarn.chm"))}));
+    choosemenu(form.get(), Qt::Key_H, Qt::Key_C);
+    QCOMPARE(viewer->recorded(), (QStringList{QStringLiteral("1"), work.filePath(QStringLiteral("zarn.chm"))}));
     QFile::remove(work.filePath(QStringLiteral("zarn.chm")));
 }
 
 void OpenDocument::contentsWithoutAHelpFileReportsAndKeepsEveryField()
 {
-    Form1 form(opendocument);
-    QVERIFY(showactive(&form));
-    type(control<QLineEdit>(&form, "Product_Name"), QStringLiteral("Blue Mug"));
-    type(control<QLineEdit>(&form, "price"), QStringLiteral("12.50"));
-    const ButtonSettings before = form.buttonsettings();
+    type(control<QLineEdit>(form.get(), "Product_Name"), QStringLiteral("Blue Mug"));
+    type(control<QLineEdit>(form.get(), "price"), QStringLiteral("12.50"));
+    const ButtonSettings before = form->buttonsettings();
 
-    QString report;
-    whenmodal<QMessageBox>([&report](QMessageBox *box) {
-        report = box->text();
-        clickbutton(box, "continueButton");
-    });
-    choosemenu(&form, Qt::Key_H, Qt::Key_C);
+    const QString report = reportof([this] { choosemenu(form.get(), Qt::Key_H, Qt::Key_C); });
 
     QCOMPARE(report, QStringLiteral("Could not open “%1”: No such file or directory.").arg(work.filePath("zarn.chm")));
-    QVERIFY(form.isVisible());
-    QCOMPARE(form.buttonsettings(), before);
-    QCOMPARE(control<QLineEdit>(&form, "Product_Name")->text(), QStringLiteral("Blue Mug"));
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->buttonsettings(), before);
+    QCOMPARE(control<QLineEdit>(form.get(), "Product_Name")->text(), QStringLiteral("Blue Mug"));
 }
 
-QTEST_MAIN(OpenDocument)
+void OpenDocument::contentsWithoutAHelpViewerReports()
+{
+    writebytes(work.filePath(QStringLiteral("zarn.chm")), "ITSF");
+    viewer->setopens(helptype, false);
+
+    const QString report = reportof([this] { choosemenu(form.get(), Qt::Key_H, Qt::Key_C); });
+
+    QCOMPARE(report,
+             QStringLiteral("Could not open “%1”: no application is set up to open files of its type, CHM "
+                            "document (application/vnd.ms-htmlhelp).")
+                 .arg(work.filePath("zarn.chm")));
+    QVERIFY(!viewer->started());
+    QFile::remove(work.filePath(QStringLiteral("zarn.chm")));
+}
+
+void OpenDocument::generateWithoutATextApplicationReportsAndKeepsTheFile()
+{
+    type(control<QLineEdit>(form.get(), "Product_Name"), QStringLiteral("Blue Mug"));
+    type(control<QLineEdit>(form.get(), "price"), QStringLiteral("12.50"));
+    type(control<QLineEdit>(form.get(), "email"), QStringLiteral("shop-account"));
+    viewer->setopens(texttype, false);
+    const QString file = work.filePath(QStringLiteral("mug.txt"));
+
+    const QString report = reportof([this, file] {
+        whenmodal<QFileDialog>([file](QFileDialog *dialog) { typefilename(dialog, file); });
+        QTest::mouseClick(control<QPushButton>(form.get(), "button4"), Qt::LeftButton);
+    });
+
+    QVERIFY2(report.startsWith(QStringLiteral("Could not open “%1”: no application is set up").arg(file)),
+             qPrintable(report));
+    QVERIFY(readbytes(file).startsWith("&cmd=_xclick\r\n&amount=12.50\r\n"));
+    QVERIFY(!viewer->started());
+}
+
+int main(int argc, char *argv[])
+{
+    StandInViewer standin({texttype, helptype});
+    viewer = &standin;
+    QApplication application(argc, argv);
+    OpenDocument suite;
+    return QTest::qExec(&suite, argc, argv);
+}
+
 #include "tst_opendocument.moc"
