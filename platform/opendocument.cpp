@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeDatabase>
 
 #include <gio/gio.h>
 
@@ -25,11 +26,6 @@ template<class T> using GObjectPtr = std::unique_ptr<T, GObjectUnref>;
 struct GErrorFree
 {
     void operator()(GError *error) const { g_error_free(error); }
-};
-
-struct GFree
-{
-    void operator()(gpointer memory) const { g_free(memory); }
 };
 
 [[noreturn]] void fail(const QString &path, const QString &reason)
@@ -61,11 +57,11 @@ void opendocument(const QString &path)
     const char *type = g_file_info_get_content_type(info.get());
     const GObjectPtr<GAppInfo> application(type ? g_app_info_get_default_for_type(type, FALSE) : nullptr);
     if (!application) {
-        const std::unique_ptr<char, GFree> description(type ? g_content_type_get_description(type) : nullptr);
+        // The type's name as the desktop shows it, from the same database.
+        const QString name = QString::fromUtf8(type ? type : "application/octet-stream");
         fail(absolute,
              u"no application is set up to open files of its type, %1 (%2)"_s.arg(
-                 QString::fromUtf8(description ? description.get() : "unknown"),
-                 QString::fromUtf8(type ? type : "unknown")));
+                 QMimeDatabase().mimeTypeForName(name).comment(), name));
     }
 
     GList files{file.get(), nullptr, nullptr};

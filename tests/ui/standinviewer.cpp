@@ -4,8 +4,6 @@
 #include <QFile>
 #include <QTest>
 
-#include <gio/gdesktopappinfo.h>
-
 namespace uitest {
 
 namespace {
@@ -89,20 +87,6 @@ void StandInViewer::clear()
     QFile::remove(m_record);
     QFile::remove(m_record + QStringLiteral(".ended"));
     QFile::remove(m_release);
-}
-
-void StandInViewer::setopens(const QString &type, bool opens)
-{
-    GDesktopAppInfo *viewer = g_desktop_app_info_new(desktopid);
-    if (!viewer)
-        qFatal("the desktop does not know the stand-in viewer");
-    GError *error = nullptr;
-    const QByteArray name = type.toUtf8();
-    const gboolean done = opens ? g_app_info_add_supports_type(G_APP_INFO(viewer), name.constData(), &error)
-                                : g_app_info_remove_supports_type(G_APP_INFO(viewer), name.constData(), &error);
-    g_object_unref(viewer);
-    if (!done)
-        qFatal("cannot change what the stand-in viewer opens: %s", error->message);
 }
 
 } // namespace uitest

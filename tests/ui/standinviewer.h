@@ -8,7 +8,7 @@ namespace uitest {
 
 // The desktop's associations of file types with applications, for this test
 // process alone: a stand-in viewer is the one application, set up for the
-// given types. It records the arguments it was given, one per line after
+// given types and no others. It records the arguments it was given, one per line after
 // their count, and stays open, as a viewer does, until released. Must exist
 // before anything asks the desktop about applications: the desktop's library
 // reads where the associations live only once.
@@ -26,10 +26,6 @@ public:
     bool running() const;
     // Lets every viewer started so far end, and forgets what they recorded.
     void clear();
-
-    // From now on the stand-in does, or does not, open files of `type`: the
-    // user's own association, as a desktop's "Open With" settings write it.
-    void setopens(const QString &type, bool opens);
 
 private:
     QTemporaryDir m_root;

@@ -1,7 +1,7 @@
 // The desktop's opening of a document: the application set up for the
 // document's type starts with the path as one argument and is not waited
-// for; no application for the type, or no document, is an error that the
-// window reports. A stand-in viewer is the desktop's one application.
+// for; a missing document is an error that the window reports. A stand-in
+// viewer is the desktop's one application, set up for text and help files.
 #include "fileerror.h"
 #include "form1.h"
 #include "opendocument.h"
@@ -14,7 +14,6 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,7 +21,6 @@
 
 using namespace test;
 using namespace uitest;
-using testsupport::readbytes;
 using testsupport::writebytes;
 
 namespace {
@@ -45,11 +43,8 @@ private Q_SLOTS:
 
     void startsTheApplicationWithTheAbsolutePathAsOneArgumentAndDoesNotWait();
     void aMissingDocumentIsAnError();
-    void noApplicationForTheTypeIsAnError();
     void contentsOpensTheHelpFileOfTheCurrentFolder();
     void contentsWithoutAHelpFileReportsAndKeepsEveryField();
-    void contentsWithoutAHelpViewerReports();
-    void generateWithoutATextApplicationReportsAndKeepsTheFile();
 
 private:
     // The error the window reports while `command` runs; the user continues.
@@ -68,8 +63,6 @@ void OpenDocument::initTestCase()
 void OpenDocument::init()
 {
     QDir::setCurrent(work.path());
-    viewer->setopens(texttype, true);
-    viewer->setopens(helptype, true);
     form = std::make_unique<Form1>(opendocument);
     QVERIFY(showactive(form.get()));
 }
@@ -120,25 +113,6 @@ void OpenDocument::aMissingDocumentIsAnError()
     QVERIFY(!viewer->started());
 }
 
-void OpenDocument::noApplicationForTheTypeIsAnError()
-{
-    const QString document = work.filePath(QStringLiteral("code.txt"));
-    writebytes(document, "&cmd=_cart\r\n");
-    viewer->setopens(texttype, false);
-    try {
-        opendocument(document);
-        QFAIL("no error");
-    } catch (const FileError &error) {
-        QCOMPARE(error.path(), document);
-        QCOMPARE(error.message(),
-                 QStringLiteral("Could not open “%1”: no application is set up to open files of its "
-                                "type, plain text document (text/plain).")
-                     .arg(document));
-    }
-    QTest::qWait(100);
-    QVERIFY(!viewer->started());
-}
-
 void OpenDocument::contentsOpensTheHelpFileOfTheCurrentFolder()
 {
     writebytes(work.filePath(QStringLiteral("zarn.chm")), "ITSF");
@@ -159,40 +133,6 @@ void OpenDocument::contentsWithoutAHelpFileReportsAndKeepsEveryField()
     QVERIFY(form->isVisible());
     QCOMPARE(form->buttonsettings(), before);
     QCOMPARE(control<QLineEdit>(form.get(), "Product_Name")->text(), QStringLiteral("Blue Mug"));
-}
-
-void OpenDocument::contentsWithoutAHelpViewerReports()
-{
-    writebytes(work.filePath(QStringLiteral("zarn.chm")), "ITSF");
-    viewer->setopens(helptype, false);
-
-    const QString report = reportof([this] { choosemenu(form.get(), Qt::Key_H, Qt::Key_C); });
-
-    QCOMPARE(report,
-             QStringLiteral("Could not open “%1”: no application is set up to open files of its type, CHM "
-                            "document (application/vnd.ms-htmlhelp).")
-                 .arg(work.filePath("zarn.chm")));
-    QVERIFY(!viewer->started());
-    QFile::remove(work.filePath(QStringLiteral("zarn.chm")));
-}
-
-void OpenDocument::generateWithoutATextApplicationReportsAndKeepsTheFile()
-{
-    type(control<QLineEdit>(form.get(), "Product_Name"), QStringLiteral("Blue Mug"));
-    type(control<QLineEdit>(form.get(), "price"), QStringLiteral("12.50"));
-    type(control<QLineEdit>(form.get(), "email"), QStringLiteral("shop-account"));
-    viewer->setopens(texttype, false);
-    const QString file = work.filePath(QStringLiteral("mug.txt"));
-
-    const QString report = reportof([this, file] {
-        whenmodal<QFileDialog>([file](QFileDialog *dialog) { typefilename(dialog, file); });
-        QTest::mouseClick(control<QPushButton>(form.get(), "button4"), Qt::LeftButton);
-    });
-
-    QVERIFY2(report.startsWith(QStringLiteral("Could not open “%1”: no application is set up").arg(file)),
-             qPrintable(report));
-    QVERIFY(readbytes(file).startsWith("&cmd=_xclick\r\n&amount=12.50\r\n"));
-    QVERIFY(!viewer->started());
 }
 
 int main(int argc, char *argv[])

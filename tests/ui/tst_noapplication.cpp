@@ -1,0 +1,150 @@
+// A desktop with no application for text files or help files: opening one is
+// an error that names the file and says that nothing is set up for its type,
+// and the window reports it after the rest of the command has run. A stand-in
+// viewer is the desktop's one application, set up for PNG images only.
+#include "fileerror.h"
+#include "form1.h"
+#include "opendocument.h"
+#include "standinviewer.h"
+#include "testfiles.h"
+#include "uitest.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace test;
+using namespace uitest;
+using testsupport::readbytes;
+using testsupport::writebytes;
+
+namespace {
+
+StandInViewer *viewer = nullptr;
+
+} // namespace
+
+class NoApplication : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void initTestCase();
+    void init();
+    void cleanup();
+
+    void openingIsAnErrorNamingTheFileAndItsType();
+    void contentsReportsThatNothingOpensTheHelp();
+    void generateReportsThatNothingOpensTheCodeAndKeepsIt();
+
+private:
+    // The error the window reports while `command` runs; the user continues.
+    QString reportof(const std::function<void()> &command);
+
+    QTemporaryDir work;
+    QString savedcwd;
+    std::unique_ptr<Form1> form;
+};
+
+void NoApplication::initTestCase()
+{
+    savedcwd = QDir::currentPath();
+}
+
+void NoApplication::init()
+{
+    QDir::setCurrent(work.path());
+    form = std::make_unique<Form1>(opendocument);
+    QVERIFY(showactive(form.get()));
+}
+
+void NoApplication::cleanup()
+{
+    form.reset();
+    QDir::setCurrent(savedcwd);
+    QVERIFY(!viewer->started());
+    const QString missed = missedmodal();
+    QVERIFY2(missed.isEmpty(), qPrintable(missed));
+}
+
+QString NoApplication::reportof(const std::function<void()> &command)
+{
+    QString report;
+    whenmodal<QMessageBox>([&report](QMessageBox *box) {
+        report = box->text();
+        clickbutton(box, "continueButton");
+    });
+    command();
+    return report;
+}
+
+void NoApplication::openingIsAnErrorNamingTheFileAndItsType()
+{
+    const QString document = work.filePath(QStringLiteral("code.txt"));
+    writebytes(document, "&cmd=_cart\r\n");
+    try {
+        opendocument(document);
+        QFAIL("no error");
+    } catch (const FileError &error) {
+        QCOMPARE(error.path(), document);
+        QCOMPARE(error.message(),
+                 QStringLiteral("Could not open “%1”: no application is set up to open files of its "
+                                "type, plain text document (text/plain).")
+                     .arg(document));
+    }
+}
+
+void NoApplication::contentsReportsThatNothingOpensTheHelp()
+{
+    writebytes(work.filePath(QStringLiteral("zarn.chm")), "ITSF");
+    type(control<QLineEdit>(form.get(), "Product_Name"), QStringLiteral("Blue Mug"));
+    const ButtonSettings before = form->buttonsettings();
+
+    const QString report = reportof([this] { choosemenu(form.get(), Qt::Key_H, Qt::Key_C); });
+
+    QCOMPARE(report,
+             QStringLiteral("Could not open “%1”: no application is set up to open files of its type, CHM "
+                            "document (application/vnd.ms-htmlhelp).")
+                 .arg(work.filePath("zarn.chm")));
+    QCOMPARE(form->buttonsettings(), before);
+    QFile::remove(work.filePath(QStringLiteral("zarn.chm")));
+}
+
+void NoApplication::generateReportsThatNothingOpensTheCodeAndKeepsIt()
+{
+    type(control<QLineEdit>(form.get(), "Product_Name"), QStringLiteral("Blue Mug"));
+    type(control<QLineEdit>(form.get(), "price"), QStringLiteral("12.50"));
+    type(control<QLineEdit>(form.get(), "email"), QStringLiteral("shop-account"));
+    const QString file = work.filePath(QStringLiteral("mug.txt"));
+
+    const QString report = reportof([this, file] {
+        whenmodal<QFileDialog>([file](QFileDialog *dialog) { typefilename(dialog, file); });
+        QTest::mouseClick(control<QPushButton>(form.get(), "button4"), Qt::LeftButton);
+    });
+
+    QCOMPARE(report,
+             QStringLiteral("Could not open “%1”: no application is set up to open files of its type, plain "
+                            "text document (text/plain).")
+                 .arg(file));
+    QCOMPARE(readbytes(file),
+             QByteArray("&cmd=_xclick\r\n&amount=12.50\r\n&business=shop-account\r\n&item_name=Blue "
+                        "Mug\r\n&item_number=\r\n&no_shipping=1\r\n"));
+}
+
+int main(int argc, char *argv[])
+{
+    StandInViewer standin({QStringLiteral("image/png")});
+    viewer = &standin;
+    QApplication application(argc, argv);
+    NoApplication suite;
+    return QTest::qExec(&suite, argc, argv);
+}
+
+#include "tst_noapplication.moc"
