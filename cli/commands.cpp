@@ -6,7 +6,7 @@
 #include "buttonfile.h"
 #include "csvreader.h"
 #include "fileerror.h"
-#include "fileservices.h"
+#include "filewriter.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,10 +3,14 @@
 
 #include <QCoreApplication>
 
+#include <csignal>
 #include <cstdio>
 
 int main(int argc, char *argv[])
 {
+    // A write past the file-size limit fails with "File too large" and is
+    // reported, the earlier file intact, instead of killing the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     const QCoreApplication application(argc, argv);
     const auto parsed = test::parseoptions(QCoreApplication::arguments());
     if (const auto *answer = std::get_if<test::OptionsAnswer>(&parsed)) {

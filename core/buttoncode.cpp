@@ -1,6 +1,6 @@
 #include "buttoncode.h"
 
-#include "fileservices.h"
+#include "filewriter.h"
 
 namespace test {
 

@@ -1,6 +1,7 @@
 #include "buttonfile.h"
 
-#include "fileservices.h"
+#include "filewriter.h"
+#include "textreader.h"
 
 #include <QStringList>
 

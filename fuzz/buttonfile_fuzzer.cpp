@@ -5,7 +5,7 @@
 // the lines never touch stop; and the file written for what was read reads
 // back as the same record.
 #include "buttonfile.h"
-#include "fileservices.h"
+#include "textreader.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,11 +1,29 @@
 #include "fileerror.h"
 
+#include <QDir>
+
+#include <system_error>
+
 namespace test {
+
+using namespace Qt::StringLiterals;
 
 FileError::FileError(const QString &message, const QString &path, const QString &reason)
     : std::runtime_error(message.toStdString())
     , m_path(path)
     , m_reason(reason)
 { }
+
+QString reasonfor(int error)
+{
+    return QString::fromLocal8Bit(std::generic_category().message(error));
+}
+
+void failfile(const QString &doing, const QString &path, QString reason)
+{
+    if (reason.endsWith(u'.'))
+        reason.chop(1);
+    throw FileError(u"%1 “%2”: %3."_s.arg(doing, QDir::toNativeSeparators(path), reason), path, reason);
+}
 
 } // namespace test

@@ -22,4 +22,11 @@ private:
     QString m_reason;
 };
 
+// The operating system's wording of an error number ("File too large").
+QString reasonfor(int error);
+
+// Throws the FileError for `doing` the file at `path`, worded
+// "Could not save the file “/x/shop.vok”: Not a directory."
+[[noreturn]] void failfile(const QString &doing, const QString &path, QString reason);
+
 } // namespace test

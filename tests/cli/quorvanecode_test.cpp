@@ -37,8 +37,10 @@ protected:
         QProcess process;
         process.setWorkingDirectory(dir.path());
         if (filesizelimit > 0) {
+            // The signal as a shell leaves it: the program must keep it from
+            // killing it, and report the failed write.
             process.setChildProcessModifier([filesizelimit] {
-                std::signal(SIGXFSZ, SIG_IGN);
+                std::signal(SIGXFSZ, SIG_DFL);
                 const rlimit size{rlim_t(filesizelimit), rlim_t(filesizelimit)};
                 setrlimit(RLIMIT_FSIZE, &size);
             });

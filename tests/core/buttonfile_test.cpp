@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace test;
@@ -261,6 +262,50 @@ TEST_F(ButtonFile, FailedLoadChangesNoField)
     }
     EXPECT_THROW(openfromfile(dir.path(), settings), FileError);
     EXPECT_EQ(settings, before);
+}
+
+// What cannot be a button file is refused at once, with a bounded read, and
+// the record keeps its texts.
+TEST_F(ButtonFile, WhatIsNoButtonFileIsRefusedWithItsReason)
+{
+    const QString fifo = path(QStringLiteral("pipe.vok"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    // One line of 200 MB, as sparse as the file system allows: it is never
+    // read beyond the limit.
+    const QString endless = path(QStringLiteral("endless.vok"));
+    writebytes(endless, "x");
+    ASSERT_TRUE(QFile(endless).resize(200 * 1000 * 1000));
+    // The limit holds for what comes before the end of line 27, not for the
+    // file: 27 lines of 1000 bytes and 26 MiB after them load.
+    const QString longlines = path(QStringLiteral("long-lines.vok"));
+    QByteArray lines;
+    for (int line = 0; line < 27; ++line)
+        lines += QByteArray(1000, 'a') + "\r\n";
+    writebytes(longlines, lines);
+    ASSERT_TRUE(QFile(longlines).resize(lines.size() + 26 * 1024 * 1024));
+
+    const std::pair<QString, QString> refused[] = {
+        {fifo, QStringLiteral("it is not a regular file")},
+        {QStringLiteral("/dev/zero"), QStringLiteral("it is not a regular file")},
+        {endless, QStringLiteral("it holds more than 1 MiB before the end of line 27")},
+        {dir.path(), QStringLiteral("Is a directory")},
+    };
+    const ButtonSettings before = testsupport::gardenclubexample();
+    for (const auto &[file, reason] : refused) {
+        ButtonSettings settings = before;
+        try {
+            openfromfile(file, settings);
+            ADD_FAILURE() << "no error for " << file.toStdString();
+        } catch (const FileError &error) {
+            EXPECT_EQ(error.message(), QStringLiteral("Could not read the file “%1”: %2.").arg(file, reason));
+        }
+        EXPECT_EQ(settings, before);
+    }
+
+    ButtonSettings settings;
+    openfromfile(longlines, settings);
+    EXPECT_EQ(settings.Product_Name, QString(1000, u'a'));
+    EXPECT_EQ(settings.allownote, QString(1000, u'a'));
 }
 
 TEST_F(ButtonFile, UnreadableFileFailsForUsersWithoutOverride)

@@ -1,28 +1,21 @@
-#include "fileservices.h"
+#include "textreader.h"
 
+#include "descriptor.h"
 #include "fileerror.h"
 
-#include <QDir>
-#include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <optional>
+#include <sys/stat.h>
 
 namespace test {
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-[[noreturn]] void fail(const QString &doing, const QString &path, QString reason)
-{
-    if (reason.endsWith(u'.'))
-        reason.chop(1);
-    const QString message = u"%1 “%2”: %3."_s.arg(doing, QDir::toNativeSeparators(path), reason);
-    throw FileError(message, path, reason);
-}
 
 struct TextEncoding
 {
@@ -109,29 +102,6 @@ QStringList splitlines(const QString &text, int count)
 
 } // namespace
 
-void writefile(const QString &path, const QByteArray &bytes)
-{
-    const QString doing = u"Could not save the file"_s;
-    QSaveFile file(path);
-    // Unbuffered: QFileDevice takes a short write while flushing its buffer
-    // for success, and the commit would then keep a truncated file. Writing
-    // directly, a short write shows, and asking for the rest surfaces the
-    // system's reason (a full disk, a file-size limit).
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        fail(doing, path, file.errorString());
-    for (qsizetype done = 0; done < bytes.size();) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            const QString reason = file.errorString();
-            file.cancelWriting();
-            fail(doing, path, reason);
-        }
-        done += written;
-    }
-    if (!file.commit())
-        fail(doing, path, file.errorString());
-}
-
 QStringList decodelines(const QByteArray &bytes, int count)
 {
     const TextEncoding encoding = detectencoding(bytes);
@@ -149,29 +119,42 @@ QStringList decodelines(const QByteArray &bytes, int count)
 QStringList readlines(const QString &path, int count)
 {
     const QString doing = u"Could not read the file"_s;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        fail(doing, path, file.errorString());
+    // Not blocking in the open: a pipe with no writer would otherwise hold
+    // the program until one came.
+    Descriptor file(::open(nativepath(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    if (!file.valid())
+        failfile(doing, path, reasonfor(errno));
+    struct stat status = {};
+    if (::fstat(file.get(), &status) != 0)
+        failfile(doing, path, reasonfor(errno));
+    if (S_ISDIR(status.st_mode))
+        failfile(doing, path, reasonfor(EISDIR));
+    if (!S_ISREG(status.st_mode))
+        failfile(doing, path, u"it is not a regular file"_s);
+    ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
 
-    // A button file is a few hundred bytes: read a little first, then more
-    // at a time while a line goes on.
+    // A text file of a few lines is a few hundred bytes: read a little first,
+    // then more at a time while a line goes on, never past the limit.
     qsizetype chunk = 4 * 1024;
     QByteArray bytes;
     std::optional<LineEndScanner> scanner;
     for (;;) {
         const qsizetype before = bytes.size();
-        bytes.resize(before + chunk);
-        const qint64 got = file.read(bytes.data() + before, chunk);
+        const qsizetype wanted = std::min(chunk, maxtextbytes + 1 - before);
+        bytes.resize(before + wanted);
+        const qsizetype got = readsome(file.get(), bytes.data() + before, wanted);
         if (got < 0)
-            fail(doing, path, file.errorString());
+            failfile(doing, path, reasonfor(errno));
         bytes.resize(before + got);
         if (got == 0)
             break;
-        chunk = std::min<qsizetype>(chunk * 2, 1024 * 1024);
+        chunk = std::min<qsizetype>(chunk * 2, 256 * 1024);
         if (!scanner && bytes.size() >= 3)
             scanner.emplace(detectencoding(bytes), count);
         if (scanner && scanner->scan(bytes) >= 0)
             break;
+        if (bytes.size() > maxtextbytes)
+            failfile(doing, path, u"it holds more than 1 MiB before the end of line %1"_s.arg(count));
     }
     return decodelines(bytes, count);
 }

@@ -1,0 +1,20 @@
+#include "folders.h"
+
+#include "fileerror.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace test {
+
+using namespace Qt::StringLiterals;
+
+void makefolder(const QString &path)
+{
+    std::error_code error;
+    std::filesystem::create_directories(path.toStdString(), error);
+    if (error)
+        failfile(u"Could not make the folder"_s, path, QString::fromLocal8Bit(error.message()));
+}
+
+} // namespace test
