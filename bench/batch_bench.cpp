@@ -1,99 +1,228 @@
-// quorvane-code making 10,000 button code files from a CSV file, against the
-// floor of writing the same bytes to the same files with bare system calls,
-// each replaced as safely (written beside, synced, renamed).
-#include "batch.h"
+// quorvane-code making one button code file per row of a CSV file, against
+// two floors that write the same bytes to the same number of files with bare
+// system calls: written and then made durable by one sync of the file system
+// (the least any durable batch can cost), and each replaced as safely as a
+// single save (temporary file, fdatasync, rename).
+//
+// The program runs as a user runs it, as a process of its own, so that its
+// peak memory is measured too: quorvane-code's memory must stay flat as the
+// rows grow. BM_batch_memory runs 10,000 and 1,000,000 rows.
 #include "buttoncode.h"
 #include "buttonfile.h"
-#include "commands.h"
-#include "csvreader.h"
+#include "buttonsettings.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <fcntl.h>
 #include <stdexcept>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace test;
 
 namespace {
 
-constexpr int rows = 10000;
+ButtonSettings buttontemplate()
+{
+    ButtonSettings base;
+    base.email = QStringLiteral("shop-account");
+    base.currBox1 = QStringLiteral("USD");
+    base.Address = QStringLiteral("Yes");
+    base.Suc_Purchase_Url = QStringLiteral("shop-thanks-page");
+    return base;
+}
 
-struct Batch
+QString productid(int row)
+{
+    return QStringLiteral("MUG-%1").arg(row, 7, 10, QLatin1Char('0'));
+}
+
+// A product list of `rows` rows and its template, in a folder of their own.
+struct Products
 {
     QTemporaryDir dir;
-    Options options;
+    QString csv = dir.filePath(QStringLiteral("products.csv"));
+    QString base = dir.filePath(QStringLiteral("base.vok"));
+    int rows;
 
-    Batch()
+    explicit Products(int count)
+        : rows(count)
     {
-        ButtonSettings base;
-        base.email = QStringLiteral("shop-account");
-        base.currBox1 = QStringLiteral("USD");
-        base.Address = QStringLiteral("Yes");
-        options.buttontemplate = dir.filePath(QStringLiteral("base.vok"));
-        savetofile(base, options.buttontemplate);
-
-        QByteArray csv = "Product_ID,Product_Name,price,Suc_Purchase_Url\r\n";
-        for (int row = 0; row < rows; ++row)
-            csv += QStringLiteral("MUG-%1,\"Blue Mug, size %1\",12.50,shop-thanks-page\r\n").arg(row).toUtf8();
-        options.batch = dir.filePath(QStringLiteral("products.csv"));
-        QFile file(options.batch);
-        if (!file.open(QIODevice::WriteOnly) || file.write(csv) != csv.size())
+        savetofile(buttontemplate(), base);
+        QFile file(csv);
+        if (!file.open(QIODevice::WriteOnly))
             throw std::runtime_error("cannot write the CSV file");
-        options.outdir = dir.filePath(QStringLiteral("out"));
+        file.write("Product_ID,Product_Name,price\r\n");
+        for (int row = 0; row < rows; ++row)
+            file.write(QStringLiteral("%1,\"Blue Mug, size %2\",12.50\r\n").arg(productid(row)).arg(row).toUtf8());
+    }
+
+    // The same files the program writes: each name and its bytes.
+    std::vector<std::pair<std::string, QByteArray>> files(const QString &folder) const
+    {
+        std::vector<std::pair<std::string, QByteArray>> all;
+        ButtonSettings settings = buttontemplate();
+        settings.price = QStringLiteral("12.50");
+        for (int row = 0; row < rows; ++row) {
+            settings.Product_ID = productid(row);
+            settings.Product_Name = QStringLiteral("Blue Mug, size %1").arg(row);
+            all.emplace_back((folder + u'/' + productid(row) + QStringLiteral(".txt")).toStdString(),
+                             buttoncode(settings));
+        }
+        return all;
     }
 };
 
-Batch &batch()
+Products &products(int rows)
 {
-    static Batch shared;
-    return shared;
+    static std::map<int, std::unique_ptr<Products>> made;
+    auto &entry = made[rows];
+    if (!entry)
+        entry = std::make_unique<Products>(rows);
+    return *entry;
 }
 
-void BM_batch_10000_rows(benchmark::State &state)
+QString freshfolder(const Products &list, const char *kind)
 {
-    std::FILE *quiet = std::fopen("/dev/null", "w");
-    for (auto _ : state) {
-        if (runcommand(batch().options, stdout, quiet) != allwritten)
-            state.SkipWithError("the batch failed");
+    static int count = 0;
+    const QString folder = list.dir.filePath(QStringLiteral("%1-%2").arg(QString::fromUtf8(kind)).arg(++count));
+    QDir().mkpath(folder);
+    return folder;
+}
+
+void check(bool ok, const char *what)
+{
+    if (!ok)
+        throw std::runtime_error(what);
+}
+
+// Runs quorvane-code on the list into `folder`; its peak memory in KiB.
+long runbatch(const Products &list, const QString &folder)
+{
+    const std::string program = QUORVANE_CODE;
+    const std::string csv = list.csv.toStdString();
+    const std::string base = list.base.toStdString();
+    const std::string out = folder.toStdString();
+    const pid_t child = fork();
+    check(child >= 0, "fork");
+    if (child == 0) {
+        const int quiet = open("/dev/null", O_WRONLY);
+        dup2(quiet, STDERR_FILENO);
+        execl(program.c_str(), program.c_str(), "--batch", csv.c_str(), "--template", base.c_str(), "--out-dir",
+              out.c_str(), static_cast<char *>(nullptr));
+        _exit(127);
     }
-    std::fclose(quiet);
-    state.SetItemsProcessed(state.iterations() * rows);
+    int status = 0;
+    rusage usage = {};
+    check(wait4(child, &status, 0, &usage) == child, "wait4");
+    check(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the batch failed");
+    return usage.ru_maxrss;
 }
-BENCHMARK(BM_batch_10000_rows)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-void BM_batch_10000_rows_floor(benchmark::State &state)
+void removefolder(const QString &folder)
 {
-    // The files and their bytes, made outside the measured loop.
-    QFile csv(batch().options.batch);
-    if (!csv.open(QIODevice::ReadOnly))
-        throw std::runtime_error("cannot read the CSV file");
-    ButtonSettings base;
-    openfromfile(batch().options.buttontemplate, base);
-    const BatchPlan plan = planbatch(readcsv(csv.readAll()), base, QStringLiteral("Product_ID"));
-    QDir().mkpath(batch().options.outdir + QStringLiteral("-floor"));
-    std::vector<std::pair<std::string, QByteArray>> files;
-    for (const BatchButton &button : plan.buttons)
-        files.emplace_back((batch().options.outdir + QStringLiteral("-floor/") + button.filename).toStdString(),
-                           buttoncode(button.settings));
+    QDir(folder).removeRecursively();
+    sync();
+}
 
+void BM_batch(benchmark::State &state)
+{
+    const Products &list = products(int(state.range(0)));
     for (auto _ : state) {
+        state.PauseTiming();
+        const QString folder = freshfolder(list, "batch");
+        sync();
+        state.ResumeTiming();
+        runbatch(list, folder);
+        state.PauseTiming();
+        removefolder(folder);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * list.rows);
+}
+
+void BM_floor_write_all_then_syncfs(benchmark::State &state)
+{
+    const Products &list = products(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString folder = freshfolder(list, "syncfs");
+        const auto files = list.files(folder);
+        sync();
+        state.ResumeTiming();
+        for (const auto &[path, bytes] : files) {
+            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            check(fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() && ::close(fd) == 0,
+                  "write");
+        }
+        const int dirfd = ::open(folder.toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY);
+        check(dirfd >= 0 && ::syncfs(dirfd) == 0 && ::close(dirfd) == 0, "syncfs");
+        state.PauseTiming();
+        removefolder(folder);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * list.rows);
+}
+
+void BM_floor_fdatasync_rename_each(benchmark::State &state)
+{
+    const Products &list = products(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString folder = freshfolder(list, "each");
+        const auto files = list.files(folder);
+        sync();
+        state.ResumeTiming();
         for (const auto &[path, bytes] : files) {
             const std::string temporary = path + ".tmp";
             const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-            if (fd < 0 || ::write(fd, bytes.constData(), size_t(bytes.size())) != bytes.size() || ::fdatasync(fd) != 0
-                || ::close(fd) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0)
-                state.SkipWithError("a write failed");
+            check(fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size()
+                      && ::fdatasync(fd) == 0 && ::close(fd) == 0 && ::rename(temporary.c_str(), path.c_str()) == 0,
+                  "write");
         }
+        state.PauseTiming();
+        removefolder(folder);
+        state.ResumeTiming();
     }
-    state.SetItemsProcessed(state.iterations() * rows);
+    state.SetItemsProcessed(state.iterations() * list.rows);
 }
-BENCHMARK(BM_batch_10000_rows_floor)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_batch_memory(benchmark::State &state)
+{
+    const Products &list = products(int(state.range(0)));
+    long peak = 0;
+    for (auto _ : state) {
+        const QString folder = freshfolder(list, "memory");
+        peak = runbatch(list, folder);
+        state.PauseTiming();
+        removefolder(folder);
+        state.ResumeTiming();
+    }
+    state.counters["peak_MiB"] = double(peak) / 1024;
+    state.SetItemsProcessed(state.iterations() * list.rows);
+}
+
+// Alternating, so that the machine's moods fall on all three alike.
+BENCHMARK(BM_batch)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_floor_write_all_then_syncfs)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK(BM_floor_fdatasync_rename_each)
+    ->Arg(10000)
+    ->Arg(100000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
+BENCHMARK(BM_batch_memory)->Arg(10000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 } // namespace
 

@@ -1,45 +1,15 @@
 #include "batch.h"
 
-#include <QHash>
-
 #include <algorithm>
+#include <functional>
+#include <string_view>
 #include <optional>
-#include <variant>
 
 namespace test {
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// What a column of the header sets: a field, or the button type.
-struct Column
-{
-    QString ButtonSettings::*field = nullptr;
-    bool type = false;
-};
-
-QList<Column> columnsof(const QStringList &header)
-{
-    QList<Column> columns;
-    for (const QString &name : header) {
-        if (header.count(name) > 1)
-            throw BatchError(u"the column “%1” appears twice in the header row"_s.arg(name).toStdString());
-        if (name == u"type") {
-            columns.append({nullptr, true});
-            continue;
-        }
-        Column column;
-        for (const SettingsField &field : settingsfields) {
-            if (field.name == name)
-                column.field = field.text;
-        }
-        if (!column.field)
-            throw BatchError(u"the column “%1” names no field of a button"_s.arg(name).toStdString());
-        columns.append(column);
-    }
-    return columns;
-}
 
 std::optional<ButtonType> typefromword(const QString &word)
 {
@@ -52,80 +22,149 @@ std::optional<ButtonType> typefromword(const QString &word)
     return std::nullopt;
 }
 
-// The button of one row, or why the row makes none.
-std::variant<BatchButton, QString> buttonofrow(const CsvRecord &record, const QStringList &header,
-                                               const QList<Column> &columns, const ButtonSettings &templatesettings,
-                                               qsizetype namecolumn)
+// A column name as it can be read: characters that show nothing (a
+// byte-order mark, a zero-width space, a control character) are named.
+QString readable(const QString &name)
+{
+    QString shown;
+    for (const char32_t point : name.toUcs4()) {
+        const QChar::Category category = QChar::category(point);
+        if (category == QChar::Other_Format || category == QChar::Other_Control)
+            shown += u"<U+%1>"_s.arg(QString::number(uint(point), 16).toUpper().rightJustified(4, u'0'));
+        else
+            shown += QString::fromUcs4(&point, 1);
+    }
+    return shown;
+}
+
+QString invisiblenote(const QString &name)
+{
+    if (name.contains(QChar(0xFEFF)))
+        return u" (it holds U+FEFF, an invisible byte-order mark)"_s;
+    if (readable(name) != name)
+        return u" (it holds characters that do not show)"_s;
+    return {};
+}
+
+} // namespace
+
+BatchColumns::BatchColumns(const QStringList &header, const QString &namecolumn)
+    : m_header(header)
+    , m_namecolumn(header.indexOf(namecolumn))
+{
+    for (const QString &name : header) {
+        if (header.count(name) > 1)
+            throw BatchError(u"the column “%1” appears twice in the header row"_s.arg(readable(name)).toStdString());
+        if (name == u"type") {
+            m_columns.append({nullptr, true});
+            continue;
+        }
+        Column column;
+        for (const SettingsField &field : settingsfields) {
+            if (field.name == name)
+                column.field = field.text;
+        }
+        if (!column.field)
+            throw BatchError(u"the column “%1” names no field of a button%2"_s.arg(readable(name), invisiblenote(name))
+                                 .toStdString());
+        m_columns.append(column);
+    }
+    if (m_namecolumn < 0)
+        throw BatchError(u"the header row has no column “%1” to name the files after"_s.arg(namecolumn).toStdString());
+}
+
+std::variant<BatchButton, QString> BatchColumns::button(const CsvRecord &record,
+                                                        const ButtonSettings &templatesettings) const
 {
     BatchButton button{record.row, {}, templatesettings};
-    for (qsizetype i = 0; i < columns.size(); ++i) {
+    for (qsizetype i = 0; i < m_columns.size(); ++i) {
         const QString &value = record.fields.at(i);
         if (value.contains(u'\r') || value.contains(u'\n'))
-            return u"%1 holds a line break, which no button file can hold"_s.arg(header.at(i));
-        if (columns.at(i).type) {
+            return u"%1 holds a line break, which no button file can hold"_s.arg(m_header.at(i));
+        if (m_columns.at(i).type) {
             const std::optional<ButtonType> type = typefromword(value);
             if (!type)
                 return u"type “%1” is none of one, cart, sub"_s.arg(value);
             button.settings.type = *type;
         } else {
-            button.settings.*columns.at(i).field = value;
+            button.settings.*m_columns.at(i).field = value;
         }
     }
-    button.filename = buttonfilename(record.fields.at(namecolumn));
+    button.filename = buttonfilename(record.fields.at(m_namecolumn));
     if (button.filename.isEmpty())
-        return u"%1 gives no file name"_s.arg(header.at(namecolumn));
+        return u"%1 gives no file name"_s.arg(m_header.at(m_namecolumn));
     return button;
 }
 
-} // namespace
+quint32 NameClashes::fingerprint(const QString &filename)
+{
+    // Both halves of a well-mixed 64-bit hash: Qt's qHash leaves its low
+    // half poorly spread for names that differ in a few digits.
+    const size_t hash = std::hash<std::u16string_view>{}(
+        std::u16string_view(reinterpret_cast<const char16_t *>(filename.utf16()), size_t(filename.size())));
+    return quint32(hash ^ (hash >> 32));
+}
+
+void NameClashes::count(const QString &filename)
+{
+    m_fingerprints.push_back(fingerprint(filename));
+}
+
+bool NameClashes::needsecondreading()
+{
+    std::sort(m_fingerprints.begin(), m_fingerprints.end());
+    // Only fingerprints that occur twice stay: the files that may clash.
+    std::deque<quint32> repeated;
+    for (auto at = m_fingerprints.begin(); at != m_fingerprints.end();) {
+        const auto next = std::upper_bound(at, m_fingerprints.end(), *at);
+        if (next - at > 1)
+            repeated.push_back(*at);
+        at = next;
+    }
+    m_fingerprints.swap(repeated);
+    return !m_fingerprints.empty();
+}
+
+void NameClashes::confirm(int row, const QString &filename)
+{
+    if (std::binary_search(m_fingerprints.begin(), m_fingerprints.end(), fingerprint(filename)))
+        m_candidates[filename].append(row);
+}
+
+void NameClashes::endsecondreading()
+{
+    for (auto at = m_candidates.cbegin(); at != m_candidates.cend(); ++at) {
+        if (at.value().size() < 2)
+            continue; // two names that only share a fingerprint
+        for (const int clashing : at.value()) {
+            QStringList others;
+            for (const int other : at.value()) {
+                if (other != clashing)
+                    others.append(QString::number(other));
+            }
+            m_clashes.insert(clashing, u"its file %1 is also the file of row %2"_s.arg(at.key(), others.join(u", "_s)));
+        }
+    }
+    m_candidates.clear();
+    m_fingerprints.clear();
+}
+
+QString NameClashes::clash(int row) const
+{
+    return m_clashes.value(row);
+}
 
 QString buttonfilename(const QString &text)
 {
     QString name;
-    for (const QChar c : text)
-        name.append(c.isLetterOrNumber() || c == u'-' || c == u'_' || c == u'.' ? c : u'_');
+    for (const char32_t point : text.normalized(QString::NormalizationForm_C).toUcs4()) {
+        const bool kept = QChar::isLetterOrNumber(point) || QChar::isMark(point) || point == U'-' || point == U'_'
+            || point == U'.';
+        name += kept ? QString::fromUcs4(&point, 1) : u"_"_s;
+    }
     while (name.startsWith(u'.'))
         name.remove(0, 1);
     return name.isEmpty() ? QString() : name + u".txt"_s;
-}
-
-BatchPlan planbatch(const CsvTable &table, const ButtonSettings &templatesettings, const QString &namecolumn)
-{
-    const QList<Column> columns = columnsof(table.header);
-    const qsizetype namecolumnindex = table.header.indexOf(namecolumn);
-    if (namecolumnindex < 0)
-        throw BatchError(u"the header row has no column “%1” to name the files after"_s.arg(namecolumn).toStdString());
-
-    BatchPlan plan;
-    QHash<QString, QList<int>> rowsbyname;
-    for (const CsvRecord &record : table.records) {
-        auto result = buttonofrow(record, table.header, columns, templatesettings, namecolumnindex);
-        if (const auto *why = std::get_if<QString>(&result)) {
-            plan.skipped.append({record.row, *why});
-            continue;
-        }
-        auto &button = std::get<BatchButton>(result);
-        rowsbyname[button.filename].append(button.row);
-        plan.buttons.append(std::move(button));
-    }
-
-    // Two rows for one file: neither is written, rather than one overwriting the other.
-    const auto clash = [&rowsbyname](const BatchButton &button) { return rowsbyname[button.filename].size() > 1; };
-    for (const BatchButton &button : std::as_const(plan.buttons)) {
-        if (!clash(button))
-            continue;
-        QStringList others;
-        for (int row : rowsbyname[button.filename]) {
-            if (row != button.row)
-                others.append(QString::number(row));
-        }
-        plan.skipped.append(
-            {button.row, u"its file %1 is also the file of row %2"_s.arg(button.filename, others.join(u", "_s))});
-    }
-    plan.buttons.removeIf(clash);
-    std::sort(plan.skipped.begin(), plan.skipped.end(),
-              [](const SkippedRow &a, const SkippedRow &b) { return a.row < b.row; });
-    return plan;
 }
 
 } // namespace test

@@ -3,10 +3,13 @@
 #include "buttonsettings.h"
 #include "csvreader.h"
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
+#include <deque>
 #include <stdexcept>
+#include <variant>
 
 namespace test {
 
@@ -26,32 +29,64 @@ struct BatchButton
     ButtonSettings settings;
 };
 
-// A row that makes no button, and why.
-struct SkippedRow
+// What the header row of a batch says: the columns are named after the fields
+// of the button settings, and "type" ("one", "cart" or "sub"); one of them
+// names the files.
+class BatchColumns
 {
-    int row = 0;
-    QString message;
+public:
+    // Throws BatchError.
+    BatchColumns(const QStringList &header, const QString &namecolumn);
 
-    friend bool operator==(const SkippedRow &, const SkippedRow &) = default;
+    const QStringList &header() const { return m_header; }
+
+    // The button of a record as wide as the header: the template's settings,
+    // with the record's columns over them, and its file named after the name
+    // column. Or why the record makes no button: a value that holds a line
+    // break (no file format can hold one), an unknown type word, no file name.
+    std::variant<BatchButton, QString> button(const CsvRecord &record, const ButtonSettings &templatesettings) const;
+
+private:
+    struct Column
+    {
+        QString ButtonSettings::*field = nullptr;
+        bool type = false;
+    };
+
+    QStringList m_header;
+    QList<Column> m_columns;
+    qsizetype m_namecolumn = -1;
 };
 
-struct BatchPlan
+// The rows whose buttons would go to one file: all of them are skipped, so
+// that none overwrites another. Found in two readings of the rows, keeping
+// four bytes per row and then only the rows that may clash.
+class NameClashes
 {
-    QList<BatchButton> buttons;
-    QList<SkippedRow> skipped;
+public:
+    // The first reading: the file name of every row that makes a button.
+    void count(const QString &filename);
+    // Between the readings: whether a second one is needed at all.
+    bool needsecondreading();
+    // The second reading: every row that makes a button, and its file name.
+    void confirm(int row, const QString &filename);
+    void endsecondreading();
+
+    // Why the row is skipped, or empty when its file is its own.
+    QString clash(int row) const;
+
+private:
+    static quint32 fingerprint(const QString &filename);
+
+    std::deque<quint32> m_fingerprints; // sorted once the first reading is over
+    QHash<QString, QList<int>> m_candidates;
+    QHash<int, QString> m_clashes;
 };
 
-// The buttons of a batch: each row starts from the template's settings, and
-// its columns (named after the fields of the button settings, and "type":
-// "one", "cart" or "sub") override them. Each button's file is named from the
-// column `namecolumn`, made safe for a file name. A row is skipped when a value
-// holds a line break (no file format can hold one), when its type word is
-// unknown, when it gives no file name, or when another row gives the same.
-BatchPlan planbatch(const CsvTable &table, const ButtonSettings &templatesettings, const QString &namecolumn);
-
-// `text` as a file name: letters, digits, "-", "_" and "." are kept, any other
-// character becomes "_", and leading dots go. Then ".txt" is added; empty when
-// nothing is left.
+// `text` as a file name, after Unicode normalization (NFC): letters, digits
+// and marks of any script, "-", "_" and "." are kept, any other character
+// becomes "_", and leading dots go. Then ".txt" is added; empty when nothing
+// is left.
 QString buttonfilename(const QString &text);
 
 } // namespace test

@@ -2,133 +2,247 @@
 
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace test {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qsizetype chunksize = 64 * 1024;
+
+// How much of `bytes` is valid UTF-8 from its start. A character cut short
+// at the end counts as valid unless `atend`: its rest is still to come.
+qsizetype validutf8(QByteArrayView bytes, bool atend)
+{
+    const qsizetype size = bytes.size();
+    qsizetype i = 0;
+    while (i < size) {
+        const auto lead = static_cast<unsigned char>(bytes.at(i));
+        if (lead < 0x80) {
+            ++i;
+            continue;
+        }
+        qsizetype length = 0;
+        char32_t minimum = 0;
+        if (lead >= 0xC2 && lead <= 0xDF) {
+            length = 2;
+            minimum = 0x80;
+        } else if (lead >= 0xE0 && lead <= 0xEF) {
+            length = 3;
+            minimum = 0x800;
+        } else if (lead >= 0xF0 && lead <= 0xF4) {
+            length = 4;
+            minimum = 0x10000;
+        } else {
+            return i;
+        }
+        char32_t point = lead & (0xFF >> (length + 1));
+        for (qsizetype k = 1; k < length; ++k) {
+            if (i + k >= size)
+                return atend ? i : size;
+            const auto byte = static_cast<unsigned char>(bytes.at(i + k));
+            if ((byte & 0xC0) != 0x80)
+                return i;
+            point = point << 6 | (byte & 0x3F);
+        }
+        if (point < minimum || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
+            return i;
+        i += length;
+    }
+    return i;
+}
+
+// The start of a character cut short at the end of `bytes`, if any.
+qsizetype cutcharacter(QByteArrayView bytes)
+{
+    for (qsizetype back = 1; back <= std::min<qsizetype>(3, bytes.size()); ++back) {
+        const auto byte = static_cast<unsigned char>(bytes.at(bytes.size() - back));
+        if ((byte & 0xC0) == 0x80)
+            continue;
+        const qsizetype length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+        return length > back ? bytes.size() - back : bytes.size();
+    }
+    return bytes.size();
+}
+
+} // namespace
 
 CsvError::CsvError(int row, const QString &message)
     : std::runtime_error(message.toStdString())
     , m_row(row)
 { }
 
-namespace {
+CsvReader::CsvReader(ByteSource source)
+    : m_source(std::move(source))
+{ }
 
-class CsvParser
+void CsvReader::decode(QByteArrayView bytes)
 {
-public:
-    explicit CsvParser(const QString &text)
-        : m_text(text)
-    { }
+    // Only valid UTF-8 is decoded; where it stops, the reading stops with the
+    // row that holds the first byte that is not.
+    const qsizetype valid = validutf8(bytes, true);
+    // A byte-order mark after the first one is text, and stays.
+    QStringDecoder decoder(QStringConverter::Utf8,
+                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
+    m_text += decoder.decode(bytes.first(valid));
+    if (valid < bytes.size())
+        m_invalidat = m_text.size();
+}
 
-    // The records in file order, each with its row, empty lines left out.
-    QList<CsvRecord> records()
-    {
-        QList<CsvRecord> records;
-        int row = 1;
-        while (m_pos < m_text.size()) {
-            CsvRecord record{row, readrecord(row)};
-            if (record.fields != QStringList{QString()} || m_lastquoted)
-                records.append(record);
-            ++row;
+bool CsvReader::available()
+{
+    while (m_pos >= m_text.size()) {
+        if (m_pos == m_invalidat)
+            throw CsvError(m_inrecord ? m_row : m_row + 1, u"the file is not UTF-8 text"_s);
+        if (m_ended)
+            return false;
+        // What the records before have used is dropped: one record is held.
+        m_text.remove(0, m_pos);
+        if (m_invalidat >= 0)
+            m_invalidat -= m_pos;
+        m_pos = 0;
+        QByteArray bytes = m_pending;
+        bytes.resize(m_pending.size() + chunksize);
+        const qsizetype got = m_source(bytes.data() + m_pending.size(), chunksize);
+        bytes.resize(m_pending.size() + got);
+        m_ended = got == 0;
+        // The byte-order mark can be judged once three bytes are there.
+        if (m_first && bytes.size() < 3 && !m_ended) {
+            m_pending = bytes;
+            continue;
         }
-        return records;
-    }
-
-private:
-    bool atlineend() const { return m_text.at(m_pos) == u'\r' || m_text.at(m_pos) == u'\n'; }
-
-    void skiplineend()
-    {
-        if (m_text.at(m_pos) == u'\r' && m_pos + 1 < m_text.size() && m_text.at(m_pos + 1) == u'\n')
-            ++m_pos;
-        ++m_pos;
-    }
-
-    QStringList readrecord(int row)
-    {
-        QStringList fields;
-        for (;;) {
-            fields.append(readfield(row));
-            if (m_pos >= m_text.size())
-                return fields;
-            if (atlineend()) {
-                skiplineend();
-                return fields;
-            }
-            ++m_pos; // the comma
+        if (m_first) {
+            m_first = false;
+            if (bytes.startsWith("\xEF\xBB\xBF"))
+                bytes.remove(0, 3);
         }
+        const qsizetype whole = m_ended ? bytes.size() : cutcharacter(bytes);
+        m_pending = bytes.sliced(whole);
+        decode(QByteArrayView(bytes).first(whole));
     }
+    return true;
+}
 
-    QString readfield(int row)
-    {
-        m_lastquoted = m_pos < m_text.size() && m_text.at(m_pos) == u'"';
-        return m_lastquoted ? readquoted(row) : readplain(row);
+QChar CsvReader::peek()
+{
+    return m_text.at(m_pos);
+}
+
+
+QChar CsvReader::take()
+{
+    if (++m_length > maxrecordlength)
+        throw CsvError(m_row, u"the row is longer than 1 MiB"_s);
+    return m_text.at(m_pos++);
+}
+
+bool CsvReader::atlineend()
+{
+    return available() && (peek() == u'\r' || peek() == u'\n');
+}
+
+void CsvReader::skiplineend()
+{
+    if (take() == u'\r' && available() && peek() == u'\n')
+        take();
+}
+
+std::optional<CsvRecord> CsvReader::next()
+{
+    while (available()) {
+        ++m_row;
+        m_length = 0;
+        m_inrecord = true;
+        CsvRecord record{m_row, readrecord()};
+        m_inrecord = false;
+        if (record.fields != QStringList{QString()} || m_lastquoted)
+            return record;
     }
+    return std::nullopt;
+}
 
-    QString readplain(int row)
-    {
-        const qsizetype start = m_pos;
-        while (m_pos < m_text.size() && m_text.at(m_pos) != u',' && !atlineend()) {
-            if (m_text.at(m_pos) == u'"')
-                throw CsvError(row, u"a quote inside a field that does not begin with one"_s);
-            ++m_pos;
+QStringList CsvReader::readrecord()
+{
+    QStringList fields;
+    for (;;) {
+        if (fields.size() == maxrecordfields)
+            throw CsvError(m_row, u"the row has more than %1 fields"_s.arg(maxrecordfields));
+        fields.append(readfield());
+        if (!available())
+            return fields;
+        if (atlineend()) {
+            skiplineend();
+            return fields;
         }
-        return m_text.sliced(start, m_pos - start);
+        take(); // the comma
     }
+}
 
-    QString readquoted(int row)
-    {
-        QString field;
-        ++m_pos; // the opening quote
-        for (;;) {
-            if (m_pos >= m_text.size())
-                throw CsvError(row, u"a quoted field is not closed"_s);
-            const QChar c = m_text.at(m_pos++);
-            if (c != u'"') {
-                field.append(c);
-                continue;
-            }
-            if (m_pos < m_text.size() && m_text.at(m_pos) == u'"') {
-                field.append(u'"');
-                ++m_pos;
-                continue;
-            }
-            if (m_pos < m_text.size() && m_text.at(m_pos) != u',' && !atlineend())
-                throw CsvError(row, u"text after the closing quote of a field"_s);
-            return field;
+QString CsvReader::readfield()
+{
+    m_lastquoted = available() && peek() == u'"';
+    return m_lastquoted ? readquoted() : readplain();
+}
+
+QString CsvReader::readplain()
+{
+    QString field;
+    while (available() && peek() != u',' && !atlineend()) {
+        if (peek() == u'"')
+            throw CsvError(m_row, u"a quote inside a field that does not begin with one"_s);
+        field.append(take());
+    }
+    return field;
+}
+
+QString CsvReader::readquoted()
+{
+    QString field;
+    take(); // the opening quote
+    for (;;) {
+        if (!available())
+            throw CsvError(m_row, u"a quoted field is not closed"_s);
+        const QChar c = take();
+        if (c != u'"') {
+            field.append(c);
+            continue;
         }
+        if (available() && peek() == u'"') {
+            field.append(take());
+            continue;
+        }
+        if (available() && peek() != u',' && !atlineend())
+            throw CsvError(m_row, u"text after the closing quote of a field"_s);
+        return field;
     }
+}
 
-    const QString &m_text;
-    qsizetype m_pos = 0;
-    bool m_lastquoted = false;
-};
-
-} // namespace
+void checkwidth(const CsvRecord &record, const QStringList &header)
+{
+    if (record.fields.size() != header.size())
+        throw CsvError(record.row,
+                       u"%1 fields, but the header row has %2"_s.arg(record.fields.size()).arg(header.size()));
+}
 
 CsvTable readcsv(const QByteArray &bytes)
 {
-    QByteArrayView content(bytes);
-    if (content.startsWith("\xEF\xBB\xBF"))
-        content = content.sliced(3);
-    QStringDecoder decoder(QStringConverter::Utf8,
-                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    const QString text = decoder.decode(content);
-    if (decoder.hasError())
-        throw CsvError(0, u"the file is not UTF-8 text"_s);
-
-    QList<CsvRecord> records = CsvParser(text).records();
-    if (records.isEmpty())
+    qsizetype offset = 0;
+    CsvReader reader([&bytes, &offset](char *into, qsizetype size) {
+        const qsizetype count = std::min(size, bytes.size() - offset);
+        std::copy_n(bytes.constData() + offset, count, into);
+        offset += count;
+        return count;
+    });
+    const std::optional<CsvRecord> header = reader.next();
+    if (!header)
         throw CsvError(1, u"the file has no header row"_s);
-
-    CsvTable table{records.takeFirst().fields, {}};
-    for (const CsvRecord &record : std::as_const(records)) {
-        if (record.fields.size() != table.header.size())
-            throw CsvError(
-                record.row,
-                u"%1 fields, but the header row has %2"_s.arg(record.fields.size()).arg(table.header.size()));
+    CsvTable table{header->fields, {}};
+    while (std::optional<CsvRecord> record = reader.next()) {
+        checkwidth(*record, table.header);
+        table.records.append(std::move(*record));
     }
-    table.records = records;
     return table;
 }
 

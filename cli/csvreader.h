@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace test {
@@ -17,13 +19,8 @@ struct CsvRecord
     QStringList fields;
 };
 
-struct CsvTable
-{
-    QStringList header;
-    QList<CsvRecord> records;
-};
-
-// A file that is not CSV as RFC 4180 defines it, or not UTF-8.
+// A file that is not CSV as RFC 4180 defines it, or not UTF-8, or beyond
+// what a product list can be.
 class CsvError : public std::runtime_error
 {
 public:
@@ -34,11 +31,64 @@ private:
     int m_row;
 };
 
-// Reads CSV text (RFC 4180): fields separated by commas, records by CR LF (LF
-// or CR alone too); a field in double quotes may hold commas, line breaks and
-// doubled quotes. UTF-8 with or without a byte-order mark. The first record is
-// the header; every record must have as many fields as the header. Lines with
-// nothing on them are skipped.
+// The most that one record may hold, in characters and in fields.
+inline constexpr qsizetype maxrecordlength = 1024 * 1024;
+inline constexpr qsizetype maxrecordfields = 1024;
+
+// Where CSV bytes come from: fills `into` with up to `size` bytes and returns
+// how many, 0 at the end. Throws when the bytes cannot be read.
+using ByteSource = std::function<qsizetype(char *into, qsizetype size)>;
+
+// Reads CSV text (RFC 4180) record by record, holding one record at a time:
+// fields separated by commas, records by CR LF (LF or CR alone too); a field
+// in double quotes may hold commas, line breaks and doubled quotes. UTF-8
+// with or without a byte-order mark. Lines with nothing on them are left out.
+class CsvReader
+{
+public:
+    explicit CsvReader(ByteSource source);
+
+    // The next record, or nothing at the end. Throws CsvError.
+    std::optional<CsvRecord> next();
+
+private:
+    bool available();
+    QChar peek();
+    QChar take();
+    bool atlineend();
+    void skiplineend();
+    QStringList readrecord();
+    QString readfield();
+    QString readplain();
+    QString readquoted();
+    void decode(QByteArrayView bytes);
+
+    ByteSource m_source;
+    QByteArray m_pending; // the start of a character whose end is still to come
+    QString m_text;
+    qsizetype m_pos = 0;
+    qsizetype m_invalidat = -1; // where bytes that are not UTF-8 begin
+    bool m_ended = false;
+    bool m_inrecord = false;
+    bool m_first = true;
+    int m_row = 0;
+    qsizetype m_length = 0; // of the record being read
+    bool m_lastquoted = false;
+};
+
+// A whole CSV text: the first record is the header, and every other record
+// must have as many fields as the header.
+struct CsvTable
+{
+    QStringList header;
+    QList<CsvRecord> records;
+};
+
+// Checks that a record has the header's width. Throws CsvError.
+void checkwidth(const CsvRecord &record, const QStringList &header);
+
+// Reads a whole CSV text in memory. Throws CsvError, also for a text with no
+// header row.
 CsvTable readcsv(const QByteArray &bytes);
 
 } // namespace test

@@ -7,13 +7,9 @@ using namespace test;
 
 namespace {
 
-CsvTable table(const QStringList &header, const QList<QStringList> &rows)
+CsvRecord record(int row, const QStringList &fields)
 {
-    CsvTable csv{header, {}};
-    int row = 1;
-    for (const QStringList &fields : rows)
-        csv.records.append({++row, fields});
-    return csv;
+    return {row, fields};
 }
 
 TEST(Batch, RowsOverrideTheTemplate)
@@ -21,11 +17,10 @@ TEST(Batch, RowsOverrideTheTemplate)
     ButtonSettings base;
     base.email = QStringLiteral("shop-account");
     base.price = QStringLiteral("1.00");
-    const BatchPlan plan = planbatch(table({"Product_ID", "price", "type"}, {{"MUG-01", "12.50", "cart"}}), base,
-                                     QStringLiteral("Product_ID"));
-    ASSERT_EQ(plan.buttons.size(), 1);
-    EXPECT_TRUE(plan.skipped.isEmpty());
-    const BatchButton &button = plan.buttons.first();
+    const BatchColumns columns({"Product_ID", "price", "type"}, QStringLiteral("Product_ID"));
+    const auto result = columns.button(record(2, {"MUG-01", "12.50", "cart"}), base);
+    ASSERT_TRUE(std::holds_alternative<BatchButton>(result));
+    const BatchButton &button = std::get<BatchButton>(result);
     EXPECT_EQ(button.row, 2);
     EXPECT_EQ(button.filename, QStringLiteral("MUG-01.txt"));
     EXPECT_EQ(button.settings.price, QStringLiteral("12.50"));
@@ -33,42 +28,72 @@ TEST(Batch, RowsOverrideTheTemplate)
     EXPECT_EQ(button.settings.email, QStringLiteral("shop-account"));
 }
 
-TEST(Batch, SkipsRowsThatCannotMakeAButton)
+TEST(Batch, SaysWhyARowMakesNoButton)
 {
-    const BatchPlan plan = planbatch(table({"Product_ID", "Product_Name", "type"},
-                                           {
-                                               {"A", "ok", "one"},
-                                               {"B", "two\nlines", "one"},
-                                               {"C", "ok", "Cart"},
-                                               {"", "ok", "one"},
-                                               {"D", "ok", "sub"},
-                                               {"D", "again", "one"},
-                                           }),
-                                     ButtonSettings(), QStringLiteral("Product_ID"));
-    ASSERT_EQ(plan.buttons.size(), 1);
-    EXPECT_EQ(plan.buttons.first().filename, QStringLiteral("A.txt"));
-    EXPECT_EQ(plan.skipped,
-              (QList<SkippedRow>{
-                  {3, QStringLiteral("Product_Name holds a line break, which no button file can hold")},
-                  {4, QStringLiteral("type “Cart” is none of one, cart, sub")},
-                  {5, QStringLiteral("Product_ID gives no file name")},
-                  {6, QStringLiteral("its file D.txt is also the file of row 7")},
-                  {7, QStringLiteral("its file D.txt is also the file of row 6")},
-              }));
+    const BatchColumns columns({"Product_ID", "Product_Name", "type"}, QStringLiteral("Product_ID"));
+    const std::pair<QStringList, QString> rows[] = {
+        {{"B", "two\nlines", "one"}, QStringLiteral("Product_Name holds a line break, which no button file can hold")},
+        {{"C", "ok", "Cart"}, QStringLiteral("type “Cart” is none of one, cart, sub")},
+        {{"..", "ok", "one"}, QStringLiteral("Product_ID gives no file name")},
+    };
+    for (const auto &[fields, why] : rows) {
+        const auto result = columns.button(record(3, fields), ButtonSettings());
+        ASSERT_TRUE(std::holds_alternative<QString>(result)) << fields.join(u',').toStdString();
+        EXPECT_EQ(std::get<QString>(result), why);
+    }
 }
 
 TEST(Batch, HeaderMustNameFieldsAndTheNameColumn)
 {
-    EXPECT_THROW(planbatch(table({"Product_ID", "colour"}, {}), ButtonSettings(), QStringLiteral("Product_ID")),
-                 BatchError);
-    EXPECT_THROW(planbatch(table({"price", "price"}, {}), ButtonSettings(), QStringLiteral("price")), BatchError);
-    EXPECT_THROW(planbatch(table({"price"}, {}), ButtonSettings(), QStringLiteral("Product_ID")), BatchError);
-    EXPECT_NO_THROW(planbatch(table({"Product_Name", "stop"}, {}), ButtonSettings(), QStringLiteral("Product_Name")));
+    const std::pair<QStringList, const char *> headers[] = {
+        {{"Product_ID", "colour"}, "the column “colour” names no field of a button"},
+        {{"price", "price"}, "the column “price” appears twice in the header row"},
+        {{"price"}, "the header row has no column “Product_ID” to name the files after"},
+        // What does not show is named.
+        {{"Product_ID", QStringLiteral("\uFEFFprice")},
+         "the column “<U+FEFF>price” names no field of a button (it holds U+FEFF, an invisible byte-order mark)"},
+        {{"Product_ID", QStringLiteral("pri\u200Bce")},
+         "the column “pri<U+200B>ce” names no field of a button (it holds characters that do not show)"},
+    };
+    for (const auto &[header, message] : headers) {
+        try {
+            BatchColumns(header, QStringLiteral("Product_ID"));
+            ADD_FAILURE() << "accepted " << header.join(u',').toStdString();
+        } catch (const BatchError &error) {
+            EXPECT_STREQ(error.what(), message);
+        }
+    }
+    EXPECT_NO_THROW(BatchColumns({"Product_Name", "stop"}, QStringLiteral("Product_Name")));
+}
+
+// Every row of a clash is skipped and names the others; names that only
+// share a fingerprint are no clash.
+TEST(Batch, ClashingRowsAreFoundInTwoReadings)
+{
+    const std::pair<int, QString> rows[] = {
+        {2, "A.txt"}, {3, "D.txt"}, {4, "B.txt"}, {5, "D.txt"}, {6, "D.txt"}, {7, "C.txt"},
+    };
+    NameClashes clashes;
+    for (const auto &[row, name] : rows)
+        clashes.count(name);
+    ASSERT_TRUE(clashes.needsecondreading());
+    for (const auto &[row, name] : rows)
+        clashes.confirm(row, name);
+    clashes.endsecondreading();
+    EXPECT_EQ(clashes.clash(2), QString());
+    EXPECT_EQ(clashes.clash(3), QStringLiteral("its file D.txt is also the file of row 5, 6"));
+    EXPECT_EQ(clashes.clash(6), QStringLiteral("its file D.txt is also the file of row 3, 5"));
+    EXPECT_EQ(clashes.clash(7), QString());
+
+    NameClashes none;
+    for (int row = 2; row < 10000; ++row)
+        none.count(QStringLiteral("P%1.txt").arg(row));
+    EXPECT_FALSE(none.needsecondreading());
 }
 
 TEST(Batch, FileNamesAreMadeSafe)
 {
-    const std::pair<const char *, const char *> names[] = {
+    const std::pair<QString, QString> names[] = {
         {"MUG-01", "MUG-01.txt"},
         {"a b/c\\d", "a_b_c_d.txt"},
         {"../../etc/passwd", "_.._etc_passwd.txt"},
@@ -77,9 +102,17 @@ TEST(Batch, FileNamesAreMadeSafe)
         {"-rf", "-rf.txt"},
         {"Grüner Tee", "Grüner_Tee.txt"},
         {"$(x);'\"", "__x____.txt"},
+        {QString(u'x') + QChar(0) + u'y', "x_y.txt"},
+        // A decomposed é is one letter; letters outside the basic plane are
+        // letters; a symbol is one "_" however it is encoded.
+        {QStringLiteral("Cafe\u0301"), QStringLiteral("Café.txt")},
+        {QStringLiteral("\U0001D49C\U0001D49E"), QStringLiteral("\U0001D49C\U0001D49E.txt")},
+        {QStringLiteral("tea \U0001F375"), "tea__.txt"},
+        {QStringLiteral("हिन्दी"), QStringLiteral("हिन्दी.txt")},
+        {QStringLiteral("五十"), QStringLiteral("五十.txt")},
     };
     for (const auto &[text, expected] : names)
-        EXPECT_EQ(buttonfilename(QString::fromUtf8(text)), QString::fromUtf8(expected)) << text;
+        EXPECT_EQ(buttonfilename(text), expected) << text.toStdString();
 }
 
 } // namespace

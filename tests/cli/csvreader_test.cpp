@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace test;
 
 namespace {
@@ -20,6 +22,23 @@ void PrintTo(const ReadCase &testcase, std::ostream *os)
     *os << testcase.name;
 }
 
+// Every record of `bytes`, read from a source that gives `piece` bytes at a
+// time, as a pipe may.
+QList<QStringList> readinpieces(const QByteArray &bytes, qsizetype piece)
+{
+    qsizetype offset = 0;
+    CsvReader reader([&](char *into, qsizetype size) {
+        const qsizetype count = std::min({size, piece, bytes.size() - offset});
+        std::copy_n(bytes.constData() + offset, count, into);
+        offset += count;
+        return count;
+    });
+    QList<QStringList> rows;
+    while (const std::optional<CsvRecord> record = reader.next())
+        rows.append(record->fields);
+    return rows;
+}
+
 class CsvReading : public testing::TestWithParam<ReadCase>
 { };
 
@@ -30,6 +49,9 @@ TEST_P(CsvReading, GivesTheFieldsOfEachRow)
     for (const CsvRecord &record : table.records)
         rows.append(record.fields);
     EXPECT_EQ(rows, GetParam().rows);
+    // Characters, marks and line ends cut between pieces read the same.
+    for (const qsizetype piece : {1, 2, 3})
+        EXPECT_EQ(readinpieces(GetParam().bytes, piece), GetParam().rows) << "pieces of " << piece;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -47,7 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xEF\xBB\xBF"
                  "a,b\r\n1,2\r\n",
                  {{"a", "b"}, {"1", "2"}}},
-        ReadCase{"NonAscii", "a\r\nGr\xC3\xBCner Tee\r\n", {{"a"}, {"Grüner Tee"}}},
+        ReadCase{"NonAscii", "a\r\nGr\xC3\xBCner Tee \xF0\x9F\x8D\xB5\r\n", {{"a"}, {"Grüner Tee 🍵"}}},
+        ReadCase{"SecondByteOrderMarkIsText",
+                 "\xEF\xBB\xBF\xEF\xBB\xBF"
+                 "a\r\n1\r\n",
+                 {{QStringLiteral("\uFEFFa")}, {"1"}}},
+        ReadCase{"NulIsText", QByteArray("a\r\nx\0y\r\n", 8), {{"a"}, {QStringLiteral("x") + QChar(0) + u'y'}}},
         ReadCase{"EmptyLinesSkipped", "a,b\r\n\r\n1,2\r\n\r\n", {{"a", "b"}, {"1", "2"}}},
         ReadCase{"HeaderOnly", "a,b\r\n", {{"a", "b"}}}),
     testsupport::CaseName());
@@ -96,8 +123,34 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"QuoteInPlainField", "a\r\nsay \"hi\"\r\n", 2, "a quote inside a field that does not begin with one"},
         BadCase{"TextAfterClosingQuote", "a,b\r\n\"x\"y,2\r\n", 2, "text after the closing quote of a field"},
         BadCase{"TooFewFields", "a,b\r\n1,2\r\n3\r\n", 3, "1 fields, but the header row has 2"},
-        BadCase{"TooManyFields", "a,b\r\n1,2,3\r\n", 2, "3 fields, but the header row has 2"},
-        BadCase{"NotUtf8", "a\r\n\xFF\xFE\r\n", 0, "the file is not UTF-8 text"}),
+        BadCase{"MoreFieldsThanTheHeader", "a,b\r\n1,2,3\r\n", 2, "3 fields, but the header row has 2"},
+        BadCase{"NotUtf8", "a\r\nb\r\n\xFF\xFE\r\n", 3, "the file is not UTF-8 text"},
+        BadCase{"CutCharacterAtTheEnd", "a\r\nb\r\nGr\xC3", 3, "the file is not UTF-8 text"},
+        BadCase{"Surrogate", "a\r\n\xED\xA0\x80\r\n", 2, "the file is not UTF-8 text"},
+        BadCase{"Overlong", "a\r\n\xC0\xAF\r\n", 2, "the file is not UTF-8 text"},
+        BadCase{"TooManyFields", "a\r\n" + QByteArray(1024, ','), 2, "the row has more than 1024 fields"},
+        BadCase{"RowLongerThanTheLimit", "a\r\n\"" + QByteArray(1024 * 1024, 'x') + "\"\r\n", 2,
+                "the row is longer than 1 MiB"}),
     testsupport::CaseName());
+
+// An endless source, such as /dev/zero, ends in an error once a row passes
+// the limit, having held no more than about one row.
+TEST(CsvReader, AnEndlessRowEndsAtTheLimit)
+{
+    qsizetype given = 0;
+    CsvReader reader([&given](char *into, qsizetype size) {
+        std::fill_n(into, size, '\0');
+        given += size;
+        return size;
+    });
+    try {
+        reader.next();
+        FAIL() << "no error";
+    } catch (const CsvError &error) {
+        EXPECT_EQ(error.row(), 1);
+        EXPECT_STREQ(error.what(), "the row is longer than 1 MiB");
+    }
+    EXPECT_LT(given, 2 * 1024 * 1024);
+}
 
 } // namespace

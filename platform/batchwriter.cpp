@@ -1,0 +1,258 @@
+#include "batchwriter.h"
+
+#include "fileerror.h"
+
+#include <QDir>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace test {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QByteArray ownprefix = ".quorvane-batch-";
+const QByteArray markname = "owner";
+// What the mark of a writer's folder holds: proof that the folder is one.
+const QByteArray signature = "quorvane-code batch writer\n";
+
+// A temporary file of the writer's own: eight digits and ".tmp".
+bool istemporaryname(const char *name)
+{
+    for (int i = 0; i < 8; ++i) {
+        if (name[i] < '0' || name[i] > '9')
+            return false;
+    }
+    return qstrcmp(name + 8, ".tmp") == 0;
+}
+
+// Renaming fails for this one file alone: its name, or what stands there.
+bool refusesonefile(int error)
+{
+    switch (error) {
+    case EISDIR:
+    case ENOTDIR:
+    case ENAMETOOLONG:
+    case EINVAL:
+    case EILSEQ:
+    case EEXIST:
+    case ENOTEMPTY:
+    case EBUSY:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Calls `visit` with the name of every entry of the folder open as `folder`.
+template<class Visit> void eachentry(int folder, Visit visit)
+{
+    const int copy = ::dup(folder);
+    if (copy < 0)
+        return;
+    DIR *entries = ::fdopendir(copy);
+    if (!entries) {
+        ::close(copy);
+        return;
+    }
+    ::rewinddir(entries);
+    QList<QByteArray> names;
+    while (const dirent *entry = ::readdir(entries))
+        names.append(QByteArray(entry->d_name));
+    ::closedir(entries);
+    for (const QByteArray &name : std::as_const(names))
+        visit(name);
+}
+
+} // namespace
+
+BatchWriter::BatchWriter(const QString &folder, BatchLimits limits)
+    : m_path(folder)
+    , m_limits(limits)
+    , m_folder(::open(nativepath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+{
+    if (!m_folder.valid())
+        failfile(u"Could not write into the folder"_s, folder, reasonfor(errno));
+    if (const long namemax = ::fpathconf(m_folder.get(), _PC_NAME_MAX); namemax > 0)
+        m_namemax = namemax;
+    removeleftovers();
+    makeownfolder();
+}
+
+BatchWriter::~BatchWriter()
+{
+    // Whatever was not put in place goes: the files keep what they had.
+    for (const Entry &entry : std::as_const(m_group))
+        ::unlinkat(m_own.get(), entry.temporary.constData(), 0);
+    if (m_own.valid())
+        removeownfolder();
+}
+
+void BatchWriter::fail(const QByteArray &name, int error) const
+{
+    failfile(u"Could not save the file"_s, QDir(m_path).filePath(QString::fromLocal8Bit(name)), reasonfor(error));
+}
+
+// A folder of a writer that stopped: marked as a writer's, and locked by
+// none. Only its temporary files and its mark are removed, then the folder if
+// that leaves it empty.
+void BatchWriter::removeleftovers()
+{
+    eachentry(m_folder.get(), [this](const QByteArray &name) {
+        if (!name.startsWith(ownprefix) || name.size() != ownprefix.size() + 6)
+            return;
+        const Descriptor own(
+            ::openat(m_folder.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!own.valid())
+            return;
+        const Descriptor mark(::openat(own.get(), markname.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        if (!mark.valid())
+            return;
+        char held[64];
+        const qsizetype got = readsome(mark.get(), held, sizeof held);
+        if (got != signature.size() || QByteArray(held, got) != signature)
+            return;
+        if (::flock(mark.get(), LOCK_EX | LOCK_NB) != 0)
+            return; // a writer that runs
+        eachentry(own.get(), [this, &own](const QByteArray &entry) {
+            struct stat status = {};
+            if (istemporaryname(entry.constData())
+                && ::fstatat(own.get(), entry.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)
+                && ::unlinkat(own.get(), entry.constData(), 0) == 0)
+                ++m_removed;
+        });
+        ::unlinkat(own.get(), markname.constData(), 0);
+        ::unlinkat(m_folder.get(), name.constData(), AT_REMOVEDIR);
+    });
+}
+
+void BatchWriter::makeownfolder()
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    for (int attempt = 0; attempt < 100 && !m_own.valid(); ++attempt) {
+        QByteArray name = ownprefix;
+        for (int i = 0; i < 6; ++i)
+            name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+        if (::mkdirat(m_folder.get(), name.constData(), 0700) != 0) {
+            if (errno == EEXIST)
+                continue;
+            failfile(u"Could not write into the folder"_s, m_path, reasonfor(errno));
+        }
+        m_ownname = name;
+        m_own = Descriptor(::openat(m_folder.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    }
+    if (!m_own.valid())
+        failfile(u"Could not write into the folder"_s, m_path, reasonfor(errno));
+    m_mark = Descriptor(::openat(m_own.get(), markname.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600));
+    if (!m_mark.valid() || ::flock(m_mark.get(), LOCK_EX | LOCK_NB) != 0
+        || writeall(m_mark.get(), signature.constData(), signature.size()) != 0) {
+        const int error = errno;
+        removeownfolder();
+        failfile(u"Could not write into the folder"_s, m_path, reasonfor(error));
+    }
+}
+
+void BatchWriter::removeownfolder()
+{
+    ::unlinkat(m_own.get(), markname.constData(), 0);
+    m_mark.close();
+    m_own.close();
+    ::unlinkat(m_folder.get(), m_ownname.constData(), AT_REMOVEDIR);
+}
+
+std::optional<QString> BatchWriter::add(const QString &name, const QByteArray &bytes, int tag)
+{
+    const QByteArray native = nativepath(name);
+    if (native.isEmpty() || native.contains('/') || native == "." || native == ".." || native.startsWith(ownprefix))
+        return u"“%1” is not a name for a file in the folder"_s.arg(name);
+    if (native.size() > m_namemax)
+        return u"the name is longer than the folder's file system allows (%1 bytes)"_s.arg(m_namemax);
+
+    // What stands under the name now: a file is replaced and keeps its
+    // permissions; a link is replaced, never followed; anything else stays.
+    struct stat existing = {};
+    const bool exists = ::fstatat(m_folder.get(), native.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
+    if (!exists && errno != ENOENT)
+        return reasonfor(errno);
+    if (exists && S_ISDIR(existing.st_mode))
+        return u"a folder has that name"_s;
+    if (exists && !S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode))
+        return u"something that is not a regular file has that name, and is left as it is"_s;
+    if (exists && S_ISREG(existing.st_mode)
+        && ::faccessat(m_folder.get(), native.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+        return reasonfor(errno);
+
+    const QByteArray temporary = QByteArray::number(++m_counter).rightJustified(8, '0') + ".tmp";
+    Descriptor file(::openat(m_own.get(), temporary.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666));
+    if (!file.valid())
+        fail(native, errno);
+    m_group.append({temporary, native, tag});
+    if (exists && S_ISREG(existing.st_mode)) {
+        ::fchmod(file.get(), existing.st_mode & 07777);
+        if (::fchown(file.get(), existing.st_uid, existing.st_gid) != 0) {
+            // Only the owner's own files can keep their owner.
+        }
+    }
+    if (const int error = writeall(file.get(), bytes.constData(), bytes.size()))
+        fail(native, error);
+    if (const int error = file.close())
+        fail(native, error);
+    m_groupbytes += bytes.size();
+    return std::nullopt;
+}
+
+bool BatchWriter::full() const
+{
+    return m_group.size() >= m_limits.files || m_groupbytes >= m_limits.bytes;
+}
+
+QList<BatchWriter::Refused> BatchWriter::flush()
+{
+    QList<Refused> refused;
+    if (m_group.isEmpty())
+        return refused;
+    // The barrier: every file of the group is on the disk before any of them
+    // takes its name.
+    if (::syncfs(m_own.get()) != 0)
+        fail(m_group.first().name, errno);
+    while (!m_group.isEmpty()) {
+        const Entry &entry = m_group.first();
+        if (::renameat(m_own.get(), entry.temporary.constData(), m_folder.get(), entry.name.constData()) == 0) {
+            ++m_written;
+        } else if (refusesonefile(errno)) {
+            refused.append({entry.tag, QString::fromLocal8Bit(entry.name), reasonfor(errno)});
+            ::unlinkat(m_own.get(), entry.temporary.constData(), 0);
+        } else {
+            fail(entry.name, errno);
+        }
+        m_group.removeFirst();
+    }
+    m_groupbytes = 0;
+    return refused;
+}
+
+QList<BatchWriter::Refused> BatchWriter::finish()
+{
+    QList<Refused> refused = flush();
+    if (::fsync(m_folder.get()) != 0)
+        failfile(u"Could not save the files in the folder"_s, m_path, reasonfor(errno));
+    removeownfolder();
+    return refused;
+}
+
+QList<int> BatchWriter::pending() const
+{
+    QList<int> tags;
+    for (const Entry &entry : m_group)
+        tags.append(entry.tag);
+    return tags;
+}
+
+} // namespace test

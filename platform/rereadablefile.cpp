@@ -1,0 +1,88 @@
+#include "rereadablefile.h"
+
+#include "fileerror.h"
+
+#include <QDir>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace test {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString doing = u"Could not read the file"_s;
+
+// A file of our own that no other program sees and that goes when it is closed.
+Descriptor unnamedfile(const QString &shown)
+{
+    const QByteArray folder = nativepath(QDir::tempPath());
+    Descriptor file(::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+    if (file.valid())
+        return file;
+    QByteArray name = folder + "/quorvane-XXXXXX";
+    file = Descriptor(::mkostemp(name.data(), O_CLOEXEC));
+    if (!file.valid())
+        failfile(doing, shown, u"no temporary copy can be kept: %1"_s.arg(reasonfor(errno)));
+    ::unlink(name.constData());
+    return file;
+}
+
+} // namespace
+
+RereadableFile::RereadableFile(const QString &path)
+    : m_path(path)
+    , m_file(::open(nativepath(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY))
+{
+    if (!m_file.valid())
+        failfile(doing, path, reasonfor(errno));
+    struct stat status = {};
+    if (::fstat(m_file.get(), &status) != 0)
+        failfile(doing, path, reasonfor(errno));
+    if (S_ISDIR(status.st_mode))
+        failfile(doing, path, reasonfor(EISDIR));
+    if (!S_ISREG(status.st_mode)) {
+        m_copy = unnamedfile(path);
+        m_copying = true;
+    }
+}
+
+void RereadableFile::rewind()
+{
+    // A stream is read once, to its end, while it is copied; every reading
+    // after that reads the copy.
+    if (m_copying) {
+        char rest[64 * 1024];
+        while (read(rest, sizeof rest) > 0) { }
+        m_copying = false;
+    }
+    m_offset = 0;
+}
+
+qsizetype RereadableFile::read(char *into, qsizetype size)
+{
+    if (m_copying) {
+        const qsizetype got = readsome(m_file.get(), into, size);
+        if (got < 0)
+            failfile(doing, m_path, reasonfor(errno));
+        if (const int error = writeall(m_copy.get(), into, got))
+            failfile(doing, m_path, u"no temporary copy can be kept: %1"_s.arg(reasonfor(error)));
+        return got;
+    }
+    const int fd = m_copy.valid() ? m_copy.get() : m_file.get();
+    for (;;) {
+        const ssize_t got = ::pread(fd, into, size_t(size), m_offset);
+        if (got >= 0) {
+            m_offset += got;
+            return got;
+        }
+        if (errno != EINTR)
+            failfile(doing, m_path, reasonfor(errno));
+    }
+}
+
+} // namespace test
