@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <functional>
-#include <string_view>
 #include <optional>
+#include <string_view>
 
 namespace test {
 
@@ -158,8 +158,8 @@ QString buttonfilename(const QString &text)
 {
     QString name;
     for (const char32_t point : text.normalized(QString::NormalizationForm_C).toUcs4()) {
-        const bool kept = QChar::isLetterOrNumber(point) || QChar::isMark(point) || point == U'-' || point == U'_'
-            || point == U'.';
+        const bool kept
+            = QChar::isLetterOrNumber(point) || QChar::isMark(point) || point == U'-' || point == U'_' || point == U'.';
         name += kept ? QString::fromUcs4(&point, 1) : u"_"_s;
     }
     while (name.startsWith(u'.'))

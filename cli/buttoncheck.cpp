@@ -38,6 +38,10 @@ QString problem(QString ButtonSettings::*field, const QString &text)
     static const QRegularExpression count(u"^[0-9]+$"_s);
     static const QStringList units{u"D"_s, u"W"_s, u"M"_s, u"Y"_s};
 
+    if (text.contains(QChar(0)))
+        return u"%1 holds a NUL character, which ends the text early for many programs"_s.arg(quoted(text));
+    if (text.contains(QChar::ReplacementCharacter))
+        return u"%1 holds U+FFFD, the mark of bytes in the button file that were not valid text"_s.arg(quoted(text));
     if (placeholders.contains(text))
         return u"the placeholder %1 is still in place"_s.arg(quoted(text));
     switch (kindof(field)) {

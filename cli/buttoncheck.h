@@ -20,8 +20,9 @@ struct Finding
 // among the texts that reach the button code, a price or tax that is not a
 // number, a duration that is not a whole number, a unit that is none of D, W,
 // M, Y, a placeholder left in place, an "&", "=" or "%" (which a button movie
-// reading "&name=value" pairs takes as a separator or an escape); and stop
-// "Yes" with an empty end. In the order of the button code.
+// reading "&name=value" pairs takes as a separator or an escape), a NUL
+// character, or U+FFFD (what bytes that were not valid text became on
+// reading); and stop "Yes" with an empty end. In the order of the button code.
 QList<Finding> checkbutton(const ButtonSettings &settings);
 
 } // namespace test

@@ -130,7 +130,6 @@ QChar CsvReader::peek()
     return m_text.at(m_pos);
 }
 
-
 QChar CsvReader::take()
 {
     if (++m_length > maxrecordlength)
@@ -186,14 +185,35 @@ QString CsvReader::readfield()
     return m_lastquoted ? readquoted() : readplain();
 }
 
+void CsvReader::takerun(QString &field, bool quoted)
+{
+    while (available()) {
+        const QChar *begin = m_text.constData() + m_pos;
+        const QChar *end = m_text.constData() + m_text.size();
+        const QChar *at = begin;
+        if (quoted) {
+            while (at != end && *at != u'"')
+                ++at;
+        } else {
+            while (at != end && *at != u',' && *at != u'\r' && *at != u'\n' && *at != u'"')
+                ++at;
+        }
+        m_length += at - begin;
+        if (m_length > maxrecordlength)
+            throw CsvError(m_row, u"the row is longer than 1 MiB"_s);
+        field.append(begin, at - begin);
+        m_pos += at - begin;
+        if (at != end)
+            return;
+    }
+}
+
 QString CsvReader::readplain()
 {
     QString field;
-    while (available() && peek() != u',' && !atlineend()) {
-        if (peek() == u'"')
-            throw CsvError(m_row, u"a quote inside a field that does not begin with one"_s);
-        field.append(take());
-    }
+    takerun(field, false);
+    if (available() && peek() == u'"')
+        throw CsvError(m_row, u"a quote inside a field that does not begin with one"_s);
     return field;
 }
 
@@ -202,13 +222,10 @@ QString CsvReader::readquoted()
     QString field;
     take(); // the opening quote
     for (;;) {
+        takerun(field, true);
         if (!available())
             throw CsvError(m_row, u"a quoted field is not closed"_s);
-        const QChar c = take();
-        if (c != u'"') {
-            field.append(c);
-            continue;
-        }
+        take(); // a quote: doubled, it is one quote of the text; alone, it closes the field
         if (available() && peek() == u'"') {
             field.append(take());
             continue;

@@ -59,6 +59,9 @@ private:
     void skiplineend();
     QStringList readrecord();
     QString readfield();
+    // Takes the characters up to the next quote (in a quoted field) or the
+    // next comma, line end or quote, however many chunks they span.
+    void takerun(QString &field, bool quoted);
     QString readplain();
     QString readquoted();
     void decode(QByteArrayView bytes);

@@ -20,8 +20,14 @@ const QString description = uR"(Writes the button code of Quorvane button files,
   quorvane-code --check --batch PRODUCTS.csv --template BUTTON.vok
       Lists what would make a broken button, and writes nothing.
 
+A button file is read up to 1 MiB before the end of its line 27; a CSV row
+may hold up to 1 MiB and 1024 fields. A batch writes only inside DIR, in
+groups made durable by one sync each; a link there is replaced, never
+followed.
+
 Exit status: 0 when everything was written (or nothing was found), 1 when a
-check found something or a row was skipped, 2 for usage or file errors.)"_s;
+check found something or a row was skipped, 2 for usage or file errors, or
+when a batch stopped because no row could be written.)"_s;
 
 OptionsAnswer usage(const QString &problem)
 {
@@ -57,8 +63,12 @@ std::variant<Options, OptionsAnswer> parseoptions(const QStringList &arguments)
         named.first() = u"quorvane-code"_s;
     if (!parser.parse(named))
         return usage(parser.errorText());
-    if (parser.isSet(help))
-        return OptionsAnswer{0, parser.helpText()};
+    if (parser.isSet(help)) {
+        // Qt names the program by the path it was started with.
+        QString text = parser.helpText();
+        text.replace(0, text.indexOf(u'\n'), u"Usage: quorvane-code [options] BUTTON.vok"_s);
+        return OptionsAnswer{0, text};
+    }
 
     Options options;
     options.check = parser.isSet(check);

@@ -5,10 +5,13 @@
 #include <QDir>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -82,6 +85,18 @@ BatchWriter::BatchWriter(const QString &folder, BatchLimits limits)
         failfile(u"Could not write into the folder"_s, folder, reasonfor(errno));
     if (const long namemax = ::fpathconf(m_folder.get(), _PC_NAME_MAX); namemax > 0)
         m_namemax = namemax;
+    // A group's files stay open until they take their names: the process may
+    // open as many as its hard limit allows, and the group leaves room.
+    rlimit files = {};
+    if (::getrlimit(RLIMIT_NOFILE, &files) == 0) {
+        const rlim_t wanted = rlim_t(m_limits.files) * 2;
+        if (files.rlim_cur < wanted && files.rlim_cur < files.rlim_max) {
+            files.rlim_cur = std::min(wanted, files.rlim_max);
+            ::setrlimit(RLIMIT_NOFILE, &files);
+        }
+        if (files.rlim_cur != RLIM_INFINITY)
+            m_limits.files = std::max(1, std::min(m_limits.files, int(std::min<rlim_t>(files.rlim_cur, 1 << 30) / 2)));
+    }
     removeleftovers();
     makeownfolder();
 }
@@ -89,8 +104,10 @@ BatchWriter::BatchWriter(const QString &folder, BatchLimits limits)
 BatchWriter::~BatchWriter()
 {
     // Whatever was not put in place goes: the files keep what they had.
-    for (const Entry &entry : std::as_const(m_group))
-        ::unlinkat(m_own.get(), entry.temporary.constData(), 0);
+    for (const Entry &entry : std::as_const(m_group)) {
+        if (!entry.temporary.isEmpty())
+            ::unlinkat(m_own.get(), entry.temporary.constData(), 0);
+    }
     if (m_own.valid())
         removeownfolder();
 }
@@ -167,6 +184,11 @@ void BatchWriter::removeownfolder()
     ::unlinkat(m_folder.get(), m_ownname.constData(), AT_REMOVEDIR);
 }
 
+QByteArray BatchWriter::temporaryname()
+{
+    return QByteArray::number(++m_counter).rightJustified(8, '0') + ".tmp";
+}
+
 std::optional<QString> BatchWriter::add(const QString &name, const QByteArray &bytes, int tag)
 {
     const QByteArray native = nativepath(name);
@@ -175,64 +197,141 @@ std::optional<QString> BatchWriter::add(const QString &name, const QByteArray &b
     if (native.size() > m_namemax)
         return u"the name is longer than the folder's file system allows (%1 bytes)"_s.arg(m_namemax);
 
-    // What stands under the name now: a file is replaced and keeps its
-    // permissions; a link is replaced, never followed; anything else stays.
-    struct stat existing = {};
-    const bool exists = ::fstatat(m_folder.get(), native.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0;
-    if (!exists && errno != ENOENT)
-        return reasonfor(errno);
-    if (exists && S_ISDIR(existing.st_mode))
-        return u"a folder has that name"_s;
-    if (exists && !S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode))
-        return u"something that is not a regular file has that name, and is left as it is"_s;
-    if (exists && S_ISREG(existing.st_mode)
-        && ::faccessat(m_folder.get(), native.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
-        return reasonfor(errno);
-
-    const QByteArray temporary = QByteArray::number(++m_counter).rightJustified(8, '0') + ".tmp";
-    Descriptor file(::openat(m_own.get(), temporary.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666));
-    if (!file.valid())
-        fail(native, errno);
-    m_group.append({temporary, native, tag});
-    if (exists && S_ISREG(existing.st_mode)) {
-        ::fchmod(file.get(), existing.st_mode & 07777);
-        if (::fchown(file.get(), existing.st_uid, existing.st_gid) != 0) {
-            // Only the owner's own files can keep their owner.
-        }
+    Entry entry{Descriptor(), QByteArray(), native, tag};
+    if (m_unnamed) {
+        entry.file = Descriptor(::openat(m_folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+        if (!entry.file.valid() && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
+            m_unnamed = false;
+        else if (!entry.file.valid())
+            fail(native, errno);
     }
-    if (const int error = writeall(file.get(), bytes.constData(), bytes.size()))
+    if (!m_unnamed) {
+        entry.temporary = temporaryname();
+        entry.file = Descriptor(
+            ::openat(m_own.get(), entry.temporary.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666));
+        if (!entry.file.valid())
+            fail(native, errno);
+    }
+    m_group.push_back(std::move(entry));
+    Entry &added = m_group.back();
+    if (const int error = writeall(added.file.get(), bytes.constData(), bytes.size()))
         fail(native, error);
-    if (const int error = file.close())
-        fail(native, error);
+    // A named file need not stay open: its name finds it again.
+    if (!added.temporary.isEmpty()) {
+        if (const int error = added.file.close())
+            fail(native, error);
+    }
     m_groupbytes += bytes.size();
     return std::nullopt;
 }
 
 bool BatchWriter::full() const
 {
-    return m_group.size() >= m_limits.files || m_groupbytes >= m_limits.bytes;
+    return qsizetype(m_group.size()) >= m_limits.files || m_groupbytes >= m_limits.bytes;
+}
+
+bool BatchWriter::link(int fd, int folder, const QByteArray &name) const
+{
+    if (m_emptypath && ::linkat(fd, "", folder, name.constData(), AT_EMPTY_PATH) == 0)
+        return true;
+    if (m_emptypath && errno != ENOENT && errno != EPERM)
+        return false;
+    // Naming a file by its descriptor alone takes a privilege; its path in
+    // /proc does not.
+    m_emptypath = false;
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    return ::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+// Something stands under the name: a file is replaced and keeps its
+// permissions, a link is replaced and never followed, anything else stays.
+std::optional<QString> BatchWriter::replace(Entry &entry)
+{
+    struct stat existing = {};
+    if (::fstatat(m_folder.get(), entry.name.constData(), &existing, AT_SYMLINK_NOFOLLOW) != 0)
+        return reasonfor(errno);
+    if (S_ISDIR(existing.st_mode))
+        return u"a folder has that name"_s;
+    if (!S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode))
+        return u"something that is not a regular file has that name, and is left as it is"_s;
+    if (S_ISREG(existing.st_mode)) {
+        if (::faccessat(m_folder.get(), entry.name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
+            return reasonfor(errno);
+        const int fd = entry.file.valid() ? entry.file.get() : -1;
+        if (fd >= 0) {
+            ::fchmod(fd, existing.st_mode & 07777);
+            if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
+                // Only the owner's own files can keep their owner.
+            }
+        } else {
+            ::fchmodat(m_own.get(), entry.temporary.constData(), existing.st_mode & 07777, 0);
+            if (::fchownat(m_own.get(), entry.temporary.constData(), existing.st_uid, existing.st_gid, 0) != 0) {
+                // As above.
+            }
+        }
+    }
+    if (entry.temporary.isEmpty()) {
+        entry.temporary = temporaryname();
+        if (!link(entry.file.get(), m_own.get(), entry.temporary)) {
+            const int error = errno;
+            entry.temporary.clear();
+            fail(entry.name, error);
+        }
+    }
+    if (::renameat(m_own.get(), entry.temporary.constData(), m_folder.get(), entry.name.constData()) != 0) {
+        if (!refusesonefile(errno))
+            fail(entry.name, errno);
+        return reasonfor(errno);
+    }
+    entry.temporary.clear();
+    return std::nullopt;
+}
+
+std::optional<QString> BatchWriter::place(Entry &entry)
+{
+    // A new name: the complete file takes it in one step.
+    if (entry.temporary.isEmpty()) {
+        if (link(entry.file.get(), m_folder.get(), entry.name))
+            return std::nullopt;
+        if (errno != EEXIST) {
+            if (!refusesonefile(errno))
+                fail(entry.name, errno);
+            return reasonfor(errno);
+        }
+        return replace(entry);
+    }
+    if (::renameat2(m_own.get(), entry.temporary.constData(), m_folder.get(), entry.name.constData(), RENAME_NOREPLACE)
+        == 0) {
+        entry.temporary.clear();
+        return std::nullopt;
+    }
+    if (errno != EEXIST && errno != EINVAL) {
+        if (!refusesonefile(errno))
+            fail(entry.name, errno);
+        return reasonfor(errno);
+    }
+    return replace(entry);
 }
 
 QList<BatchWriter::Refused> BatchWriter::flush()
 {
     QList<Refused> refused;
-    if (m_group.isEmpty())
+    if (m_group.empty())
         return refused;
     // The barrier: every file of the group is on the disk before any of them
     // takes its name.
-    if (::syncfs(m_own.get()) != 0)
-        fail(m_group.first().name, errno);
-    while (!m_group.isEmpty()) {
-        const Entry &entry = m_group.first();
-        if (::renameat(m_own.get(), entry.temporary.constData(), m_folder.get(), entry.name.constData()) == 0) {
-            ++m_written;
-        } else if (refusesonefile(errno)) {
-            refused.append({entry.tag, QString::fromLocal8Bit(entry.name), reasonfor(errno)});
-            ::unlinkat(m_own.get(), entry.temporary.constData(), 0);
+    if (::syncfs(m_folder.get()) != 0)
+        fail(m_group.front().name, errno);
+    while (!m_group.empty()) {
+        Entry &entry = m_group.front();
+        if (const std::optional<QString> why = place(entry)) {
+            refused.append({entry.tag, QString::fromLocal8Bit(entry.name), *why});
+            if (!entry.temporary.isEmpty())
+                ::unlinkat(m_own.get(), entry.temporary.constData(), 0);
         } else {
-            fail(entry.name, errno);
+            ++m_written;
         }
-        m_group.removeFirst();
+        m_group.pop_front();
     }
     m_groupbytes = 0;
     return refused;

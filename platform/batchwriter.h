@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 
+#include <deque>
 #include <optional>
 
 namespace test {
@@ -15,19 +16,22 @@ namespace test {
 // makes durable.
 struct BatchLimits
 {
-    int files = 1000;
+    int files = 8192;
     qsizetype bytes = 16 * 1024 * 1024;
 };
 
 // Writes many files into one folder, each replaced as safely as a single save
 // (after a crash or power loss every file is as it was or complete, never
 // torn or empty), with one sync for a whole group of files instead of one for
-// each: a group's files are written to temporary files, made durable together
-// by one sync of the file system, and only then renamed into place.
+// each: a group's files are written as unnamed files, made durable together by
+// one sync of the file system, and only then given their names. A file that
+// replaces another stands under a temporary name for a moment, and is renamed
+// over it.
 //
-// The temporary files live in a folder of the writer's own inside the target
+// Temporary names live in a folder of the writer's own inside the target
 // folder, ".quorvane-batch-XXXXXX", marked and locked as the writer's for as
-// long as it runs. A run that is killed leaves at most one group behind
+// long as it runs (where the file system has no unnamed files, the whole
+// group stands there). A run that is killed leaves at most one group behind
 // there; the next writer in that folder removes what such a folder holds, and
 // only when its mark shows it was a writer's and no running writer holds its
 // lock.
@@ -76,7 +80,8 @@ public:
 private:
     struct Entry
     {
-        QByteArray temporary;
+        Descriptor file; // unnamed, until it takes its name
+        QByteArray temporary; // or named, where the file system has no unnamed files
         QByteArray name;
         int tag;
     };
@@ -84,6 +89,11 @@ private:
     void removeleftovers();
     void makeownfolder();
     void removeownfolder();
+    // Puts one file of the group in place; why it cannot be, or nothing.
+    std::optional<QString> place(Entry &entry);
+    std::optional<QString> replace(Entry &entry);
+    bool link(int fd, int folder, const QByteArray &name) const;
+    QByteArray temporaryname();
     [[noreturn]] void fail(const QByteArray &name, int error) const;
 
     QString m_path;
@@ -93,11 +103,13 @@ private:
     Descriptor m_mark; // locked while the writer runs
     QByteArray m_ownname;
     long m_namemax = 255;
-    QList<Entry> m_group;
+    std::deque<Entry> m_group;
     qsizetype m_groupbytes = 0;
     qsizetype m_written = 0;
     int m_counter = 0;
     int m_removed = 0;
+    bool m_unnamed = true; // the file system has unnamed files
+    mutable bool m_emptypath = true; // linkat may name a file by its descriptor
 };
 
 } // namespace test

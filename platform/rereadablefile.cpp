@@ -53,6 +53,10 @@ RereadableFile::RereadableFile(const QString &path)
 
 void RereadableFile::rewind()
 {
+    if (!m_begun) {
+        m_begun = true;
+        return;
+    }
     // A stream is read once, to its end, while it is copied; every reading
     // after that reads the copy.
     if (m_copying) {

@@ -26,6 +26,7 @@ private:
     Descriptor m_file;
     Descriptor m_copy; // of a stream
     bool m_copying = false;
+    bool m_begun = false;
     qint64 m_offset = 0;
 };
 

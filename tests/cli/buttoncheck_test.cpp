@@ -87,6 +87,17 @@ INSTANTIATE_TEST_SUITE_P(
             "EqualsSign",
             [](ButtonSettings &s) { s.Can_Pur_Url = QStringLiteral("shop?a=b"); },
             {f("Can_Pur_Url", "“shop?a=b” holds “=”, which a button movie takes for the end of a variable's name")}},
+        CheckCase{"NulCharacter",
+                  [](ButtonSettings &s) { s.Product_Name = QStringLiteral("Tea") + QChar(0) + u'x'; },
+                  {f("Product_Name",
+                     QStringLiteral("“Tea") + QChar(0)
+                         + QStringLiteral("x” holds a NUL character, which ends the text early for "
+                                          "many programs"))}},
+        CheckCase{"BytesThatWereNotText",
+                  [](ButtonSettings &s) { s.email = QStringLiteral("shop\uFFFDaccount"); },
+                  {f("email",
+                     "“shop\uFFFDaccount” holds U+FFFD, the mark of bytes in the button file that were "
+                     "not valid text")}},
         CheckCase{"Percent",
                   [](ButtonSettings &s) { s.Product_ID = QStringLiteral("100%"); },
                   {f("Product_ID", "“100%” holds “%”, which a button movie takes for the start of an escape")}},

@@ -2,65 +2,23 @@
 // messages and its exit status.
 #include "buttonfile.h"
 #include "examples.h"
+#include "programfixture.h"
 #include "qtprinters.h"
 #include "testfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QProcess>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace test;
 using namespace testsupport;
 
 namespace {
 
-struct Outcome
-{
-    int status;
-    QByteArray out;
-    QString err;
-};
-
-class QuorvaneCode : public testing::Test
-{
-protected:
-    QString path(const QString &name) const { return dir.filePath(name); }
-
-    Outcome run(const QStringList &arguments, long filesizelimit = 0)
-    {
-        QProcess process;
-        process.setWorkingDirectory(dir.path());
-        if (filesizelimit > 0) {
-            // The signal as a shell leaves it: the program must keep it from
-            // killing it, and report the failed write.
-            process.setChildProcessModifier([filesizelimit] {
-                std::signal(SIGXFSZ, SIG_DFL);
-                const rlimit size{rlim_t(filesizelimit), rlim_t(filesizelimit)};
-                setrlimit(RLIMIT_FSIZE, &size);
-            });
-        }
-        process.start(QStringLiteral(QUORVANE_CODE), arguments);
-        if (!process.waitForFinished(30000))
-            return {-1, {}, QStringLiteral("did not finish")};
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
-                QString::fromUtf8(process.readAllStandardError())};
-    }
-
-    QString savebutton(const QString &name, const ButtonSettings &settings)
-    {
-        const QString file = path(name);
-        savetofile(settings, file);
-        return file;
-    }
-
-    QTemporaryDir dir;
-};
+using QuorvaneCode = ProgramTest;
 
 using testsupport::cartexample;
 using testsupport::oneitemexample;
@@ -188,6 +146,11 @@ TEST_P(BadInput, SaysWhyAndWritesNothing)
     writebytes(path(QStringLiteral("unclosed.csv")), "Product_ID\r\n\"A1\r\n");
     writebytes(path(QStringLiteral("colour.csv")), "Product_ID,colour\r\nA1,red\r\n");
     writebytes(path(QStringLiteral("short.csv")), "Product_ID,price\r\nA1,1\r\nA2\r\n");
+    writebytes(path(QStringLiteral("marks.csv")), "\xEF\xBB\xBFProduct_ID,\xEF\xBB\xBFprice\r\nA1,1\r\n");
+    writebytes(path(QStringLiteral("plain")), "x");
+    // One line of 200 MB, as sparse as the file system allows.
+    writebytes(path(QStringLiteral("endless.vok")), "x");
+    ASSERT_TRUE(QFile(path(QStringLiteral("endless.vok"))).resize(200 * 1000 * 1000));
     savebutton(QStringLiteral("base.vok"), oneitemexample());
     const QStringList before = entries(dir.path());
 
@@ -224,7 +187,22 @@ INSTANTIATE_TEST_SUITE_P(
         FailureCase{"UnknownColumn", QStringList{"--batch", "colour.csv"} + batchto,
                     "quorvane-code: colour.csv: the column “colour” names no field of a button; nothing was written"},
         FailureCase{"NoNameColumn", QStringList{"--batch", "good.csv", "--name-column", "Product_Name"} + batchto,
-                    "quorvane-code: good.csv: the header row has no column “Product_Name”"}),
+                    "quorvane-code: good.csv: the header row has no column “Product_Name”"},
+        FailureCase{"EndlessButtonFile",
+                    {"endless.vok"},
+                    "quorvane-code: Could not read the file “endless.vok”: it holds more than 1 MiB before the end of "
+                    "line 27.\n"},
+        FailureCase{"DeviceAsButtonFile",
+                    {"/dev/zero"},
+                    "quorvane-code: Could not read the file “/dev/zero”: it is not a regular file.\n"},
+        FailureCase{"DeviceAsCsv", QStringList{"--batch", "/dev/zero"} + batchto,
+                    "quorvane-code: /dev/zero: row 1: the row is longer than 1 MiB; nothing was written\n"},
+        FailureCase{"SecondByteOrderMark", QStringList{"--batch", "marks.csv"} + batchto,
+                    "quorvane-code: marks.csv: the column “<U+FEFF>price” names no field of a button (it holds U+FEFF, "
+                    "an invisible byte-order mark); nothing was written\n"},
+        FailureCase{"OutDirUnderAFile",
+                    {"--batch", "good.csv", "--template", "base.vok", "--out-dir", "plain/out"},
+                    "quorvane-code: Could not make the folder “plain/out”: Not a directory.\n"}),
     [](const testing::TestParamInfo<FailureCase> &param) { return std::string(param.param.name); });
 
 TEST_F(QuorvaneCode, AFailedWriteKeepsTheEarlierFile)
@@ -232,7 +210,7 @@ TEST_F(QuorvaneCode, AFailedWriteKeepsTheEarlierFile)
     const QString button = savebutton(QStringLiteral("mug.vok"), oneitemexample());
     const QString target = path(QStringLiteral("mug.txt"));
     writebytes(target, "earlier");
-    const Outcome full = run({button, QStringLiteral("-o"), target}, 64);
+    const Outcome full = run({button, QStringLiteral("-o"), target}, {64, {}});
     EXPECT_EQ(full.status, 2);
     EXPECT_EQ(full.err, QStringLiteral("quorvane-code: Could not save the file “%1”: File too large.\n").arg(target));
     EXPECT_EQ(readbytes(target), QByteArray("earlier"));
@@ -249,6 +227,9 @@ TEST_F(QuorvaneCode, HelpListsEveryOption)
     for (const char *option :
          {"--help", "--output", "-o", "--stop", "--batch", "--template", "--out-dir", "--name-column", "--check"})
         EXPECT_TRUE(help.out.contains(option)) << option;
+    // The program by its name, wherever it was started from; its limits.
+    EXPECT_TRUE(help.out.startsWith("Usage: quorvane-code [options] BUTTON.vok\n")) << help.out.left(80).data();
+    EXPECT_TRUE(help.out.contains("1 MiB"));
 }
 
 } // namespace

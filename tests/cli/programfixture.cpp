@@ -1,0 +1,45 @@
+#include "programfixture.h"
+
+#include "buttonfile.h"
+
+#include <QProcess>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace testsupport {
+
+Outcome ProgramTest::run(const QStringList &arguments, const RunOptions &options) const
+{
+    QProcess process;
+    process.setWorkingDirectory(dir.path());
+    const long limit = options.filesizelimit;
+    process.setChildProcessModifier([limit] {
+        std::signal(SIGXFSZ, SIG_DFL);
+        if (limit > 0) {
+            const rlimit size{rlim_t(limit), rlim_t(limit)};
+            setrlimit(RLIMIT_FSIZE, &size);
+        }
+    });
+    process.start(QStringLiteral(QUORVANE_CODE), arguments);
+    if (!process.waitForStarted())
+        return {-1, {}, QStringLiteral("did not start")};
+    process.write(options.input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(60000)) {
+        process.kill();
+        process.waitForFinished();
+        return {-1, {}, QStringLiteral("did not finish")};
+    }
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1, process.readAllStandardOutput(),
+            QString::fromUtf8(process.readAllStandardError())};
+}
+
+QString ProgramTest::savebutton(const QString &name, const test::ButtonSettings &settings) const
+{
+    const QString file = path(name);
+    test::savetofile(settings, file);
+    return file;
+}
+
+} // namespace testsupport
