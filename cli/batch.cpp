@@ -1,5 +1,7 @@
 #include "batch.h"
 
+#include "visible.h"
+
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -22,26 +24,11 @@ std::optional<ButtonType> typefromword(const QString &word)
     return std::nullopt;
 }
 
-// A column name as it can be read: characters that show nothing (a
-// byte-order mark, a zero-width space, a control character) are named.
-QString readable(const QString &name)
-{
-    QString shown;
-    for (const char32_t point : name.toUcs4()) {
-        const QChar::Category category = QChar::category(point);
-        if (category == QChar::Other_Format || category == QChar::Other_Control)
-            shown += u"<U+%1>"_s.arg(QString::number(uint(point), 16).toUpper().rightJustified(4, u'0'));
-        else
-            shown += QString::fromUcs4(&point, 1);
-    }
-    return shown;
-}
-
 QString invisiblenote(const QString &name)
 {
     if (name.contains(QChar(0xFEFF)))
         return u" (it holds U+FEFF, an invisible byte-order mark)"_s;
-    if (readable(name) != name)
+    if (visible(name) != name)
         return u" (it holds characters that do not show)"_s;
     return {};
 }
@@ -54,7 +41,7 @@ BatchColumns::BatchColumns(const QStringList &header, const QString &namecolumn)
 {
     for (const QString &name : header) {
         if (header.count(name) > 1)
-            throw BatchError(u"the column “%1” appears twice in the header row"_s.arg(readable(name)).toStdString());
+            throw BatchError(u"the column “%1” appears twice in the header row"_s.arg(visible(name)).toStdString());
         if (name == u"type") {
             m_columns.append({nullptr, true});
             continue;
@@ -65,7 +52,7 @@ BatchColumns::BatchColumns(const QStringList &header, const QString &namecolumn)
                 column.field = field.text;
         }
         if (!column.field)
-            throw BatchError(u"the column “%1” names no field of a button%2"_s.arg(readable(name), invisiblenote(name))
+            throw BatchError(u"the column “%1” names no field of a button%2"_s.arg(visible(name), invisiblenote(name))
                                  .toStdString());
         m_columns.append(column);
     }

@@ -1,6 +1,7 @@
 #include "buttoncheck.h"
 
 #include "buttoncode.h"
+#include "visible.h"
 
 #include <QRegularExpression>
 
@@ -27,7 +28,7 @@ Kind kindof(QString ButtonSettings::*field)
 
 QString quoted(const QString &text)
 {
-    return u"“"_s + text + u"”"_s;
+    return u"“"_s + visible(text) + u"”"_s;
 }
 
 // What is wrong with a text that reaches the button code, or nothing.

@@ -9,7 +9,8 @@ namespace test {
 // One line of what quorvane-code tells the user.
 inline void say(std::FILE *to, const QString &line)
 {
-    std::fputs(qPrintable(line + u'\n'), to);
+    const QByteArray bytes = (line + u'\n').toLocal8Bit();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to);
 }
 
 } // namespace test

@@ -87,12 +87,10 @@ INSTANTIATE_TEST_SUITE_P(
             "EqualsSign",
             [](ButtonSettings &s) { s.Can_Pur_Url = QStringLiteral("shop?a=b"); },
             {f("Can_Pur_Url", "“shop?a=b” holds “=”, which a button movie takes for the end of a variable's name")}},
-        CheckCase{"NulCharacter",
-                  [](ButtonSettings &s) { s.Product_Name = QStringLiteral("Tea") + QChar(0) + u'x'; },
-                  {f("Product_Name",
-                     QStringLiteral("“Tea") + QChar(0)
-                         + QStringLiteral("x” holds a NUL character, which ends the text early for "
-                                          "many programs"))}},
+        CheckCase{
+            "NulCharacter",
+            [](ButtonSettings &s) { s.Product_Name = QStringLiteral("Tea") + QChar(0) + u'x'; },
+            {f("Product_Name", "“Tea<U+0000>x” holds a NUL character, which ends the text early for many programs")}},
         CheckCase{"BytesThatWereNotText",
                   [](ButtonSettings &s) { s.email = QStringLiteral("shop\uFFFDaccount"); },
                   {f("email",

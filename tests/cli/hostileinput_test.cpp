@@ -206,9 +206,8 @@ TEST_F(HostileInput, TheCheckFindsNulAndBytesThatWereNotText)
                                QStringLiteral("--template"), QStringLiteral("base.vok")});
     EXPECT_EQ(batch.status, 1);
     EXPECT_EQ(batch.err,
-              QStringLiteral("products.csv: row 2: Product_Name: “Blue") + QChar(0)
-                  + QStringLiteral("Mug” holds a NUL character, which ends the text early for many "
-                                   "programs\n"));
+              QStringLiteral("products.csv: row 2: Product_Name: “Blue<U+0000>Mug” holds a NUL character, "
+                             "which ends the text early for many programs\n"));
 }
 
 // A CSV that comes through a pipe is read as often as the batch needs.
