@@ -112,7 +112,7 @@ TEST_F(HostileInput, AFileSizeLimitStopsTheBatchAndSaysSo)
 
     const Outcome result = run(batch(QStringLiteral("products.csv"),
                                      savebutton(QStringLiteral("base.vok"), oneitemexample()), QStringLiteral("out")),
-                               {100, {}});
+                               RunOptions().filesizelimit(100));
 
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.err.toStdString(),
@@ -215,7 +215,7 @@ TEST_F(HostileInput, ACsvFromAPipe)
 {
     const Outcome result = run(batch(QStringLiteral("/dev/stdin"),
                                      savebutton(QStringLiteral("base.vok"), oneitemexample()), QStringLiteral("out")),
-                               {0, "Product_ID,price\r\nA1,1.00\r\nA2,2.00\r\nA1,3.00\r\n"});
+                               RunOptions().input("Product_ID,price\r\nA1,1.00\r\nA2,2.00\r\nA1,3.00\r\n"));
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err.toStdString(),
               "/dev/stdin: row 2: its file A1.txt is also the file of row 4; skipped\n"

@@ -9,11 +9,18 @@
 
 namespace testsupport {
 
+QString quorvanecode()
+{
+    return QStringLiteral(QUORVANE_CODE);
+}
+
 Outcome ProgramTest::run(const QStringList &arguments, const RunOptions &options) const
 {
     QProcess process;
     process.setWorkingDirectory(dir.path());
-    const long limit = options.filesizelimit;
+    if (!options.variables.isEmpty())
+        process.setEnvironment(QProcess::systemEnvironment() + options.variables);
+    const long limit = options.limit;
     process.setChildProcessModifier([limit] {
         std::signal(SIGXFSZ, SIG_DFL);
         if (limit > 0) {
@@ -21,10 +28,10 @@ Outcome ProgramTest::run(const QStringList &arguments, const RunOptions &options
             setrlimit(RLIMIT_FSIZE, &size);
         }
     });
-    process.start(QStringLiteral(QUORVANE_CODE), arguments);
+    process.start(quorvanecode(), arguments);
     if (!process.waitForStarted())
         return {-1, {}, QStringLiteral("did not start")};
-    process.write(options.input);
+    process.write(options.stdinput);
     process.closeWriteChannel();
     if (!process.waitForFinished(60000)) {
         process.kill();

@@ -21,9 +21,29 @@ struct Outcome
 
 struct RunOptions
 {
-    long filesizelimit = 0; // bytes a file may grow to; 0 for no limit
-    QByteArray input; // standard input
+    long limit = 0; // bytes a file may grow to; 0 for no limit
+    QByteArray stdinput;
+    QStringList variables; // NAME=value, beside the test's own environment
+
+    RunOptions &filesizelimit(long bytes)
+    {
+        limit = bytes;
+        return *this;
+    }
+    RunOptions &input(const QByteArray &bytes)
+    {
+        stdinput = bytes;
+        return *this;
+    }
+    RunOptions &environment(const QStringList &added)
+    {
+        variables = added;
+        return *this;
+    }
 };
+
+// Where the built quorvane-code is.
+QString quorvanecode();
 
 class ProgramTest : public testing::Test
 {
@@ -32,7 +52,7 @@ protected:
 
     // Runs quorvane-code in the test's folder. A file-size limit is set as a
     // shell sets it, leaving the signal it sends at its default.
-    Outcome run(const QStringList &arguments, const RunOptions &options = {}) const;
+    Outcome run(const QStringList &arguments, const RunOptions &options = RunOptions()) const;
 
     QString savebutton(const QString &name, const test::ButtonSettings &settings) const;
 

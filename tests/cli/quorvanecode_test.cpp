@@ -210,7 +210,7 @@ TEST_F(QuorvaneCode, AFailedWriteKeepsTheEarlierFile)
     const QString button = savebutton(QStringLiteral("mug.vok"), oneitemexample());
     const QString target = path(QStringLiteral("mug.txt"));
     writebytes(target, "earlier");
-    const Outcome full = run({button, QStringLiteral("-o"), target}, {64, {}});
+    const Outcome full = run({button, QStringLiteral("-o"), target}, RunOptions().filesizelimit(64));
     EXPECT_EQ(full.status, 2);
     EXPECT_EQ(full.err, QStringLiteral("quorvane-code: Could not save the file “%1”: File too large.\n").arg(target));
     EXPECT_EQ(readbytes(target), QByteArray("earlier"));
