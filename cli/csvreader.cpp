@@ -10,7 +10,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr qsizetype chunksize = 64 * 1024;
+constexpr qsizetype chunksize = 16 * 1024;
 
 // How much of `bytes` is valid UTF-8 from its start. A character cut short
 // at the end counts as valid unless `atend`: its rest is still to come.
@@ -83,10 +83,7 @@ void CsvReader::decode(QByteArrayView bytes)
     // Only valid UTF-8 is decoded; where it stops, the reading stops with the
     // row that holds the first byte that is not.
     const qsizetype valid = validutf8(bytes, true);
-    // A byte-order mark after the first one is text, and stays.
-    QStringDecoder decoder(QStringConverter::Utf8,
-                           QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    m_text += decoder.decode(bytes.first(valid));
+    m_text += m_decoder.decode(bytes.first(valid));
     if (valid < bytes.size())
         m_invalidat = m_text.size();
 }
@@ -99,28 +96,29 @@ bool CsvReader::available()
         if (m_ended)
             return false;
         // What the records before have used is dropped: one record is held.
-        m_text.remove(0, m_pos);
-        if (m_invalidat >= 0)
-            m_invalidat -= m_pos;
+        m_text.clear();
+        m_invalidat = -1;
         m_pos = 0;
-        QByteArray bytes = m_pending;
-        bytes.resize(m_pending.size() + chunksize);
-        const qsizetype got = m_source(bytes.data() + m_pending.size(), chunksize);
-        bytes.resize(m_pending.size() + got);
+        // The buffer keeps its size from chunk to chunk; the bytes of a
+        // character cut at the end of the last chunk come first.
+        const qsizetype kept = m_chunk.size();
+        m_chunk.resize(kept + chunksize);
+        const qsizetype got = m_source(m_chunk.data() + kept, chunksize);
+        m_chunk.resize(kept + got);
         m_ended = got == 0;
         // The byte-order mark can be judged once three bytes are there.
-        if (m_first && bytes.size() < 3 && !m_ended) {
-            m_pending = bytes;
+        if (m_first && m_chunk.size() < 3 && !m_ended)
             continue;
-        }
+        qsizetype start = 0;
         if (m_first) {
             m_first = false;
-            if (bytes.startsWith("\xEF\xBB\xBF"))
-                bytes.remove(0, 3);
+            if (m_chunk.startsWith("\xEF\xBB\xBF"))
+                start = 3;
         }
+        const QByteArrayView bytes = QByteArrayView(m_chunk).sliced(start);
         const qsizetype whole = m_ended ? bytes.size() : cutcharacter(bytes);
-        m_pending = bytes.sliced(whole);
-        decode(QByteArrayView(bytes).first(whole));
+        decode(bytes.first(whole));
+        m_chunk.remove(0, start + whole);
     }
     return true;
 }

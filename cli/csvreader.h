@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <functional>
@@ -67,7 +68,10 @@ private:
     void decode(QByteArrayView bytes);
 
     ByteSource m_source;
-    QByteArray m_pending; // the start of a character whose end is still to come
+    QByteArray m_chunk; // read, not yet decoded: the start of a cut character
+    // A byte-order mark after the first one is text, and stays.
+    QStringDecoder m_decoder{QStringConverter::Utf8,
+                             QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom};
     QString m_text;
     qsizetype m_pos = 0;
     qsizetype m_invalidat = -1; // where bytes that are not UTF-8 begin

@@ -5,6 +5,7 @@
 // the lines never touch stop; and the file written for what was read reads
 // back as the same record.
 #include "buttonfile.h"
+#include "fileerror.h"
 #include "textreader.h"
 
 #include <QString>
@@ -57,7 +58,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     static MemoryFile input("button");
     const auto *bytes = reinterpret_cast<const char *>(data);
 
-    const QStringList lines = readlines(input.write(bytes, size), 27);
+    QStringList lines;
+    try {
+        lines = readlines(input.write(bytes, size), 27);
+    } catch (const FileError &) {
+        // Only a file past the limit is refused.
+        require(qsizetype(size) > maxtextbytes);
+        return 0;
+    }
     require(lines == decodelines(QByteArray::fromRawData(bytes, qsizetype(size)), 27));
     require(lines.size() <= 27);
     for (const QString &line : lines)

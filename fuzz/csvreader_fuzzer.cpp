@@ -1,0 +1,124 @@
+// libFuzzer target for the CSV reader: any bytes, any length.
+//
+// Checks, beyond the sanitizers' own: a text read whole and the same text
+// read a few bytes at a time give the same records or the same error; every
+// record has the header's width; rows are numbered upward; what is read,
+// written back as CSV, reads back the same; and the file name made from any
+// value holds no "/", no NUL and no leading dot.
+#include "batch.h"
+#include "csvreader.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <optional>
+
+using namespace test;
+
+namespace {
+
+void require(bool holds)
+{
+    if (!holds)
+        std::abort();
+}
+
+// The records of `bytes` as a reader given `piece` bytes at a time sees
+// them, or the error it stops with.
+struct Reading
+{
+    QList<CsvRecord> records;
+    std::optional<std::pair<int, std::string>> error;
+};
+
+Reading readinpieces(const QByteArray &bytes, qsizetype piece)
+{
+    qsizetype offset = 0;
+    CsvReader reader([&](char *into, qsizetype size) {
+        const qsizetype count = std::min({size, piece, bytes.size() - offset});
+        std::copy_n(bytes.constData() + offset, count, into);
+        offset += count;
+        return count;
+    });
+    Reading reading;
+    try {
+        while (std::optional<CsvRecord> record = reader.next())
+            reading.records.append(*record);
+    } catch (const CsvError &error) {
+        reading.error = {error.row(), error.what()};
+    }
+    return reading;
+}
+
+QByteArray written(const QStringList &header, const QList<CsvRecord> &records)
+{
+    const auto line = [](const QStringList &fields) {
+        QStringList quoted;
+        for (QString field : fields)
+            quoted.append(u'"' + field.replace(u'"', QStringLiteral("\"\"")) + u'"');
+        return quoted.join(u',').toUtf8() + "\r\n";
+    };
+    QByteArray bytes = line(header);
+    for (const CsvRecord &record : records)
+        bytes += line(record.fields);
+    return bytes;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+
+    const Reading whole = readinpieces(bytes, 1 << 20);
+    const Reading pieces = readinpieces(bytes, 3);
+    require(whole.error == pieces.error);
+    require(whole.records.size() == pieces.records.size());
+    for (qsizetype i = 0; i < whole.records.size(); ++i)
+        require(whole.records.at(i).row == pieces.records.at(i).row
+                && whole.records.at(i).fields == pieces.records.at(i).fields);
+
+    int previous = 0;
+    for (const CsvRecord &record : whole.records) {
+        require(record.row > previous);
+        previous = record.row;
+        for (const QString &value : record.fields) {
+            const QString name = buttonfilename(value);
+            require(name.isEmpty()
+                    || (!name.contains(u'/') && !name.contains(QChar(0)) && !name.startsWith(u'.')
+                        && name.endsWith(QStringLiteral(".txt"))));
+        }
+    }
+
+    CsvTable table;
+    try {
+        table = readcsv(bytes);
+    } catch (const CsvError &) {
+        return 0;
+    }
+    for (const CsvRecord &record : table.records)
+        require(record.fields.size() == table.header.size());
+
+    // Written back with every field quoted, it reads back the same, unless a
+    // value holds text that is not valid Unicode, which UTF-8 cannot carry.
+    const auto valid = [](const QStringList &fields) {
+        return std::all_of(fields.begin(), fields.end(), [](const QString &field) { return field.isValidUtf16(); });
+    };
+    if (!valid(table.header)
+        || !std::all_of(table.records.begin(), table.records.end(),
+                        [&valid](const CsvRecord &record) { return valid(record.fields); }))
+        return 0;
+    // A first header field that begins with U+FEFF is written as the bytes of
+    // a byte-order mark, which reading skips.
+    if (!table.header.isEmpty() && table.header.first().startsWith(QChar(0xFEFF)))
+        return 0;
+    const CsvTable again = readcsv(written(table.header, table.records));
+    require(again.header == table.header);
+    require(again.records.size() == table.records.size());
+    for (qsizetype i = 0; i < table.records.size(); ++i)
+        require(again.records.at(i).fields == table.records.at(i).fields);
+    return 0;
+}
