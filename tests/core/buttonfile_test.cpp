@@ -6,6 +6,7 @@
 #include "testfiles.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -306,6 +307,23 @@ TEST_F(ButtonFile, WhatIsNoButtonFileIsRefusedWithItsReason)
     openfromfile(longlines, settings);
     EXPECT_EQ(settings.Product_Name, QString(1000, u'a'));
     EXPECT_EQ(settings.allownote, QString(1000, u'a'));
+}
+
+// Saving onto a pipe writes through it, as onto a device; one that nothing
+// reads is an error, and stays a pipe.
+TEST_F(ButtonFile, SavingOntoAPipeThatNothingReadsFails)
+{
+    const QString fifo = path(QStringLiteral("pipe.vok"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    try {
+        savetofile(testsupport::gardenclubexample(), fifo);
+        FAIL() << "no error";
+    } catch (const FileError &error) {
+        EXPECT_EQ(error.message(),
+                  QStringLiteral("Could not save the file “%1”: nothing is reading from it.").arg(fifo));
+    }
+    EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
+    EXPECT_NO_THROW(savetofile(testsupport::gardenclubexample(), QStringLiteral("/dev/null")));
 }
 
 TEST_F(ButtonFile, UnreadableFileFailsForUsersWithoutOverride)

@@ -162,6 +162,9 @@ void DialogFocus::everyDialogCommandHandsTheKeysBack()
     const auto confirm = [](const QString &name) {
         return [name] { whenmodal<QFileDialog>([name](QFileDialog *dialog) { typefilename(dialog, name); }); };
     };
+    const auto bybutton = [](const QString &name) {
+        return [name] { whenmodal<QFileDialog>([name](QFileDialog *dialog) { typefilenameandaccept(dialog, name); }); };
+    };
     const auto cancelled = [] { whenmodal<QFileDialog>([](QFileDialog *dialog) { cancel(dialog); }); };
     const auto continued = [] { whenmodal<QMessageBox>([](QMessageBox *box) { clickbutton(box, "continueButton"); }); };
     const auto replaced = [] { whenmodal<QMessageBox>([](QMessageBox *question) { answer(question, true); }); };
@@ -189,6 +192,8 @@ void DialogFocus::everyDialogCommandHandsTheKeysBack()
         {"Generate, failing open", {confirm(path(QStringLiteral("mug.txt"))), replaced, continued}, generate, button},
         {"Load", {confirm(path(QStringLiteral("garden.vok")))}, menu(Qt::Key_F, Qt::Key_L), field},
         {"Load, cancelled", {cancelled}, menu(Qt::Key_F, Qt::Key_L), field},
+        {"Load by the Open button", {bybutton(path(QStringLiteral("garden.vok")))}, menu(Qt::Key_F, Qt::Key_L), field},
+        {"Save by the Save button", {bybutton(path(QStringLiteral("shop2")))}, menu(Qt::Key_F, Qt::Key_S), field},
         {"Save", {confirm(path(QStringLiteral("shop")))}, menu(Qt::Key_F, Qt::Key_S), field},
         {"Save over a file", {confirm(path(QStringLiteral("shop.vok"))), replaced}, menu(Qt::Key_F, Qt::Key_S), field},
         {"Save, cancelled", {cancelled}, menu(Qt::Key_F, Qt::Key_S), field},

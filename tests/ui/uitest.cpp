@@ -162,6 +162,25 @@ void typefilename(QFileDialog *dialog, const QString &name)
     QTest::keyClick(edit, Qt::Key_Return);
 }
 
+void typefilenameandaccept(QFileDialog *dialog, const QString &name)
+{
+    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
+    if (!edit || !buttons)
+        qFatal("the file dialog has no name field or no buttons");
+    edit->setCompleter(nullptr);
+    dialog->activateWindow();
+    if (!QTest::qWaitFor([edit] { return edit->hasFocus(); }))
+        qFatal("the file dialog's name field did not get the keyboard");
+    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+    typekeys(edit, name);
+    QPushButton *accept = buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                                          : QDialogButtonBox::Open);
+    if (!accept)
+        qFatal("the file dialog has no Open or Save button");
+    QTest::mouseClick(accept, Qt::LeftButton);
+}
+
 void typefilenamewithcompletion(QFileDialog *dialog, const QString &name)
 {
     auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));

@@ -58,6 +58,9 @@ QString missedmodal();
 
 // In an open file dialog: types the name (or a full path) and presses Enter.
 void typefilename(QFileDialog *dialog, const QString &name);
+// In an open file dialog: types the name (or a full path) and clicks the
+// dialog's Open or Save button.
+void typefilenameandaccept(QFileDialog *dialog, const QString &name);
 // In an open file dialog: types the name (or a full path) key by key with
 // the name's completion list at work, waits for the list to offer its match,
 // and presses Enter on the X server's keyboard while the list is up.
