@@ -241,15 +241,19 @@ void checkwidth(const CsvRecord &record, const QStringList &header)
                        u"%1 fields, but the header row has %2"_s.arg(record.fields.size()).arg(header.size()));
 }
 
-CsvTable readcsv(const QByteArray &bytes)
+ByteSource memorysource(const QByteArray &bytes, qsizetype piece)
 {
-    qsizetype offset = 0;
-    CsvReader reader([&bytes, &offset](char *into, qsizetype size) {
-        const qsizetype count = std::min(size, bytes.size() - offset);
+    return [bytes, piece, offset = qsizetype(0)](char *into, qsizetype size) mutable {
+        const qsizetype count = std::min({size, piece, bytes.size() - offset});
         std::copy_n(bytes.constData() + offset, count, into);
         offset += count;
         return count;
-    });
+    };
+}
+
+CsvTable readcsv(const QByteArray &bytes)
+{
+    CsvReader reader(memorysource(bytes));
     const std::optional<CsvRecord> header = reader.next();
     if (!header)
         throw CsvError(1, u"the file has no header row"_s);

@@ -40,6 +40,9 @@ inline constexpr qsizetype maxrecordfields = 1024;
 // how many, 0 at the end. Throws when the bytes cannot be read.
 using ByteSource = std::function<qsizetype(char *into, qsizetype size)>;
 
+// A source of bytes already in memory, given at most `piece` at a time.
+ByteSource memorysource(const QByteArray &bytes, qsizetype piece = maxrecordlength);
+
 // Reads CSV text (RFC 4180) record by record, holding one record at a time:
 // fields separated by commas, records by CR LF (LF or CR alone too); a field
 // in double quotes may hold commas, line breaks and doubled quotes. UTF-8

@@ -36,13 +36,7 @@ struct Reading
 
 Reading readinpieces(const QByteArray &bytes, qsizetype piece)
 {
-    qsizetype offset = 0;
-    CsvReader reader([&](char *into, qsizetype size) {
-        const qsizetype count = std::min({size, piece, bytes.size() - offset});
-        std::copy_n(bytes.constData() + offset, count, into);
-        offset += count;
-        return count;
-    });
+    CsvReader reader(memorysource(bytes, piece));
     Reading reading;
     try {
         while (std::optional<CsvRecord> record = reader.next())

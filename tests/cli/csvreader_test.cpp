@@ -26,13 +26,7 @@ void PrintTo(const ReadCase &testcase, std::ostream *os)
 // time, as a pipe may.
 QList<QStringList> readinpieces(const QByteArray &bytes, qsizetype piece)
 {
-    qsizetype offset = 0;
-    CsvReader reader([&](char *into, qsizetype size) {
-        const qsizetype count = std::min({size, piece, bytes.size() - offset});
-        std::copy_n(bytes.constData() + offset, count, into);
-        offset += count;
-        return count;
-    });
+    CsvReader reader(memorysource(bytes, piece));
     QList<QStringList> rows;
     while (const std::optional<CsvRecord> record = reader.next())
         rows.append(record->fields);

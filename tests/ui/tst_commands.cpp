@@ -391,12 +391,7 @@ void Commands::failingSaveIsReportedAndNothingIsLost()
     writebytes(path(QStringLiteral("plain")), "x");
     const QString target = path(QStringLiteral("plain/shop.vok"));
 
-    QString report;
-    whenmodal<QMessageBox>([&report](QMessageBox *box) {
-        report = box->text();
-        clickbutton(box, "continueButton");
-    });
-    save(target);
+    const QString report = errorreportof([this, target] { save(target); });
 
     QCOMPARE(report, QStringLiteral("Could not save the file “%1”: Not a directory.").arg(target));
     QVERIFY(form->isVisible());
@@ -417,12 +412,7 @@ void Commands::failingLoadIsReportedAndChangesNothing()
         QObject::connect(dialog, &QFileDialog::filesSelected, dialog, [file] { QFile::remove(file); });
         typefilename(dialog, file);
     });
-    QString report;
-    whenmodal<QMessageBox>([&report](QMessageBox *box) {
-        report = box->text();
-        clickbutton(box, "continueButton");
-    });
-    choosemenu(form.get(), Qt::Key_F, Qt::Key_L);
+    const QString report = errorreportof([this] { choosemenu(form.get(), Qt::Key_F, Qt::Key_L); });
 
     QCOMPARE(report, QStringLiteral("Could not read the file “%1”: No such file or directory.").arg(file));
     QCOMPARE(form->buttonsettings(), before);
@@ -437,12 +427,7 @@ void Commands::failingOpenOfTheButtonCodeKeepsTheFile()
     typein("email", QStringLiteral("shop-account"));
     openfails = true;
 
-    QString report;
-    whenmodal<QMessageBox>([&report](QMessageBox *box) {
-        report = box->text();
-        clickbutton(box, "continueButton");
-    });
-    generate(path(QStringLiteral("mug.txt")));
+    const QString report = errorreportof([this] { generate(path(QStringLiteral("mug.txt"))); });
 
     QVERIFY(report.startsWith(QStringLiteral("No application can open")));
     QVERIFY(readbytes(path(QStringLiteral("mug.txt"))).endsWith("&no_shipping=1\r\n"));

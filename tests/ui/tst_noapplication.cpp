@@ -45,9 +45,6 @@ private Q_SLOTS:
     void generateReportsThatNothingOpensTheCodeAndKeepsIt();
 
 private:
-    // The error the window reports while `command` runs; the user continues.
-    QString reportof(const std::function<void()> &command);
-
     QTemporaryDir work;
     QString savedcwd;
     std::unique_ptr<Form1> form;
@@ -74,17 +71,6 @@ void NoApplication::cleanup()
     QVERIFY2(missed.isEmpty(), qPrintable(missed));
 }
 
-QString NoApplication::reportof(const std::function<void()> &command)
-{
-    QString report;
-    whenmodal<QMessageBox>([&report](QMessageBox *box) {
-        report = box->text();
-        clickbutton(box, "continueButton");
-    });
-    command();
-    return report;
-}
-
 void NoApplication::openingIsAnErrorNamingTheFileAndItsType()
 {
     const QString document = work.filePath(QStringLiteral("code.txt"));
@@ -107,7 +93,7 @@ void NoApplication::contentsReportsThatNothingOpensTheHelp()
     type(control<QLineEdit>(form.get(), "Product_Name"), QStringLiteral("Blue Mug"));
     const ButtonSettings before = form->buttonsettings();
 
-    const QString report = reportof([this] { choosemenu(form.get(), Qt::Key_H, Qt::Key_C); });
+    const QString report = errorreportof([this] { choosemenu(form.get(), Qt::Key_H, Qt::Key_C); });
 
     QCOMPARE(report,
              QStringLiteral("Could not open “%1”: no application is set up to open files of its type, CHM "
@@ -124,7 +110,7 @@ void NoApplication::generateReportsThatNothingOpensTheCodeAndKeepsIt()
     type(control<QLineEdit>(form.get(), "email"), QStringLiteral("shop-account"));
     const QString file = work.filePath(QStringLiteral("mug.txt"));
 
-    const QString report = reportof([this, file] {
+    const QString report = errorreportof([this, file] {
         whenmodal<QFileDialog>([file](QFileDialog *dialog) { typefilename(dialog, file); });
         QTest::mouseClick(control<QPushButton>(form.get(), "button4"), Qt::LeftButton);
     });

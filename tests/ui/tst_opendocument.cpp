@@ -47,9 +47,6 @@ private Q_SLOTS:
     void contentsWithoutAHelpFileReportsAndKeepsEveryField();
 
 private:
-    // The error the window reports while `command` runs; the user continues.
-    QString reportof(const std::function<void()> &command);
-
     QTemporaryDir work;
     QString savedcwd;
     std::unique_ptr<Form1> form;
@@ -74,17 +71,6 @@ void OpenDocument::cleanup()
     viewer->clear();
     const QString missed = missedmodal();
     QVERIFY2(missed.isEmpty(), qPrintable(missed));
-}
-
-QString OpenDocument::reportof(const std::function<void()> &command)
-{
-    QString report;
-    whenmodal<QMessageBox>([&report](QMessageBox *box) {
-        report = box->text();
-        clickbutton(box, "continueButton");
-    });
-    command();
-    return report;
 }
 
 void OpenDocument::startsTheApplicationWithTheAbsolutePathAsOneArgumentAndDoesNotWait()
@@ -127,7 +113,7 @@ void OpenDocument::contentsWithoutAHelpFileReportsAndKeepsEveryField()
     type(control<QLineEdit>(form.get(), "price"), QStringLiteral("12.50"));
     const ButtonSettings before = form->buttonsettings();
 
-    const QString report = reportof([this] { choosemenu(form.get(), Qt::Key_H, Qt::Key_C); });
+    const QString report = errorreportof([this] { choosemenu(form.get(), Qt::Key_H, Qt::Key_C); });
 
     QCOMPARE(report, QStringLiteral("Could not open “%1”: No such file or directory.").arg(work.filePath("zarn.chm")));
     QVERIFY(form->isVisible());

@@ -143,39 +143,39 @@ QString missedmodal()
     return std::exchange(missed, QString());
 }
 
-void typefilename(QFileDialog *dialog, const QString &name)
+// Types the name into the dialog's name field once it has the keyboard, as a
+// user would: typed into a dialog without focus, a path leaves the folders it
+// passes through selected in the dialog's list, and Enter opens one of those.
+// Without `completion`, the name's completion list stays away: it fills from
+// a background thread and may pop up at any moment, taking the next key.
+QLineEdit *typeintonamefield(QFileDialog *dialog, const QString &name, bool completion)
 {
     auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    if (!edit)
-        qFatal("the file dialog has no name field");
-    // The name's completion list fills from a background thread and may pop
-    // up at any moment, taking the next key or click: type without it.
-    edit->setCompleter(nullptr);
-    // Type only once the name field has the keyboard, as a user would: typed
-    // into a dialog without focus, a path leaves the folders it passes
-    // through selected in the dialog's list, and Enter opens one of those.
+    if (!edit || (completion && !edit->completer()))
+        qFatal("the file dialog has no name field with what the test needs");
+    if (!completion)
+        edit->setCompleter(nullptr);
     dialog->activateWindow();
     if (!QTest::qWaitFor([edit] { return edit->hasFocus(); }))
         qFatal("the file dialog's name field did not get the keyboard");
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     typekeys(edit, name);
-    QTest::keyClick(edit, Qt::Key_Return);
+    return edit;
+}
+
+void typefilename(QFileDialog *dialog, const QString &name)
+{
+    QTest::keyClick(typeintonamefield(dialog, name, false), Qt::Key_Return);
 }
 
 void typefilenameandaccept(QFileDialog *dialog, const QString &name)
 {
-    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+    typeintonamefield(dialog, name, false);
     auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
-    if (!edit || !buttons)
-        qFatal("the file dialog has no name field or no buttons");
-    edit->setCompleter(nullptr);
-    dialog->activateWindow();
-    if (!QTest::qWaitFor([edit] { return edit->hasFocus(); }))
-        qFatal("the file dialog's name field did not get the keyboard");
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    typekeys(edit, name);
-    QPushButton *accept = buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
-                                                                                          : QDialogButtonBox::Open);
+    QPushButton *accept = buttons
+        ? buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
+                                                                          : QDialogButtonBox::Open)
+        : nullptr;
     if (!accept)
         qFatal("the file dialog has no Open or Save button");
     QTest::mouseClick(accept, Qt::LeftButton);
@@ -183,18 +183,21 @@ void typefilenameandaccept(QFileDialog *dialog, const QString &name)
 
 void typefilenamewithcompletion(QFileDialog *dialog, const QString &name)
 {
-    auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
-    if (!edit || !edit->completer())
-        qFatal("the file dialog has no name field with completion");
-    dialog->activateWindow();
-    if (!QTest::qWaitFor([edit] { return edit->hasFocus(); }))
-        qFatal("the file dialog's name field did not get the keyboard");
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    typekeys(edit, name);
-    QAbstractItemView *list = edit->completer()->popup();
+    QAbstractItemView *list = typeintonamefield(dialog, name, true)->completer()->popup();
     if (!QTest::qWaitFor([list] { return list->isVisible(); }, 5000))
         qFatal("the name's completion list did not open");
     presskeysonx11({QStringLiteral("Return")});
+}
+
+QString errorreportof(const std::function<void()> &command)
+{
+    QString report;
+    whenmodal<QMessageBox>([&report](QMessageBox *box) {
+        report = box->text();
+        clickbutton(box, "continueButton");
+    });
+    command();
+    return report;
 }
 
 void presskeysonx11(const QStringList &keys)

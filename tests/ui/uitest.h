@@ -71,6 +71,9 @@ void presskeysonx11(const QStringList &keys);
 void typeonx11(const QString &text);
 // In an open file dialog: clicks Cancel.
 void cancel(QFileDialog *dialog);
+// The text of the error report that `command` brings up, answered with
+// Continue; empty when none came.
+QString errorreportof(const std::function<void()> &command);
 // In an open message box: clicks the button with that object name.
 void clickbutton(QMessageBox *box, const char *name);
 // In an open question: clicks Yes or No.
