@@ -3,14 +3,13 @@
 #include <QStringDecoder>
 
 #include <algorithm>
+#include <cstring>
 
 namespace test {
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr qsizetype chunksize = 16 * 1024;
 
 // How much of `bytes` is valid UTF-8 from its start. A character cut short
 // at the end counts as valid unless `atend`: its rest is still to come.
@@ -83,7 +82,10 @@ void CsvReader::decode(QByteArrayView bytes)
     // Only valid UTF-8 is decoded; where it stops, the reading stops with the
     // row that holds the first byte that is not.
     const qsizetype valid = validutf8(bytes, true);
-    m_text += m_decoder.decode(bytes.first(valid));
+    const qsizetype before = m_text.size();
+    m_text.resize(before + valid); // UTF-16 never takes more units than UTF-8 takes bytes
+    const QChar *end = m_decoder.appendToBuffer(m_text.data() + before, bytes.first(valid));
+    m_text.resize(end - m_text.constData());
     if (valid < bytes.size())
         m_invalidat = m_text.size();
 }
@@ -96,29 +98,28 @@ bool CsvReader::available()
         if (m_ended)
             return false;
         // What the records before have used is dropped: one record is held.
-        m_text.clear();
+        m_text.resize(0);
         m_invalidat = -1;
         m_pos = 0;
-        // The buffer keeps its size from chunk to chunk; the bytes of a
-        // character cut at the end of the last chunk come first.
-        const qsizetype kept = m_chunk.size();
-        m_chunk.resize(kept + chunksize);
-        const qsizetype got = m_source(m_chunk.data() + kept, chunksize);
-        m_chunk.resize(kept + got);
+        // The bytes of a character cut at the end of the last chunk come first.
+        const qsizetype got = m_source(m_buffer.data() + m_cut, chunksize);
+        const qsizetype total = m_cut + got;
         m_ended = got == 0;
         // The byte-order mark can be judged once three bytes are there.
-        if (m_first && m_chunk.size() < 3 && !m_ended)
+        if (m_first && total < 3 && !m_ended) {
+            m_cut = total;
             continue;
-        qsizetype start = 0;
+        }
+        QByteArrayView bytes(m_buffer.data(), total);
         if (m_first) {
             m_first = false;
-            if (m_chunk.startsWith("\xEF\xBB\xBF"))
-                start = 3;
+            if (bytes.startsWith("\xEF\xBB\xBF"))
+                bytes = bytes.sliced(3);
         }
-        const QByteArrayView bytes = QByteArrayView(m_chunk).sliced(start);
         const qsizetype whole = m_ended ? bytes.size() : cutcharacter(bytes);
         decode(bytes.first(whole));
-        m_chunk.remove(0, start + whole);
+        m_cut = bytes.size() - whole;
+        std::memmove(m_buffer.data(), bytes.constData() + whole, size_t(m_cut));
     }
     return true;
 }

@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <QStringList>
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <stdexcept>
@@ -71,7 +72,9 @@ private:
     void decode(QByteArrayView bytes);
 
     ByteSource m_source;
-    QByteArray m_chunk; // read, not yet decoded: the start of a cut character
+    static constexpr qsizetype chunksize = 16 * 1024;
+    std::array<char, chunksize + 4> m_buffer; // read, not yet decoded
+    qsizetype m_cut = 0; // bytes at its start: a character cut short, still to be ended
     // A byte-order mark after the first one is text, and stays.
     QStringDecoder m_decoder{QStringConverter::Utf8,
                              QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom};
