@@ -54,8 +54,10 @@ bool refusesonefile(int error)
     }
 }
 
-// Calls `visit` with the name of every entry of the folder open as `folder`.
-template<class Visit> void eachentry(int folder, Visit visit)
+// Calls `visit` with the name of every entry of the folder open as `folder`
+// that begins with `prefix`. Only those names are held, however many others
+// the folder has.
+template<class Visit> void eachentry(int folder, const QByteArray &prefix, Visit visit)
 {
     const int copy = ::dup(folder);
     if (copy < 0)
@@ -67,8 +69,10 @@ template<class Visit> void eachentry(int folder, Visit visit)
     }
     ::rewinddir(entries);
     QList<QByteArray> names;
-    while (const dirent *entry = ::readdir(entries))
-        names.append(QByteArray(entry->d_name));
+    while (const dirent *entry = ::readdir(entries)) {
+        if (qstrncmp(entry->d_name, prefix.constData(), prefix.size()) == 0)
+            names.append(QByteArray(entry->d_name));
+    }
     ::closedir(entries);
     for (const QByteArray &name : std::as_const(names))
         visit(name);
@@ -122,8 +126,8 @@ void BatchWriter::fail(const QByteArray &name, int error) const
 // that leaves it empty.
 void BatchWriter::removeleftovers()
 {
-    eachentry(m_folder.get(), [this](const QByteArray &name) {
-        if (!name.startsWith(ownprefix) || name.size() != ownprefix.size() + 6)
+    eachentry(m_folder.get(), ownprefix, [this](const QByteArray &name) {
+        if (name.size() != ownprefix.size() + 6)
             return;
         const Descriptor own(
             ::openat(m_folder.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
@@ -138,7 +142,7 @@ void BatchWriter::removeleftovers()
             return;
         if (::flock(mark.get(), LOCK_EX | LOCK_NB) != 0)
             return; // a writer that runs
-        eachentry(own.get(), [this, &own](const QByteArray &entry) {
+        eachentry(own.get(), QByteArray(), [this, &own](const QByteArray &entry) {
             struct stat status = {};
             if (istemporaryname(entry.constData())
                 && ::fstatat(own.get(), entry.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)
