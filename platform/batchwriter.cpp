@@ -134,11 +134,17 @@ void BatchWriter::removeleftovers()
         if (!own.valid())
             return;
         const Descriptor mark(::openat(own.get(), markname.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
-        if (!mark.valid())
+        if (!mark.valid()) {
+            // Killed before its mark was made, or after the mark went: an
+            // empty folder, which is all that rmdir ever removes.
+            ::unlinkat(m_folder.get(), name.constData(), AT_REMOVEDIR);
             return;
+        }
+        // The mark, or where files have no unnamed form, the start of it:
+        // killed while it was being written.
         char held[64];
         const qsizetype got = readsome(mark.get(), held, sizeof held);
-        if (got != signature.size() || QByteArray(held, got) != signature)
+        if (got < 0 || got > signature.size() || !signature.startsWith(QByteArrayView(held, got)))
             return;
         if (::flock(mark.get(), LOCK_EX | LOCK_NB) != 0)
             return; // a writer that runs
@@ -154,10 +160,14 @@ void BatchWriter::removeleftovers()
     });
 }
 
+// The writer's folder appears empty, then with its mark already complete and
+// locked: another writer that finds it empty may remove it, and then a new
+// one is made.
 void BatchWriter::makeownfolder()
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    for (int attempt = 0; attempt < 100 && !m_own.valid(); ++attempt) {
+    int error = EEXIST;
+    for (int attempt = 0; attempt < 100 && !m_mark.valid(); ++attempt) {
         QByteArray name = ownprefix;
         for (int i = 0; i < 6; ++i)
             name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
@@ -168,16 +178,29 @@ void BatchWriter::makeownfolder()
         }
         m_ownname = name;
         m_own = Descriptor(::openat(m_folder.get(), name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+        if (!m_own.valid()) {
+            error = errno;
+            continue;
+        }
+        Descriptor mark(::openat(m_own.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+        const bool unnamed = mark.valid();
+        if (!unnamed)
+            mark = Descriptor(::openat(m_own.get(), markname.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600));
+        if (!mark.valid() || ::flock(mark.get(), LOCK_EX | LOCK_NB) != 0
+            || writeall(mark.get(), signature.constData(), signature.size()) != 0
+            || (unnamed && !link(mark.get(), m_own.get(), markname))) {
+            error = errno;
+            ::unlinkat(m_own.get(), markname.constData(), 0);
+            m_own.close();
+            ::unlinkat(m_folder.get(), name.constData(), AT_REMOVEDIR);
+            if (error == ENOENT)
+                continue; // the folder went while it was empty
+            break;
+        }
+        m_mark = std::move(mark);
     }
-    if (!m_own.valid())
-        failfile(u"Could not write into the folder"_s, m_path, reasonfor(errno));
-    m_mark = Descriptor(::openat(m_own.get(), markname.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600));
-    if (!m_mark.valid() || ::flock(m_mark.get(), LOCK_EX | LOCK_NB) != 0
-        || writeall(m_mark.get(), signature.constData(), signature.size()) != 0) {
-        const int error = errno;
-        removeownfolder();
+    if (!m_mark.valid())
         failfile(u"Could not write into the folder"_s, m_path, reasonfor(error));
-    }
 }
 
 void BatchWriter::removeownfolder()

@@ -165,6 +165,9 @@ TEST_F(HostileInput, OnlyProvablyOwnLeftoversAreRemoved)
     const QString unmarked = leftover(".quorvane-batch-cccccc", QByteArray(), {QStringLiteral("00000001.tmp")});
     const QString forged = leftover(".quorvane-batch-dddddd", "something else\n", {QStringLiteral("00000001.tmp")});
     const QString running = leftover(".quorvane-batch-eeeeee", signature, {QStringLiteral("00000001.tmp")});
+    // Killed before its mark was made, or while it was being written.
+    const QString empty = leftover(".quorvane-batch-ffffff", QByteArray(), {});
+    const QString started = leftover(".quorvane-batch-gggggg", "quorvane-code", {QStringLiteral("00000001.tmp")});
     const int lock = open(QFile::encodeName(running + QStringLiteral("/owner")).constData(), O_RDONLY);
     ASSERT_EQ(flock(lock, LOCK_EX), 0);
     writebytes(path(QStringLiteral("products.csv")), "Product_ID\r\nP1\r\n");
@@ -174,8 +177,10 @@ TEST_F(HostileInput, OnlyProvablyOwnLeftoversAreRemoved)
     close(lock);
 
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, QStringLiteral("out: removed 3 temporary files that a stopped run had left\n"));
+    EXPECT_EQ(result.err, QStringLiteral("out: removed 4 temporary files that a stopped run had left\n"));
     EXPECT_FALSE(QFileInfo::exists(stopped));
+    EXPECT_FALSE(QFileInfo::exists(empty));
+    EXPECT_FALSE(QFileInfo::exists(started));
     EXPECT_EQ(entries(mixed), QStringList{QStringLiteral("notes.txt")});
     EXPECT_EQ(entries(unmarked), QStringList{QStringLiteral("00000001.tmp")});
     EXPECT_EQ(entries(forged), (QStringList{"00000001.tmp", "owner"}));
