@@ -143,14 +143,29 @@ QString NameClashes::clash(int row) const
 
 QString buttonfilename(const QString &text)
 {
+    const QString normal = text.normalized(QString::NormalizationForm_C);
     QString name;
-    for (const char32_t point : text.normalized(QString::NormalizationForm_C).toUcs4()) {
+    name.reserve(normal.size() + 4);
+    for (qsizetype i = 0; i < normal.size(); ++i) {
+        // One code point: a letter beyond the basic plane is two UTF-16 units.
+        char32_t point = normal.at(i).unicode();
+        const bool pair = QChar::isHighSurrogate(point) && i + 1 < normal.size() && normal.at(i + 1).isLowSurrogate();
+        if (pair)
+            point = QChar::surrogateToUcs4(normal.at(i).unicode(), normal.at(i + 1).unicode());
         const bool kept
             = QChar::isLetterOrNumber(point) || QChar::isMark(point) || point == U'-' || point == U'_' || point == U'.';
-        name += kept ? QString::fromUcs4(&point, 1) : u"_"_s;
+        if (!kept)
+            name += u'_';
+        else if (pair)
+            name.append(normal.constData() + i, 2);
+        else
+            name += normal.at(i);
+        i += pair ? 1 : 0;
     }
-    while (name.startsWith(u'.'))
-        name.remove(0, 1);
+    qsizetype dots = 0;
+    while (dots < name.size() && name.at(dots) == u'.')
+        ++dots;
+    name.remove(0, dots);
     return name.isEmpty() ? QString() : name + u".txt"_s;
 }
 
