@@ -137,6 +137,11 @@ struct FailureCase
     const char *message; // the start of what it says
 };
 
+void PrintTo(const FailureCase &testcase, std::ostream *os)
+{
+    *os << testcase.name;
+}
+
 class BadInput : public QuorvaneCode, public testing::WithParamInterface<FailureCase>
 { };
 
