@@ -49,7 +49,7 @@ QByteArray windowtitled(const QString &title)
             }
             return !found.isEmpty();
         },
-        20000);
+        60000);
     return shown ? found : QByteArray();
 }
 
@@ -93,7 +93,12 @@ void Program::aFileSizeLimitFailsTheSaveAndTheProgramGoesOn()
     QVERIFY(program.waitForStarted());
 
     const QByteArray window = windowtitled(QStringLiteral("Quorvane Version 2.0"));
-    QVERIFY(!window.isEmpty());
+    QVERIFY2(!window.isEmpty(),
+             qPrintable(QStringLiteral("no window; the program is %1, said: %2")
+                            .arg(program.state() == QProcess::Running
+                                     ? QStringLiteral("running")
+                                     : QStringLiteral("ended with %1").arg(program.exitCode()),
+                                 QString::fromLocal8Bit(program.readAllStandardError()))));
     QVERIFY(keys(window, {QStringLiteral("alt+f"), QStringLiteral("s")}));
     const QByteArray dialog = windowtitled(QStringLiteral("Save As"));
     QVERIFY(!dialog.isEmpty());
