@@ -90,16 +90,19 @@ BatchWriter::BatchWriter(const QString &folder, BatchLimits limits)
     if (const long namemax = ::fpathconf(m_folder.get(), _PC_NAME_MAX); namemax > 0)
         m_namemax = namemax;
     // A group's files stay open until they take their names: the process may
-    // open as many as its hard limit allows, and the group leaves room.
+    // open as many as its hard limit allows, less a few for everything else.
+    constexpr rlim_t room = 64;
     rlimit files = {};
     if (::getrlimit(RLIMIT_NOFILE, &files) == 0) {
-        const rlim_t wanted = rlim_t(m_limits.files) * 2;
+        const rlim_t wanted = rlim_t(m_limits.files) + room;
         if (files.rlim_cur < wanted && files.rlim_cur < files.rlim_max) {
             files.rlim_cur = std::min(wanted, files.rlim_max);
             ::setrlimit(RLIMIT_NOFILE, &files);
         }
-        if (files.rlim_cur != RLIM_INFINITY)
-            m_limits.files = std::max(1, std::min(m_limits.files, int(std::min<rlim_t>(files.rlim_cur, 1 << 30) / 2)));
+        if (files.rlim_cur != RLIM_INFINITY) {
+            const rlim_t open = files.rlim_cur > 2 * room ? files.rlim_cur - room : files.rlim_cur / 2;
+            m_limits.files = std::max(1, std::min(m_limits.files, int(std::min<rlim_t>(open, 1 << 30))));
+        }
     }
     removeleftovers();
     makeownfolder();

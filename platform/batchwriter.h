@@ -16,7 +16,7 @@ namespace test {
 // makes durable.
 struct BatchLimits
 {
-    int files = 8192;
+    int files = 16384;
     qsizetype bytes = 16 * 1024 * 1024;
 };
 

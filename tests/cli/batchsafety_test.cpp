@@ -21,6 +21,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <map>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -67,6 +68,10 @@ protected:
     }
 };
 
+// A limit on open files that splits a batch of 1,000 rows into groups, so
+// that kills fall between groups as well as inside them.
+constexpr rlim_t openfiles = 400;
+
 // Starts the program and kills it after `delay` microseconds; whether it had
 // ended by itself by then.
 bool killafter(const QString &folder, const QStringList &arguments, useconds_t delay)
@@ -81,7 +86,8 @@ bool killafter(const QString &folder, const QStringList &arguments, useconds_t d
     const QByteArray where = folder.toLocal8Bit();
     const pid_t child = fork();
     if (child == 0) {
-        if (chdir(where.constData()) != 0)
+        const rlimit open{openfiles, openfiles};
+        if (chdir(where.constData()) != 0 || setrlimit(RLIMIT_NOFILE, &open) != 0)
             _exit(127);
         const int quiet = ::open("/dev/null", O_WRONLY);
         dup2(quiet, STDERR_FILENO);
@@ -100,12 +106,13 @@ TEST_F(BatchSafety, AKillAtAnyMomentLeavesEveryFileOldOrNew)
     constexpr int products = 1000;
     writeproducts(products, 1);
     const QStringList command = arguments();
-    ASSERT_EQ(run(command).status, 0);
+    const RunOptions grouped = RunOptions().openfilelimit(long(openfiles));
+    ASSERT_EQ(run(command, grouped).status, 0);
 
     // How long a whole run takes, to spread the kills over it.
     writeproducts(products, 2);
     const auto started = std::chrono::steady_clock::now();
-    ASSERT_EQ(run(command).status, 0);
+    ASSERT_EQ(run(command, grouped).status, 0);
     const auto whole
         = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
 
@@ -147,7 +154,7 @@ TEST_F(BatchSafety, AKillAtAnyMomentLeavesEveryFileOldOrNew)
 
     // A whole run afterwards takes away what the killed ones left.
     writeproducts(products, 1000);
-    const Outcome last = run(command);
+    const Outcome last = run(command, grouped);
     EXPECT_EQ(last.status, 0);
     for (const QString &entry : entries(path(QStringLiteral("out"))))
         EXPECT_TRUE(entry.endsWith(QStringLiteral(".txt"))) << entry.toStdString();
@@ -218,17 +225,18 @@ SyncOrder checksyncorder(const QByteArray &log)
 
 TEST_F(BatchSafety, NoFileTakesItsNameBeforeASyncCoversIt)
 {
-    constexpr int products = 50;
+    constexpr int products = 300;
     const QStringList command = arguments();
     const QString log = path(QStringLiteral("calls.log"));
+    // Few open files make several groups, each with its own barrier.
     const auto recorded = [&](const QStringList &environment) {
         QFile::remove(log);
         const Outcome result
             = run(command,
-                  RunOptions().environment(QStringList{QStringLiteral("LD_PRELOAD=" FILECALLSHIM),
-                                                       QStringLiteral("FILECALLS_LOG=") + log,
-                                                       QStringLiteral("ASAN_OPTIONS=verify_asan_link_order=0")}
-                                           + environment));
+                  RunOptions().openfilelimit(100).environment(
+                      QStringList{QStringLiteral("LD_PRELOAD=" FILECALLSHIM), QStringLiteral("FILECALLS_LOG=") + log,
+                                  QStringLiteral("ASAN_OPTIONS=verify_asan_link_order=0")}
+                      + environment));
         EXPECT_EQ(result.status, 0) << result.err.toStdString();
         return checksyncorder(readbytes(log));
     };
@@ -245,7 +253,7 @@ TEST_F(BatchSafety, NoFileTakesItsNameBeforeASyncCoversIt)
         writeproducts(products, version);
         const SyncOrder order = recorded(environment);
         EXPECT_EQ(order.placed, products) << what;
-        EXPECT_GE(order.barriers, 1) << what;
+        EXPECT_GT(order.barriers, 1) << what;
         EXPECT_TRUE(order.violations.isEmpty())
             << what << ": " << order.violations.join(QStringLiteral("; ")).toStdString();
         for (int product = 1; product <= products; ++product)
@@ -259,27 +267,29 @@ TEST_F(BatchSafety, NoFileTakesItsNameBeforeASyncCoversIt)
 }
 
 // A full disk in the middle of a batch: what was put in place stays and is
-// counted; the rest is not written, and an earlier file keeps its bytes.
+// counted; the rest is not written, and an earlier file keeps its bytes. A
+// limit on open files keeps the groups small, so that several groups are in
+// place before the disk fills.
 TEST_F(BatchSafety, AFullDiskStopsTheBatchSayingWhatWasWritten)
 {
-    constexpr int products = 9000;
+    constexpr int products = 600;
     writeproducts(products, 1);
     QDir().mkpath(path(QStringLiteral("out")));
-    writebytes(path(QStringLiteral("out/P08999.txt")), "earlier");
+    writebytes(path(QStringLiteral("out/P00599.txt")), "earlier");
 
     const Outcome result
         = run(arguments(),
-              RunOptions().environment(QStringList{QStringLiteral("LD_PRELOAD=" FILECALLSHIM),
-                                                   QStringLiteral("FILECALLS_ENOSPC_AFTER=8500"),
-                                                   QStringLiteral("ASAN_OPTIONS=verify_asan_link_order=0")}));
+              RunOptions().openfilelimit(200).environment(
+                  QStringList{QStringLiteral("LD_PRELOAD=" FILECALLSHIM), QStringLiteral("FILECALLS_ENOSPC_AFTER=500"),
+                              QStringLiteral("ASAN_OPTIONS=verify_asan_link_order=0")}));
 
     EXPECT_EQ(result.status, 2);
     const QStringList lines = result.err.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2) << result.err.toStdString();
-    // The 8,500th write is the writer's own mark and 8,499 files: row 8,501 fails.
+    // The 500th write is the writer's own mark and 499 files: row 501 fails.
     EXPECT_EQ(lines.at(0),
-              QStringLiteral("quorvane-code: products.csv: row 8501: Could not save the file "
-                             "“out/P08500.txt”: No space left on device."));
+              QStringLiteral("quorvane-code: products.csv: row 501: Could not save the file "
+                             "“out/P00500.txt”: No space left on device."));
     const QRegularExpressionMatch stopped
         = QRegularExpression(QStringLiteral("^quorvane-code: the batch stopped: (\\d+) files were written; row (\\d+) "
                                             "and the rows after it were not written$"))
@@ -287,14 +297,14 @@ TEST_F(BatchSafety, AFullDiskStopsTheBatchSayingWhatWasWritten)
     ASSERT_TRUE(stopped.hasMatch()) << lines.at(1).toStdString();
     const int written = stopped.captured(1).toInt();
     EXPECT_GT(written, 0);
-    EXPECT_LT(written, 8499);
+    EXPECT_LT(written, 499);
     EXPECT_EQ(stopped.captured(2).toInt(), written + 2);
 
     const QHash<QString, QByteArray> files = outputs();
     EXPECT_EQ(files.size(), written + 1);
     for (int product = 1; product <= written; ++product)
         ASSERT_EQ(files.value(name(product) + QStringLiteral(".txt")), expected(product, 1)) << product;
-    EXPECT_EQ(files.value(QStringLiteral("P08999.txt")), QByteArray("earlier"));
+    EXPECT_EQ(files.value(QStringLiteral("P00599.txt")), QByteArray("earlier"));
     EXPECT_TRUE(entries(path(QStringLiteral("out"))).filter(QStringLiteral(".quorvane-batch-")).isEmpty());
 }
 

@@ -102,6 +102,24 @@ TEST_F(HostileInput, ABatchGoesOnPastARowItCannotWrite)
     EXPECT_TRUE(readbytes(out + QStringLiteral("/A5.txt")).startsWith("&cmd=_xclick\r\n&amount=5.00\r\n"));
 }
 
+// A group's files stay open until they take their names; a tight limit on
+// open files makes the groups smaller, never a failure.
+TEST_F(HostileInput, ATightOpenFileLimitStillWritesEveryRow)
+{
+    QByteArray csv = "Product_ID,price\r\n";
+    for (int row = 1; row <= 300; ++row)
+        csv += "P" + QByteArray::number(row) + ",1.00\r\n";
+    writebytes(path(QStringLiteral("products.csv")), csv);
+
+    const Outcome result = run(batch(QStringLiteral("products.csv"),
+                                     savebutton(QStringLiteral("base.vok"), oneitemexample()), QStringLiteral("out")),
+                               RunOptions().openfilelimit(100));
+
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_EQ(entries(path(QStringLiteral("out"))).size(), 300);
+    EXPECT_TRUE(readbytes(path(QStringLiteral("out/P300.txt"))).startsWith("&cmd=_xclick\r\n&amount=1.00\r\n"));
+}
+
 // A file-size limit fails the writes and is reported; the batch stops saying
 // what was written, and earlier files stay as they were.
 TEST_F(HostileInput, AFileSizeLimitStopsTheBatchAndSaysSo)

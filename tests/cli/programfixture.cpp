@@ -21,11 +21,16 @@ Outcome ProgramTest::run(const QStringList &arguments, const RunOptions &options
     if (!options.variables.isEmpty())
         process.setEnvironment(QProcess::systemEnvironment() + options.variables);
     const long limit = options.limit;
-    process.setChildProcessModifier([limit] {
+    const long files = options.files;
+    process.setChildProcessModifier([limit, files] {
         std::signal(SIGXFSZ, SIG_DFL);
         if (limit > 0) {
             const rlimit size{rlim_t(limit), rlim_t(limit)};
             setrlimit(RLIMIT_FSIZE, &size);
+        }
+        if (files > 0) {
+            const rlimit open{rlim_t(files), rlim_t(files)};
+            setrlimit(RLIMIT_NOFILE, &open);
         }
     });
     process.start(quorvanecode(), arguments);

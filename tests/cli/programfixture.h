@@ -22,12 +22,18 @@ struct Outcome
 struct RunOptions
 {
     long limit = 0; // bytes a file may grow to; 0 for no limit
+    long files = 0; // files the program may hold open, soft and hard; 0 for no change
     QByteArray stdinput;
     QStringList variables; // NAME=value, beside the test's own environment
 
     RunOptions &filesizelimit(long bytes)
     {
         limit = bytes;
+        return *this;
+    }
+    RunOptions &openfilelimit(long count)
+    {
+        files = count;
         return *this;
     }
     RunOptions &input(const QByteArray &bytes)
@@ -50,8 +56,8 @@ class ProgramTest : public testing::Test
 protected:
     QString path(const QString &name) const { return dir.filePath(name); }
 
-    // Runs quorvane-code in the test's folder. A file-size limit is set as a
-    // shell sets it, leaving the signal it sends at its default.
+    // Runs quorvane-code in the test's folder. Limits are set as a shell sets
+    // them, leaving the signal the file-size limit sends at its default.
     Outcome run(const QStringList &arguments, const RunOptions &options = RunOptions()) const;
 
     QString savebutton(const QString &name, const test::ButtonSettings &settings) const;
