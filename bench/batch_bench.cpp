@@ -208,7 +208,8 @@ void BM_batch_memory(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * list.rows);
 }
 
-// Alternating, so that the machine's moods fall on all three alike.
+// Run with --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true
+// so that the machine's moods fall on the batch and its floors alike.
 BENCHMARK(BM_batch)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_floor_write_all_then_syncfs)
     ->Arg(10000)
