@@ -51,12 +51,14 @@ QByteArray followlinks(const QString &shown, QByteArray path)
     fail(shown, ELOOP);
 }
 
-// Writes into what is there, in place: a device, a pipe, a socket.
-void writethrough(const QString &shown, const QByteArray &path, const QByteArray &bytes)
+// Writes into what is there, in place: a device, a pipe, a socket. `mode`
+// says which.
+void writethrough(const QString &shown, const QByteArray &path, mode_t mode, const QByteArray &bytes)
 {
     Descriptor file(::open(path.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!file.valid()) {
-        if (errno == ENXIO)
+        // A socket says the same, and means that it takes no writing at all.
+        if (errno == ENXIO && S_ISFIFO(mode))
             failfile(doing, shown, u"nothing is reading from it"_s);
         fail(shown, errno);
     }
@@ -136,7 +138,7 @@ void writefile(const QString &path, const QByteArray &bytes)
     if (S_ISDIR(status.st_mode))
         fail(path, EISDIR);
     if (!S_ISREG(status.st_mode)) {
-        writethrough(path, native, bytes);
+        writethrough(path, native, status.st_mode, bytes);
         return;
     }
     // A file the user may not change is not replaced behind its back.

@@ -15,8 +15,10 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using namespace test;
@@ -66,6 +68,23 @@ TEST_F(HostileInput, OutputOntoDevicesPipesAndStandardOutputIsWrittenThrough)
     EXPECT_EQ(unread.err,
               QStringLiteral("quorvane-code: Could not save the file “%1”: nothing is reading from it.\n").arg(fifo));
     EXPECT_EQ(kind(fifo), mode_t(S_IFIFO));
+
+    // A socket cannot be opened as a file at all; it is left as it is.
+    const QString socketfile = path(QStringLiteral("socket.txt"));
+    const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketpath = QFile::encodeName(socketfile);
+    ASSERT_LT(size_t(socketpath.size()), sizeof address.sun_path);
+    std::copy(socketpath.begin(), socketpath.end(), address.sun_path);
+    ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    const Outcome socketed = run({button, QStringLiteral("-o"), socketfile});
+    ::close(listener);
+    EXPECT_EQ(socketed.status, 2);
+    EXPECT_EQ(
+        socketed.err,
+        QStringLiteral("quorvane-code: Could not save the file “%1”: No such device or address.\n").arg(socketfile));
+    EXPECT_EQ(kind(socketfile), mode_t(S_IFSOCK));
 
     // A device node of the user's own stays one.
     const QString node = path(QStringLiteral("null.txt"));
