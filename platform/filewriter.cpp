@@ -51,8 +51,8 @@ QByteArray followlinks(const QString &shown, QByteArray path)
     fail(shown, ELOOP);
 }
 
-// Writes into what is there, in place: a device, a pipe, a socket. `mode`
-// says which.
+// Writes into what is there, in place: a device or a pipe. `mode` says
+// which; a socket is refused with the system's reason.
 void writethrough(const QString &shown, const QByteArray &path, mode_t mode, const QByteArray &bytes)
 {
     Descriptor file(::open(path.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));

@@ -16,9 +16,10 @@ namespace test {
 // (".NAME.quorvane-XXXXXX") only between being synced and taking the file's
 // place.
 //
-// Something else that exists there (a device, a pipe, a socket, standard
-// output) is written through in place, as a shell's redirection would, and is
-// never replaced. A pipe that nothing reads is an error, not a wait.
+// Something else that exists there (a device, a pipe, standard output) is
+// written through in place, as a shell's redirection would, and is never
+// replaced. A pipe that nothing reads is an error, not a wait; a socket,
+// which cannot be opened as a file, is an error too.
 //
 // Throws FileError naming the file and the system's reason.
 void writefile(const QString &path, const QByteArray &bytes);
