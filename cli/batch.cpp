@@ -3,26 +3,13 @@
 #include "visible.h"
 
 #include <algorithm>
-#include <functional>
 #include <optional>
-#include <string_view>
 
 namespace test {
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-std::optional<ButtonType> typefromword(const QString &word)
-{
-    if (word == u"one")
-        return ButtonType::one;
-    if (word == u"cart")
-        return ButtonType::cart;
-    if (word == u"sub")
-        return ButtonType::sub;
-    return std::nullopt;
-}
 
 QString invisiblenote(const QString &name)
 {
@@ -69,7 +56,9 @@ std::variant<BatchButton, QString> BatchColumns::button(const CsvRecord &record,
         if (value.contains(u'\r') || value.contains(u'\n'))
             return u"%1 holds a line break, which no button file can hold"_s.arg(m_header.at(i));
         if (m_columns.at(i).type) {
-            const std::optional<ButtonType> type = typefromword(value);
+            // A batch's type must be one of the three words exactly: unlike a
+            // button file's type line, a typing slip makes no subscription.
+            const std::optional<ButtonType> type = typenamed(value);
             if (!type)
                 return u"type “%1” is none of one, cart, sub"_s.arg(value);
             button.settings.type = *type;
@@ -83,18 +72,26 @@ std::variant<BatchButton, QString> BatchColumns::button(const CsvRecord &record,
     return button;
 }
 
-quint32 NameClashes::fingerprint(const QString &filename)
+quint32 namefingerprint(const QString &filename)
 {
-    // Both halves of a well-mixed 64-bit hash: Qt's qHash leaves its low
-    // half poorly spread for names that differ in a few digits.
-    const size_t hash = std::hash<std::u16string_view>{}(
-        std::u16string_view(reinterpret_cast<const char16_t *>(filename.utf16()), size_t(filename.size())));
+    // FNV-1a over the UTF-16 units, with the finalizer of MurmurHash3 to
+    // spread names that differ in a few digits over all the bits.
+    quint64 hash = 14695981039346656037ULL;
+    for (const QChar unit : filename.toCaseFolded()) {
+        hash ^= unit.unicode();
+        hash *= 1099511628211ULL;
+    }
+    hash ^= hash >> 33;
+    hash *= 0xFF51AFD7ED558CCDULL;
+    hash ^= hash >> 33;
+    hash *= 0xC4CEB9FE1A85EC53ULL;
+    hash ^= hash >> 33;
     return quint32(hash ^ (hash >> 32));
 }
 
 void NameClashes::count(const QString &filename)
 {
-    m_fingerprints.push_back(fingerprint(filename));
+    m_fingerprints.push_back(namefingerprint(filename));
 }
 
 bool NameClashes::needsecondreading()
@@ -114,8 +111,8 @@ bool NameClashes::needsecondreading()
 
 void NameClashes::confirm(int row, const QString &filename)
 {
-    if (std::binary_search(m_fingerprints.begin(), m_fingerprints.end(), fingerprint(filename)))
-        m_candidates[filename].append(row);
+    if (std::binary_search(m_fingerprints.begin(), m_fingerprints.end(), namefingerprint(filename)))
+        m_candidates[m_foldcase ? filename.toCaseFolded() : filename].append({row, filename});
 }
 
 void NameClashes::endsecondreading()
@@ -123,13 +120,23 @@ void NameClashes::endsecondreading()
     for (auto at = m_candidates.cbegin(); at != m_candidates.cend(); ++at) {
         if (at.value().size() < 2)
             continue; // two names that only share a fingerprint
-        for (const int clashing : at.value()) {
+        for (const Candidate &clashing : at.value()) {
             QStringList others;
-            for (const int other : at.value()) {
-                if (other != clashing)
-                    others.append(QString::number(other));
+            bool folded = false;
+            for (const Candidate &other : at.value()) {
+                if (other.row == clashing.row)
+                    continue;
+                if (other.filename == clashing.filename) {
+                    others.append(QString::number(other.row));
+                } else {
+                    others.append(u"%1 (%2)"_s.arg(other.row).arg(other.filename));
+                    folded = true;
+                }
             }
-            m_clashes.insert(clashing, u"its file %1 is also the file of row %2"_s.arg(at.key(), others.join(u", "_s)));
+            QString why = u"its file %1 is also the file of row %2"_s.arg(clashing.filename, others.join(u", "_s));
+            if (folded)
+                why += u" on this folder's file system, which does not tell letter case apart"_s;
+            m_clashes.insert(clashing.row, why);
         }
     }
     m_candidates.clear();

@@ -66,7 +66,10 @@ class NameClashes
 public:
     // The first reading: the file name of every row that makes a button.
     void count(const QString &filename);
-    // Between the readings: whether a second one is needed at all.
+    // Between the readings: whether names that differ only in letter case
+    // are one file, as on a folder whose file system does not tell case apart.
+    void foldcase(bool folded) { m_foldcase = folded; }
+    // Whether a second reading is needed at all.
     bool needsecondreading();
     // The second reading: every row that makes a button, and its file name.
     void confirm(int row, const QString &filename);
@@ -76,12 +79,22 @@ public:
     QString clash(int row) const;
 
 private:
-    static quint32 fingerprint(const QString &filename);
+    struct Candidate
+    {
+        int row;
+        QString filename;
+    };
 
     std::deque<quint32> m_fingerprints; // sorted once the first reading is over
-    QHash<QString, QList<int>> m_candidates;
+    bool m_foldcase = false;
+    QHash<QString, QList<Candidate>> m_candidates;
     QHash<int, QString> m_clashes;
 };
+
+// The fingerprint by which the first reading finds the rows whose files may
+// clash: 32 bits of a hash of the name with its letter case folded, the same
+// on every machine.
+quint32 namefingerprint(const QString &filename);
 
 // `text` as a file name, after Unicode normalization (NFC): letters, digits
 // and marks of any script, "-", "_" and "." are kept, any other character

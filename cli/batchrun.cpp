@@ -21,8 +21,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The rows of a batch: its CSV, read from the start as often as needed, its
-// header and its template.
+// The rows of a batch: its CSV, read from the start as often as needed (and
+// always as it was at the first reading), its header and its template.
 class BatchRows
 {
 public:
@@ -56,13 +56,22 @@ private:
     std::optional<BatchColumns> m_columns;
 };
 
-NameClashes findclashes(BatchRows &rows)
+// The first reading: every row's file name; it also checks the whole file,
+// so that a malformed one stops the batch before anything is written.
+NameClashes countnames(BatchRows &rows)
 {
     NameClashes clashes;
     rows.read([&clashes](int, const auto &result) {
         if (const auto *button = std::get_if<BatchButton>(&result))
             clashes.count(button->filename);
     });
+    return clashes;
+}
+
+// The second reading, where the first found names that may clash.
+void confirmclashes(BatchRows &rows, NameClashes &clashes, bool foldcase)
+{
+    clashes.foldcase(foldcase);
     if (clashes.needsecondreading()) {
         rows.read([&clashes](int row, const auto &result) {
             if (const auto *button = std::get_if<BatchButton>(&result))
@@ -70,7 +79,124 @@ NameClashes findclashes(BatchRows &rows)
         });
     }
     clashes.endsecondreading();
-    return clashes;
+}
+
+// What the batch tells of its rows, and the exit status it comes to.
+class BatchReport
+{
+public:
+    BatchReport(const Options &options, std::FILE *err)
+        : m_options(options)
+        , m_err(err)
+    { }
+
+    int status() const { return m_status; }
+
+    void skip(int row, const QString &why)
+    {
+        say(m_err, u"%1: row %2: %3; skipped"_s.arg(m_options.batch).arg(row).arg(why));
+        m_status = somethingfound;
+    }
+
+    void finding(int row, const Finding &finding)
+    {
+        say(m_err, u"%1: row %2: %3: %4"_s.arg(m_options.batch).arg(row).arg(finding.field, finding.message));
+        m_status = somethingfound;
+    }
+
+    void refused(const BatchWriter::Refused &file)
+    {
+        if (file.sametag)
+            skip(file.tag,
+                 u"its file %1 is, on this folder's file system, the file of row %2, which was written"_s.arg(file.name)
+                     .arg(file.sametag));
+        else
+            skip(file.tag, u"could not save the file %1: %2"_s.arg(file.name, file.reason));
+    }
+
+    // The batch stopped: `written` files are in place, and no row from
+    // `firstunwritten` on has its file.
+    int stopped(const QString &problem, qsizetype written, int firstunwritten)
+    {
+        say(m_err, u"quorvane-code: %1"_s.arg(problem));
+        say(m_err,
+            u"quorvane-code: the batch stopped: %1 files were written; row %2 and the rows after it were not written"_s
+                .arg(written)
+                .arg(firstunwritten));
+        return failed;
+    }
+
+    // Every file is in place, but the last sync failed: their names may not
+    // survive a power loss.
+    int unsynced(const QString &problem, qsizetype written)
+    {
+        say(m_err, u"quorvane-code: %1"_s.arg(problem));
+        say(m_err,
+            u"quorvane-code: the batch stopped: %1 files were written, but a power loss may still undo them"_s.arg(
+                written));
+        return failed;
+    }
+
+private:
+    const Options &m_options;
+    std::FILE *m_err;
+    int m_status = allwritten;
+};
+
+int checkrows(BatchRows &rows, const NameClashes &clashes, BatchReport &report)
+{
+    rows.read([&](int row, const auto &result) {
+        if (const auto *why = std::get_if<QString>(&result))
+            return report.skip(row, *why);
+        if (const QString clash = clashes.clash(row); !clash.isEmpty())
+            return report.skip(row, clash);
+        for (const Finding &finding : checkbutton(std::get<BatchButton>(result).settings))
+            report.finding(row, finding);
+    });
+    return report.status();
+}
+
+int writerows(const Options &options, BatchRows &rows, const NameClashes &clashes, BatchWriter &writer,
+              BatchReport &report)
+{
+    const auto refused = [&report](const BatchWriter::Refused &file) { report.refused(file); };
+    int lastrow = 1;
+    // What stops the batch stops it where it is: the files before it stay in
+    // place, and the message says exactly which rows have their files.
+    const auto firstunwritten = [&writer](int failing) {
+        const QList<int> pending = writer.pending();
+        return pending.isEmpty() ? failing : std::min(pending.first(), failing);
+    };
+    try {
+        rows.read([&](int row, const auto &result) {
+            lastrow = row;
+            if (const auto *why = std::get_if<QString>(&result))
+                return report.skip(row, *why);
+            const auto &button = std::get<BatchButton>(result);
+            if (const QString clash = clashes.clash(row); !clash.isEmpty())
+                return report.skip(row, clash);
+            if (const auto missing = missingfield(button.settings))
+                return report.skip(row, u"the required field %1 is empty"_s.arg(fieldname(missing)));
+            if (const std::optional<QString> why = writer.add(button.filename, buttoncode(button.settings), row))
+                return report.skip(row, u"could not save the file %1: %2"_s.arg(button.filename, *why));
+            if (writer.full())
+                writer.flush(refused);
+        });
+        writer.finish(refused);
+    } catch (const BatchStopped &error) {
+        if (error.tag() == 0)
+            return report.unsynced(error.message(), writer.written());
+        return report.stopped(u"%1: row %2: %3"_s.arg(options.batch).arg(error.tag()).arg(error.message()),
+                              writer.written(), firstunwritten(error.tag()));
+    } catch (const FileError &error) {
+        // The kept copy of the CSV could not be read back.
+        return report.stopped(error.message(), writer.written(), firstunwritten(lastrow + 1));
+    } catch (const CsvError &error) {
+        return report.stopped(
+            u"%1: row %2: %3"_s.arg(options.batch).arg(error.row()).arg(QString::fromUtf8(error.what())),
+            writer.written(), firstunwritten(error.row()));
+    }
+    return report.status();
 }
 
 } // namespace
@@ -78,70 +204,21 @@ NameClashes findclashes(BatchRows &rows)
 int runbatch(const Options &options, std::FILE *err)
 {
     BatchRows rows(options);
-    const NameClashes clashes = findclashes(rows);
-
-    int status = allwritten;
-    const auto skip = [&](int row, const QString &why) {
-        say(err, u"%1: row %2: %3; skipped"_s.arg(options.batch).arg(row).arg(why));
-        status = somethingfound;
-    };
-
-    std::optional<BatchWriter> writer;
-    if (!options.check) {
-        makefolder(options.outdir);
-        writer.emplace(options.outdir);
-        if (const int removed = writer->removedleftovers())
-            say(err, u"%1: removed %2 temporary files that a stopped run had left"_s.arg(options.outdir).arg(removed));
+    NameClashes clashes = countnames(rows);
+    BatchReport report(options, err);
+    if (options.check) {
+        confirmclashes(rows, clashes, false);
+        return checkrows(rows, clashes, report);
     }
-    const auto refused = [&](const QList<BatchWriter::Refused> &files) {
-        for (const BatchWriter::Refused &file : files)
-            skip(file.tag, u"could not save the file %1: %2"_s.arg(file.name, file.reason));
-    };
 
-    int failedrow = 0;
-    try {
-        rows.read([&](int row, const auto &result) {
-            if (const auto *why = std::get_if<QString>(&result))
-                return skip(row, *why);
-            const auto &button = std::get<BatchButton>(result);
-            if (const QString clash = clashes.clash(row); !clash.isEmpty())
-                return skip(row, clash);
-            if (options.check) {
-                for (const Finding &finding : checkbutton(button.settings)) {
-                    say(err, u"%1: row %2: %3: %4"_s.arg(options.batch).arg(row).arg(finding.field, finding.message));
-                    status = somethingfound;
-                }
-                return;
-            }
-            if (const QString missing = missingfield(button.settings); !missing.isEmpty())
-                return skip(row, u"the required field %1 is empty"_s.arg(missing));
-            failedrow = row;
-            if (const std::optional<QString> why = writer->add(button.filename, buttoncode(button.settings), row))
-                return skip(row, u"could not save the file %1: %2"_s.arg(button.filename, *why));
-            if (writer->full()) {
-                failedrow = writer->pending().first();
-                refused(writer->flush());
-            }
-        });
-        if (writer) {
-            if (!writer->pending().isEmpty())
-                failedrow = writer->pending().first();
-            refused(writer->finish());
-        }
-    } catch (const FileError &error) {
-        if (!writer)
-            throw;
-        // What will fail every row stops the batch; what is in place stays.
-        const QList<int> pending = writer->pending();
-        const int firstunwritten = pending.isEmpty() ? failedrow : std::min(pending.first(), failedrow);
-        say(err, u"quorvane-code: %1: row %2: %3"_s.arg(options.batch).arg(failedrow).arg(error.message()));
-        say(err,
-            u"quorvane-code: the batch stopped: %1 files were written; row %2 and the rows after it were not written"_s
-                .arg(writer->written())
-                .arg(firstunwritten));
-        return failed;
-    }
-    return status;
+    makefolder(options.outdir);
+    BatchWriter writer(options.outdir);
+    if (const int removed = writer.removedleftovers())
+        say(err, u"%1: removed %2 temporary files that a stopped run had left"_s.arg(options.outdir).arg(removed));
+    // Where the folder does not tell letter case apart, names that differ only
+    // in it are one file, and clash as equal names do.
+    confirmclashes(rows, clashes, writer.foldscase());
+    return writerows(options, rows, clashes, writer, report);
 }
 
 } // namespace test

@@ -81,9 +81,8 @@ QList<Finding> checkbutton(const ButtonSettings &settings)
             findings.append(finding);
     };
 
-    for (QString ButtonSettings::*required :
-         {&ButtonSettings::email, &ButtonSettings::Product_Name, &ButtonSettings::price}) {
-        if ((settings.*required).isEmpty())
+    for (QString ButtonSettings::*required : requiredfields) {
+        if (!isnotblank(settings.*required))
             add(required, u"required, but empty"_s);
     }
     for (const ButtonCodeLine &line : buttoncodelines(settings)) {

@@ -10,7 +10,4 @@ namespace test {
 // do not hold. Throws FileError.
 ButtonSettings loadbutton(const QString &path, const QString &stop);
 
-// The name of the first empty required field; empty when all are filled in.
-QString missingfield(const ButtonSettings &settings);
-
 } // namespace test

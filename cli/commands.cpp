@@ -27,8 +27,8 @@ int checkone(const Options &options, std::FILE *err)
 int generateone(const Options &options, std::FILE *out, std::FILE *err)
 {
     const ButtonSettings settings = loadbutton(options.button, options.stop);
-    if (const QString missing = missingfield(settings); !missing.isEmpty()) {
-        say(err, u"%1: the required field %2 is empty; nothing was written"_s.arg(options.button, missing));
+    if (const auto missing = missingfield(settings)) {
+        say(err, u"%1: the required field %2 is empty; nothing was written"_s.arg(options.button, fieldname(missing)));
         return somethingfound;
     }
     const QByteArray code = buttoncode(settings);

@@ -11,9 +11,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// How much of `bytes` is valid UTF-8 from its start. A character cut short
-// at the end counts as valid unless `atend`: its rest is still to come.
-qsizetype validutf8(QByteArrayView bytes, bool atend)
+// How far `bytes` is whole, valid UTF-8 from its start, and whether what
+// follows is the start of a character cut short at the end, whose rest is
+// still to come; otherwise it is a byte that is not UTF-8.
+//
+// Qt's decoder and its isValidUtf8() say only whether bytes were invalid, not
+// where; the reader must name the row of the first invalid byte, so it finds
+// that byte itself and decodes only what comes before it.
+struct Utf8Prefix
+{
+    qsizetype whole = 0;
+    bool cut = false;
+};
+
+Utf8Prefix utf8prefix(QByteArrayView bytes)
 {
     const qsizetype size = bytes.size();
     qsizetype i = 0;
@@ -35,35 +46,22 @@ qsizetype validutf8(QByteArrayView bytes, bool atend)
             length = 4;
             minimum = 0x10000;
         } else {
-            return i;
+            return {i, false};
         }
         char32_t point = lead & (0xFF >> (length + 1));
         for (qsizetype k = 1; k < length; ++k) {
             if (i + k >= size)
-                return atend ? i : size;
+                return {i, true};
             const auto byte = static_cast<unsigned char>(bytes.at(i + k));
             if ((byte & 0xC0) != 0x80)
-                return i;
+                return {i, false};
             point = point << 6 | (byte & 0x3F);
         }
         if (point < minimum || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
-            return i;
+            return {i, false};
         i += length;
     }
-    return i;
-}
-
-// The start of a character cut short at the end of `bytes`, if any.
-qsizetype cutcharacter(QByteArrayView bytes)
-{
-    for (qsizetype back = 1; back <= std::min<qsizetype>(3, bytes.size()); ++back) {
-        const auto byte = static_cast<unsigned char>(bytes.at(bytes.size() - back));
-        if ((byte & 0xC0) == 0x80)
-            continue;
-        const qsizetype length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-        return length > back ? bytes.size() - back : bytes.size();
-    }
-    return bytes.size();
+    return {size, false};
 }
 
 } // namespace
@@ -77,17 +75,20 @@ CsvReader::CsvReader(ByteSource source)
     : m_source(std::move(source))
 { }
 
-void CsvReader::decode(QByteArrayView bytes)
+qsizetype CsvReader::decode(QByteArrayView bytes)
 {
     // Only valid UTF-8 is decoded; where it stops, the reading stops with the
-    // row that holds the first byte that is not.
-    const qsizetype valid = validutf8(bytes, true);
+    // row that holds the first byte that is not. A character cut short by the
+    // end of the chunk waits for its rest, unless the file ends there.
+    const Utf8Prefix prefix = utf8prefix(bytes);
     const qsizetype before = m_text.size();
-    m_text.resize(before + valid); // UTF-16 never takes more units than UTF-8 takes bytes
-    const QChar *end = m_decoder.appendToBuffer(m_text.data() + before, bytes.first(valid));
+    m_text.resize(before + prefix.whole); // UTF-16 never takes more units than UTF-8 takes bytes
+    const QChar *end = m_decoder.appendToBuffer(m_text.data() + before, bytes.first(prefix.whole));
     m_text.resize(end - m_text.constData());
-    if (valid < bytes.size())
+    const bool waits = prefix.cut && !m_ended;
+    if (prefix.whole < bytes.size() && !waits)
         m_invalidat = m_text.size();
+    return waits ? bytes.size() - prefix.whole : 0;
 }
 
 bool CsvReader::available()
@@ -116,10 +117,8 @@ bool CsvReader::available()
             if (bytes.startsWith("\xEF\xBB\xBF"))
                 bytes = bytes.sliced(3);
         }
-        const qsizetype whole = m_ended ? bytes.size() : cutcharacter(bytes);
-        decode(bytes.first(whole));
-        m_cut = bytes.size() - whole;
-        std::memmove(m_buffer.data(), bytes.constData() + whole, size_t(m_cut));
+        m_cut = decode(bytes);
+        std::memmove(m_buffer.data(), bytes.constData() + bytes.size() - m_cut, size_t(m_cut));
     }
     return true;
 }

@@ -69,7 +69,9 @@ private:
     void takerun(QString &field, bool quoted);
     QString readplain();
     QString readquoted();
-    void decode(QByteArrayView bytes);
+    // Decodes what of `bytes` is valid; returns how many bytes at its end
+    // are a character cut short, to be ended by the next chunk.
+    qsizetype decode(QByteArrayView bytes);
 
     ByteSource m_source;
     static constexpr qsizetype chunksize = 16 * 1024;

@@ -42,7 +42,8 @@ std::variant<Options, OptionsAnswer> parseoptions(const QStringList &arguments)
     parser.setApplicationDescription(description);
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({u"h"_s, u"help"_s}, u"Show this help."_s);
-    const QCommandLineOption output({u"o"_s, u"output"_s}, u"Write the button code to OUT, not to standard output."_s,
+    const QCommandLineOption output({u"o"_s, u"output"_s},
+                                    u"Write the button code to OUT, not to standard output (- is standard output)."_s,
                                     u"OUT"_s);
     const QCommandLineOption stop(u"stop"_s, u"The text of stop, which button files do not hold (default: Select)."_s,
                                   u"TEXT"_s);
@@ -72,7 +73,8 @@ std::variant<Options, OptionsAnswer> parseoptions(const QStringList &arguments)
 
     Options options;
     options.check = parser.isSet(check);
-    options.output = parser.value(output);
+    // "-" is standard output, as for most tools.
+    options.output = parser.value(output) == u"-" ? QString() : parser.value(output);
     if (parser.isSet(stop))
         options.stop = parser.value(stop);
     options.batch = parser.value(batch);

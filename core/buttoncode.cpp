@@ -63,9 +63,18 @@ bool isnotblank(const QString &text)
     return !text.isEmpty();
 }
 
+QString ButtonSettings::*missingfield(const ButtonSettings &settings)
+{
+    for (QString ButtonSettings::*required : requiredfields) {
+        if (!isnotblank(settings.*required))
+            return required;
+    }
+    return nullptr;
+}
+
 bool hasrequiredfields(const ButtonSettings &settings)
 {
-    return isnotblank(settings.email) && isnotblank(settings.Product_Name) && isnotblank(settings.price);
+    return missingfield(settings) == nullptr;
 }
 
 std::vector<ButtonCodeLine> buttoncodelines(const ButtonSettings &settings)

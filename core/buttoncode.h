@@ -6,12 +6,24 @@
 #include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <vector>
 
 namespace test {
 
 // False only for the empty text; a text of blanks is not blank.
 bool isnotblank(const QString &text);
+
+// The fields without which no button is generated, in the order they are
+// tested.
+inline constexpr std::array<QString ButtonSettings::*, 3> requiredfields{
+    &ButtonSettings::email,
+    &ButtonSettings::Product_Name,
+    &ButtonSettings::price,
+};
+
+// The first required field that is empty, or null when all hold a text.
+QString ButtonSettings::*missingfield(const ButtonSettings &settings);
 
 // True when email, Product_Name and price all hold a text.
 bool hasrequiredfields(const ButtonSettings &settings);

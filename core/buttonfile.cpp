@@ -47,29 +47,11 @@ constexpr std::array<QString ButtonSettings::*, 27> storedlines{
 };
 constexpr int fillerlines = 6;
 
-QString typeword(ButtonType type)
-{
-    switch (type) {
-    case ButtonType::one:
-        return u"one"_s;
-    case ButtonType::cart:
-        return u"cart"_s;
-    case ButtonType::sub:
-        break;
-    }
-    return u"sub"_s;
-}
-
-// Any word but "one" and "cart" (after trimming, letter case counting) is a
+// The type line is trimmed, and any word but "one" and "cart" is a
 // subscription, the empty line and a missing line included.
-ButtonType typefromword(const QString &word)
+ButtonType typefromline(const QString &line)
 {
-    const QString trimmed = word.trimmed();
-    if (trimmed == u"one")
-        return ButtonType::one;
-    if (trimmed == u"cart")
-        return ButtonType::cart;
-    return ButtonType::sub;
+    return typenamed(line.trimmed()).value_or(ButtonType::sub);
 }
 
 } // namespace
@@ -106,7 +88,7 @@ void assignlines(const QStringList &lines, ButtonSettings &settings)
         if (number != typeline)
             loaded.*storedlines[size_t(number - 1)] = line(number);
     }
-    loaded.type = typefromword(line(typeline));
+    loaded.type = typefromline(line(typeline));
     settings = loaded;
 }
 

@@ -4,6 +4,28 @@ namespace test {
 
 using namespace Qt::StringLiterals;
 
+QString typeword(ButtonType type)
+{
+    switch (type) {
+    case ButtonType::one:
+        return u"one"_s;
+    case ButtonType::cart:
+        return u"cart"_s;
+    case ButtonType::sub:
+        break;
+    }
+    return u"sub"_s;
+}
+
+std::optional<ButtonType> typenamed(QStringView word)
+{
+    for (const ButtonType type : {ButtonType::one, ButtonType::cart, ButtonType::sub}) {
+        if (word == typeword(type))
+            return type;
+    }
+    return std::nullopt;
+}
+
 int trialperiods(const QString &listBox2)
 {
     if (listBox2 == u"0")

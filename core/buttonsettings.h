@@ -4,10 +4,18 @@
 #include <QStringView>
 
 #include <array>
+#include <optional>
 
 namespace test {
 
 enum class ButtonType { one, cart, sub };
+
+// The word that names a button type in files: "one", "cart" or "sub".
+QString typeword(ButtonType type);
+
+// The button type that `word` names exactly (letter case counting, nothing
+// trimmed), or nothing for any other text.
+std::optional<ButtonType> typenamed(QStringView word);
 
 // Everything the user defines about one payment button. Every field is a text
 // named after the main window's input control that shows it, and holds exactly

@@ -1,9 +1,6 @@
 #include "batchwriter.h"
 
-#include "fileerror.h"
-
 #include <QDir>
-#include <QRandomGenerator>
 
 #include <algorithm>
 #include <cerrno>
@@ -78,7 +75,36 @@ template<class Visit> void eachentry(int folder, const QByteArray &prefix, Visit
         visit(name);
 }
 
+// The name with the letter case of its ASCII letters turned round.
+QByteArray swappedcase(QByteArray name)
+{
+    for (char &c : name) {
+        if (c >= 'a' && c <= 'z')
+            c = char(c - 'a' + 'A');
+        else if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+    }
+    return name;
+}
+
+bool atorafter(const struct timespec &time, const struct timespec &reference)
+{
+    return time.tv_sec > reference.tv_sec || (time.tv_sec == reference.tv_sec && time.tv_nsec >= reference.tv_nsec);
+}
+
 } // namespace
+
+// The writer's temporary names in its own folder: eight digits and ".tmp",
+// counted up.
+class BatchWriter::OwnNames : public TemporaryNames
+{
+public:
+    using TemporaryNames::TemporaryNames;
+    QByteArray fresh() override { return QByteArray::number(++m_counter).rightJustified(8, '0') + ".tmp"; }
+
+private:
+    int m_counter = 0;
+};
 
 BatchWriter::BatchWriter(const QString &folder, BatchLimits limits)
     : m_path(folder)
@@ -106,22 +132,33 @@ BatchWriter::BatchWriter(const QString &folder, BatchLimits limits)
     }
     removeleftovers();
     makeownfolder();
+    m_names = std::make_unique<OwnNames>(m_own.get());
+
+    struct stat own = {};
+    struct stat swapped = {};
+    if (::fstat(m_own.get(), &own) != 0)
+        failfile(u"Could not write into the folder"_s, folder, reasonfor(errno));
+    m_device = own.st_dev;
+    m_began = std::min(own.st_ctim, own.st_mtim, [](const timespec &a, const timespec &b) { return !atorafter(a, b); });
+    // The writer's own folder under its name in the other letter case: the
+    // same folder where the file system does not tell case apart.
+    m_foldscase = ::fstatat(m_folder.get(), swappedcase(m_ownname).constData(), &swapped, AT_SYMLINK_NOFOLLOW) == 0
+        && swapped.st_dev == own.st_dev && swapped.st_ino == own.st_ino;
 }
 
 BatchWriter::~BatchWriter()
 {
     // Whatever was not put in place goes: the files keep what they had.
-    for (const Entry &entry : std::as_const(m_group)) {
-        if (!entry.temporary.isEmpty())
-            ::unlinkat(m_own.get(), entry.temporary.constData(), 0);
-    }
+    m_group.clear();
     if (m_own.valid())
         removeownfolder();
 }
 
-void BatchWriter::fail(const QByteArray &name, int error) const
+void BatchWriter::stop(const QByteArray &name, int tag, int error) const
 {
-    failfile(u"Could not save the file"_s, QDir(m_path).filePath(QString::fromLocal8Bit(name)), reasonfor(error));
+    throw BatchStopped(
+        fileerror(u"Could not save the file"_s, QDir(m_path).filePath(QString::fromLocal8Bit(name)), reasonfor(error)),
+        tag);
 }
 
 // A folder of a writer that stopped: marked as a writer's, and locked by
@@ -168,12 +205,9 @@ void BatchWriter::removeleftovers()
 // one is made.
 void BatchWriter::makeownfolder()
 {
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     int error = EEXIST;
     for (int attempt = 0; attempt < 100 && !m_mark.valid(); ++attempt) {
-        QByteArray name = ownprefix;
-        for (int i = 0; i < 6; ++i)
-            name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+        const QByteArray name = randomname(ownprefix);
         if (::mkdirat(m_folder.get(), name.constData(), 0700) != 0) {
             if (errno == EEXIST)
                 continue;
@@ -191,7 +225,7 @@ void BatchWriter::makeownfolder()
             mark = Descriptor(::openat(m_own.get(), markname.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600));
         if (!mark.valid() || ::flock(mark.get(), LOCK_EX | LOCK_NB) != 0
             || writeall(mark.get(), signature.constData(), signature.size()) != 0
-            || (unnamed && !link(mark.get(), m_own.get(), markname))) {
+            || (unnamed && !linkopenfile(mark.get(), m_own.get(), markname))) {
             error = errno;
             ::unlinkat(m_own.get(), markname.constData(), 0);
             m_own.close();
@@ -214,11 +248,6 @@ void BatchWriter::removeownfolder()
     ::unlinkat(m_folder.get(), m_ownname.constData(), AT_REMOVEDIR);
 }
 
-QByteArray BatchWriter::temporaryname()
-{
-    return QByteArray::number(++m_counter).rightJustified(8, '0') + ".tmp";
-}
-
 std::optional<QString> BatchWriter::add(const QString &name, const QByteArray &bytes, int tag)
 {
     const QByteArray native = nativepath(name);
@@ -227,29 +256,21 @@ std::optional<QString> BatchWriter::add(const QString &name, const QByteArray &b
     if (native.size() > m_namemax)
         return u"the name is longer than the folder's file system allows (%1 bytes)"_s.arg(m_namemax);
 
-    Entry entry{Descriptor(), QByteArray(), native, tag};
-    if (m_unnamed) {
-        entry.file = Descriptor(::openat(m_folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
-        if (!entry.file.valid() && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL))
-            m_unnamed = false;
-        else if (!entry.file.valid())
-            fail(native, errno);
-    }
-    if (!m_unnamed) {
-        entry.temporary = temporaryname();
-        entry.file = Descriptor(
-            ::openat(m_own.get(), entry.temporary.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666));
-        if (!entry.file.valid())
-            fail(native, errno);
-    }
-    m_group.push_back(std::move(entry));
+    NewFile file;
+    if (const int error = file.create(m_folder.get(), *m_names))
+        stop(native, tag, error);
+    m_group.push_back({std::move(file), native, tag, 0});
     Entry &added = m_group.back();
-    if (const int error = writeall(added.file.get(), bytes.constData(), bytes.size()))
-        fail(native, error);
+    if (const int error = writeall(added.file.fd(), bytes.constData(), bytes.size()))
+        stop(native, tag, error);
+    struct stat status = {};
+    if (::fstat(added.file.fd(), &status) != 0)
+        stop(native, tag, errno);
+    added.inode = status.st_ino;
     // A named file need not stay open: its name finds it again.
-    if (!added.temporary.isEmpty()) {
+    if (!added.file.temporaryname().isEmpty()) {
         if (const int error = added.file.close())
-            fail(native, error);
+            stop(native, tag, error);
     }
     m_groupbytes += bytes.size();
     return std::nullopt;
@@ -260,120 +281,92 @@ bool BatchWriter::full() const
     return qsizetype(m_group.size()) >= m_limits.files || m_groupbytes >= m_limits.bytes;
 }
 
-bool BatchWriter::link(int fd, int folder, const QByteArray &name) const
+int BatchWriter::placedtag(const struct stat &existing) const
 {
-    if (m_emptypath && ::linkat(fd, "", folder, name.constData(), AT_EMPTY_PATH) == 0)
-        return true;
-    if (m_emptypath && errno != ENOENT && errno != EPERM)
-        return false;
-    // Naming a file by its descriptor alone takes a privilege; its path in
-    // /proc does not.
-    m_emptypath = false;
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    return ::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+    // Every file the writer placed was touched after it began; a file that
+    // was not cannot be one of them, and needs no search.
+    if (existing.st_dev != m_device || (!atorafter(existing.st_ctim, m_began) && !atorafter(existing.st_mtim, m_began)))
+        return 0;
+    for (size_t i = 0; i < m_placedinodes.size(); ++i) {
+        if (m_placedinodes[i] == existing.st_ino)
+            return m_placedtags[i];
+    }
+    return 0;
 }
 
 // Something stands under the name: a file is replaced and keeps its
 // permissions, a link is replaced and never followed, anything else stays.
-std::optional<QString> BatchWriter::replace(Entry &entry)
+std::optional<BatchWriter::Refused> BatchWriter::replace(Entry &entry)
 {
+    const auto refusal = [&entry](const QString &reason, int sametag = 0) {
+        return Refused{entry.tag, QString::fromLocal8Bit(entry.name), reason, sametag};
+    };
     struct stat existing = {};
     if (::fstatat(m_folder.get(), entry.name.constData(), &existing, AT_SYMLINK_NOFOLLOW) != 0)
-        return reasonfor(errno);
+        return refusal(reasonfor(errno));
     if (S_ISDIR(existing.st_mode))
-        return u"a folder has that name"_s;
+        return refusal(u"a folder has that name"_s);
     if (!S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode))
-        return u"something that is not a regular file has that name, and is left as it is"_s;
+        return refusal(u"something that is not a regular file has that name, and is left as it is"_s);
     if (S_ISREG(existing.st_mode)) {
+        // The file system takes this name for one that another file of this
+        // batch already has: neither replaces the other.
+        if (const int sametag = placedtag(existing))
+            return refusal(u"the folder's file system takes its name for the name of another file"_s, sametag);
         if (::faccessat(m_folder.get(), entry.name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
-            return reasonfor(errno);
-        const int fd = entry.file.valid() ? entry.file.get() : -1;
-        if (fd >= 0) {
-            ::fchmod(fd, existing.st_mode & 07777);
-            if (::fchown(fd, existing.st_uid, existing.st_gid) != 0) {
-                // Only the owner's own files can keep their owner.
-            }
-        } else {
-            ::fchmodat(m_own.get(), entry.temporary.constData(), existing.st_mode & 07777, 0);
-            if (::fchownat(m_own.get(), entry.temporary.constData(), existing.st_uid, existing.st_gid, 0) != 0) {
-                // As above.
-            }
-        }
+            return refusal(reasonfor(errno));
+        entry.file.keepownership(existing);
     }
-    if (entry.temporary.isEmpty()) {
-        entry.temporary = temporaryname();
-        if (!link(entry.file.get(), m_own.get(), entry.temporary)) {
-            const int error = errno;
-            entry.temporary.clear();
-            fail(entry.name, error);
-        }
+    if (const int error = entry.file.replace(m_folder.get(), entry.name)) {
+        if (!refusesonefile(error))
+            stop(entry.name, entry.tag, error);
+        return refusal(reasonfor(error));
     }
-    if (::renameat(m_own.get(), entry.temporary.constData(), m_folder.get(), entry.name.constData()) != 0) {
-        if (!refusesonefile(errno))
-            fail(entry.name, errno);
-        return reasonfor(errno);
-    }
-    entry.temporary.clear();
     return std::nullopt;
 }
 
-std::optional<QString> BatchWriter::place(Entry &entry)
+std::optional<BatchWriter::Refused> BatchWriter::place(Entry &entry)
 {
     // A new name: the complete file takes it in one step.
-    if (entry.temporary.isEmpty()) {
-        if (link(entry.file.get(), m_folder.get(), entry.name))
-            return std::nullopt;
-        if (errno != EEXIST) {
-            if (!refusesonefile(errno))
-                fail(entry.name, errno);
-            return reasonfor(errno);
-        }
-        return replace(entry);
-    }
-    if (::renameat2(m_own.get(), entry.temporary.constData(), m_folder.get(), entry.name.constData(), RENAME_NOREPLACE)
-        == 0) {
-        entry.temporary.clear();
+    const int error = entry.file.takefreename(m_folder.get(), entry.name);
+    if (error == 0)
         return std::nullopt;
-    }
-    if (errno != EEXIST && errno != EINVAL) {
-        if (!refusesonefile(errno))
-            fail(entry.name, errno);
-        return reasonfor(errno);
-    }
-    return replace(entry);
+    if (error == EEXIST)
+        return replace(entry);
+    if (!refusesonefile(error))
+        stop(entry.name, entry.tag, error);
+    return Refused{entry.tag, QString::fromLocal8Bit(entry.name), reasonfor(error)};
 }
 
-QList<BatchWriter::Refused> BatchWriter::flush()
+void BatchWriter::flush(const RefusedFile &refused)
 {
-    QList<Refused> refused;
     if (m_group.empty())
-        return refused;
+        return;
     // The barrier: every file of the group is on the disk before any of them
     // takes its name.
     if (::syncfs(m_folder.get()) != 0)
-        fail(m_group.front().name, errno);
+        stop(m_group.front().name, m_group.front().tag, errno);
     while (!m_group.empty()) {
         Entry &entry = m_group.front();
-        if (const std::optional<QString> why = place(entry)) {
-            refused.append({entry.tag, QString::fromLocal8Bit(entry.name), *why});
-            if (!entry.temporary.isEmpty())
-                ::unlinkat(m_own.get(), entry.temporary.constData(), 0);
+        if (const std::optional<Refused> refusal = place(entry)) {
+            refused(*refusal);
         } else {
             ++m_written;
+            m_placedinodes.push_back(entry.inode);
+            m_placedtags.push_back(entry.tag);
         }
         m_group.pop_front();
     }
     m_groupbytes = 0;
-    return refused;
 }
 
-QList<BatchWriter::Refused> BatchWriter::finish()
+void BatchWriter::finish(const RefusedFile &refused)
 {
-    QList<Refused> refused = flush();
-    if (::fsync(m_folder.get()) != 0)
-        failfile(u"Could not save the files in the folder"_s, m_path, reasonfor(errno));
+    flush(refused);
     removeownfolder();
-    return refused;
+    // The names survive a power loss only once the folder is synced.
+    if (const int error = syncfolder(m_folder.get()))
+        throw BatchStopped(fileerror(u"Could not save the files in the folder"_s, m_path, reasonfor(error)), 0);
 }
 
 QList<int> BatchWriter::pending() const

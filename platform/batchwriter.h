@@ -1,13 +1,17 @@
 #pragma once
 
-#include "descriptor.h"
+#include "fileerror.h"
+#include "filereplacement.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 
 #include <deque>
+#include <functional>
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace test {
 
@@ -18,6 +22,23 @@ struct BatchLimits
 {
     int files = 16384;
     qsizetype bytes = 16 * 1024 * 1024;
+};
+
+// A failure that stops every file of a batch: a full disk, a file-size
+// limit, the folder gone. It names the file it met and carries that file's
+// tag, or names the folder and carries 0 when only the last step failed,
+// the sync that makes the files' names durable.
+class BatchStopped : public FileError
+{
+public:
+    BatchStopped(const FileError &error, int tag)
+        : FileError(error)
+        , m_tag(tag)
+    { }
+    int tag() const { return m_tag; }
+
+private:
+    int m_tag;
 };
 
 // Writes many files into one folder, each replaced as safely as a single save
@@ -37,17 +58,23 @@ struct BatchLimits
 // lock.
 //
 // A name that is a symbolic link is replaced by the file, never followed: the
-// writer writes inside its folder alone.
+// writer writes inside its folder alone. A file that this writer put in place
+// is never replaced by another of its files, however the folder's file system
+// compares names.
 class BatchWriter
 {
 public:
-    // A file that could not take its name, and why; nothing was written for it.
+    // A file that could not take its name, and why; nothing was written for
+    // it. `sametag` is the tag of a file this writer put in place that the
+    // folder's file system takes for this one, or 0.
     struct Refused
     {
         int tag;
         QString name;
         QString reason;
+        int sametag = 0;
     };
+    using RefusedFile = std::function<void(const Refused &)>;
 
     // Writes into `folder`, which exists. Throws FileError.
     explicit BatchWriter(const QString &folder, BatchLimits limits = {});
@@ -57,44 +84,49 @@ public:
 
     // How many temporary files that stopped runs had left were removed.
     int removedleftovers() const { return m_removed; }
+    // Whether the folder's file system takes names that differ only in letter
+    // case for one (vfat and exFAT, an ext4 folder with case folding).
+    bool foldscase() const { return m_foldscase; }
 
     // Adds the file `name` (a name in the folder) with `bytes`; `tag` comes
-    // back with a refusal. Returns why this one file cannot be written, and
-    // then writes nothing for it. Throws FileError for a failure that would
-    // stop every file (a full disk, a file-size limit, the folder gone).
+    // back with a refusal or a failure. Returns why this one file cannot be
+    // written, and then writes nothing for it. Throws BatchStopped.
     std::optional<QString> add(const QString &name, const QByteArray &bytes, int tag);
     // Whether the group is as large as the limits allow: time to flush().
     bool full() const;
-    // Puts the group in place: one sync, then the renames. Returns the files
-    // that could not take their name. Throws FileError as add() does.
-    QList<Refused> flush();
-    // Flushes, makes the renames themselves durable and removes the writer's
-    // temporary folder. Throws FileError as add() does.
-    QList<Refused> finish();
+    // Puts the group in place, in the order the files were added: one sync,
+    // then the names. Tells `refused` of each file that cannot take its name.
+    // Throws BatchStopped: the files before the one it names are in place, it
+    // and those after it are not.
+    void flush(const RefusedFile &refused);
+    // Flushes, removes the writer's temporary folder and makes the names
+    // durable. Throws BatchStopped as flush() does.
+    void finish(const RefusedFile &refused);
 
     // The files put in place so far.
     qsizetype written() const { return m_written; }
-    // The tags of the files added but not yet in place.
+    // The tags of the files added but not yet in place, in order.
     QList<int> pending() const;
 
 private:
     struct Entry
     {
-        Descriptor file; // unnamed, until it takes its name
-        QByteArray temporary; // or named, where the file system has no unnamed files
+        NewFile file;
         QByteArray name;
         int tag;
+        ino_t inode;
     };
+    class OwnNames;
 
     void removeleftovers();
     void makeownfolder();
     void removeownfolder();
     // Puts one file of the group in place; why it cannot be, or nothing.
-    std::optional<QString> place(Entry &entry);
-    std::optional<QString> replace(Entry &entry);
-    bool link(int fd, int folder, const QByteArray &name) const;
-    QByteArray temporaryname();
-    [[noreturn]] void fail(const QByteArray &name, int error) const;
+    std::optional<Refused> place(Entry &entry);
+    std::optional<Refused> replace(Entry &entry);
+    // The tag of the file this writer put in place that `existing` is, or 0.
+    int placedtag(const struct stat &existing) const;
+    [[noreturn]] void stop(const QByteArray &name, int tag, int error) const;
 
     QString m_path;
     BatchLimits m_limits;
@@ -102,14 +134,20 @@ private:
     Descriptor m_own; // the writer's temporary folder
     Descriptor m_mark; // locked while the writer runs
     QByteArray m_ownname;
+    std::unique_ptr<OwnNames> m_names;
     long m_namemax = 255;
     std::deque<Entry> m_group;
     qsizetype m_groupbytes = 0;
     qsizetype m_written = 0;
-    int m_counter = 0;
     int m_removed = 0;
-    bool m_unnamed = true; // the file system has unnamed files
-    mutable bool m_emptypath = true; // linkat may name a file by its descriptor
+    bool m_foldscase = false;
+    // What the writer put in place: its files' identities and tags, and the
+    // folder's own time when it began, which every one of them is touched at
+    // or after.
+    dev_t m_device = 0;
+    struct timespec m_began = {};
+    std::vector<ino_t> m_placedinodes;
+    std::vector<int> m_placedtags;
 };
 
 } // namespace test

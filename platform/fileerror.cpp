@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include <system_error>
+#include <utility>
 
 namespace test {
 
@@ -19,11 +20,16 @@ QString reasonfor(int error)
     return QString::fromLocal8Bit(std::generic_category().message(error));
 }
 
-void failfile(const QString &doing, const QString &path, QString reason)
+FileError fileerror(const QString &doing, const QString &path, QString reason)
 {
     if (reason.endsWith(u'.'))
         reason.chop(1);
-    throw FileError(u"%1 “%2”: %3."_s.arg(doing, QDir::toNativeSeparators(path), reason), path, reason);
+    return FileError(u"%1 “%2”: %3."_s.arg(doing, QDir::toNativeSeparators(path), reason), path, reason);
+}
+
+void failfile(const QString &doing, const QString &path, QString reason)
+{
+    throw fileerror(doing, path, std::move(reason));
 }
 
 } // namespace test

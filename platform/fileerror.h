@@ -25,8 +25,11 @@ private:
 // The operating system's wording of an error number ("File too large").
 QString reasonfor(int error);
 
-// Throws the FileError for `doing` the file at `path`, worded
+// The FileError for `doing` the file at `path`, worded
 // "Could not save the file “/x/shop.vok”: Not a directory."
+FileError fileerror(const QString &doing, const QString &path, QString reason);
+
+// Throws that FileError.
 [[noreturn]] void failfile(const QString &doing, const QString &path, QString reason);
 
 } // namespace test

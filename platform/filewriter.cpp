@@ -2,10 +2,12 @@
 
 #include "descriptor.h"
 #include "fileerror.h"
-#include "temporaryname.h"
+#include "filereplacement.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -36,19 +38,71 @@ QByteArray nameof(const QByteArray &path)
     return path.mid(path.lastIndexOf('/') + 1);
 }
 
-// The path that a chain of symbolic links ends at, whether or not a file is
-// there, as a shell's redirection follows it.
-QByteArray followlinks(const QString &shown, QByteArray path)
+bool isnumber(QByteArrayView text)
+{
+    return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The folder in /proc that lists this process's open descriptors, as the
+// kernel spells it once /proc/self, /proc/thread-self and /dev/fd are
+// resolved: "/proc/PID/fd", or a thread's "/proc/PID/task/TID/fd".
+bool isdescriptorfolder(const QByteArray &folder)
+{
+    const QByteArray process = "/proc/" + QByteArray::number(::getpid());
+    if (folder == process + "/fd")
+        return true;
+    const QByteArray tasks = process + "/task/";
+    return folder.startsWith(tasks) && folder.endsWith("/fd")
+        && isnumber(QByteArrayView(folder).sliced(tasks.size(), folder.size() - tasks.size() - 3));
+}
+
+// The descriptor of this process that `path` names (/proc/self/fd/1,
+// /dev/fd/1), or -1.
+int descriptornamed(const QByteArray &path)
+{
+    const QByteArray name = nameof(path);
+    if (!isnumber(name) || name.size() > 9)
+        return -1;
+    char resolved[PATH_MAX];
+    if (!::realpath(folderof(path).constData(), resolved) || !isdescriptorfolder(QByteArray(resolved)))
+        return -1;
+    return name.toInt();
+}
+
+// Where the path leads, as a shell's redirection follows it: through a chain
+// of symbolic links to a path, whether or not a file is there; or to one of
+// this process's open descriptors (/dev/stdout leads to /proc/self/fd/1).
+struct Destination
+{
+    QByteArray path;
+    int descriptor = -1;
+};
+
+Destination destinationof(const QString &shown, QByteArray path)
 {
     for (int hop = 0; hop < 40; ++hop) {
+        if (const int fd = descriptornamed(path); fd >= 0)
+            return {path, fd};
         char target[PATH_MAX];
         const ssize_t length = ::readlink(path.constData(), target, sizeof target);
         if (length < 0)
-            return path;
+            return {path};
         QByteArray next(target, length);
         path = next.startsWith('/') ? next : folderof(path) + '/' + next;
     }
     fail(shown, ELOOP);
+}
+
+// Standard output redirected to a file (`>> log.txt`), or any descriptor the
+// program was given: written at its position and in its mode, as the shell
+// opened it, and never replaced, so that what it already holds stays.
+void writeintodescriptor(const QString &shown, int fd, const QByteArray &bytes)
+{
+    if (const int error = writeall(fd, bytes.constData(), bytes.size()))
+        fail(shown, error);
+    // Pipes and terminals have nothing to sync, and say so.
+    if (::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS)
+        fail(shown, errno);
 }
 
 // Writes into what is there, in place: a device or a pipe. `mode` says
@@ -72,6 +126,22 @@ void writethrough(const QString &shown, const QByteArray &path, mode_t mode, con
         fail(shown, error);
 }
 
+// Temporary names beside the file: ".NAME.quorvane-XXXXXX", short enough to
+// fit wherever the name itself does.
+class BesideNames : public TemporaryNames
+{
+public:
+    BesideNames(int folder, const QByteArray &name)
+        : TemporaryNames(folder)
+        , m_stem('.' + name.left(200) + ".quorvane-")
+    { }
+
+    QByteArray fresh() override { return randomname(m_stem); }
+
+private:
+    QByteArray m_stem;
+};
+
 // Replaces, or first creates, the regular file at `target`. `existing` is
 // the file there now, or null.
 void writeatomically(const QString &shown, const QByteArray &target, const QByteArray &bytes,
@@ -82,43 +152,27 @@ void writeatomically(const QString &shown, const QByteArray &target, const QByte
     if (!folder.valid())
         fail(shown, errno);
 
-    // An unnamed file where the file system has them; a named one otherwise.
-    TemporaryName temporary(folder.get(), name);
-    Descriptor file(::openat(folder.get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
-    if (!file.valid()) {
-        if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
-            fail(shown, errno);
-        file = temporary.create();
-        if (!file.valid())
-            fail(shown, errno);
-    }
-    if (existing) {
-        // The replacement keeps the file's permissions and, where allowed, owner.
-        ::fchmod(file.get(), existing->st_mode & 07777);
-        if (::fchown(file.get(), existing->st_uid, existing->st_gid) != 0) {
-            // Only the owner's own files can keep their owner.
-        }
-    }
-    if (const int error = writeall(file.get(), bytes.constData(), bytes.size()))
+    BesideNames names(folder.get(), name);
+    NewFile file;
+    if (const int error = file.create(folder.get(), names))
         fail(shown, error);
-    if (::fdatasync(file.get()) != 0)
+    if (existing)
+        file.keepownership(*existing);
+    if (const int error = writeall(file.fd(), bytes.constData(), bytes.size()))
+        fail(shown, error);
+    if (::fdatasync(file.fd()) != 0)
         fail(shown, errno);
 
-    if (!temporary.exists()) {
-        const QByteArray self = "/proc/self/fd/" + QByteArray::number(file.get());
-        // Nothing there yet: the complete file takes its name in one step.
-        if (!existing && ::linkat(AT_FDCWD, self.constData(), folder.get(), name.constData(), AT_SYMLINK_FOLLOW) == 0)
-            return;
-        if (existing || errno == EEXIST) {
-            if (!temporary.link(self))
-                fail(shown, errno);
-        } else {
-            fail(shown, errno);
-        }
-    }
-    if (::renameat(folder.get(), temporary.name().constData(), folder.get(), name.constData()) != 0)
-        fail(shown, errno);
-    temporary.release();
+    // Nothing there yet: the complete file takes its name in one step.
+    int placed = existing ? EEXIST : file.takefreename(folder.get(), name);
+    if (placed == EEXIST)
+        placed = file.replace(folder.get(), name);
+    if (placed != 0)
+        fail(shown, placed);
+    // The file has its name; only a synced folder keeps that name, and not the
+    // previous file, after a power loss.
+    if (const int error = syncfolder(folder.get()))
+        fail(shown, error);
     if (const int error = file.close())
         fail(shown, error);
 }
@@ -128,11 +182,16 @@ void writeatomically(const QString &shown, const QByteArray &target, const QByte
 void writefile(const QString &path, const QByteArray &bytes)
 {
     const QByteArray native = nativepath(path);
+    const Destination destination = destinationof(path, native);
+    if (destination.descriptor >= 0) {
+        writeintodescriptor(path, destination.descriptor, bytes);
+        return;
+    }
     struct stat status = {};
     if (::stat(native.constData(), &status) != 0) {
         if (errno != ENOENT)
             fail(path, errno);
-        writeatomically(path, followlinks(path, native), bytes, nullptr);
+        writeatomically(path, destination.path, bytes, nullptr);
         return;
     }
     if (S_ISDIR(status.st_mode))
@@ -144,7 +203,7 @@ void writefile(const QString &path, const QByteArray &bytes)
     // A file the user may not change is not replaced behind its back.
     if (::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) != 0)
         fail(path, errno);
-    writeatomically(path, followlinks(path, native), bytes, &status);
+    writeatomically(path, destination.path, bytes, &status);
 }
 
 } // namespace test

@@ -16,10 +16,16 @@ namespace test {
 // (".NAME.quorvane-XXXXXX") only between being synced and taking the file's
 // place.
 //
-// Something else that exists there (a device, a pipe, standard output) is
-// written through in place, as a shell's redirection would, and is never
-// replaced. A pipe that nothing reads is an error, not a wait; a socket,
-// which cannot be opened as a file, is an error too.
+// Something else that exists there (a device, a pipe) is written through in
+// place, as a shell's redirection would, and is never replaced. A pipe that
+// nothing reads is an error, not a wait; a socket, which cannot be opened as
+// a file, is an error too. A path that names one of the program's open
+// descriptors (/dev/stdout, /dev/fd/N, /proc/self/fd/N) is written through
+// that descriptor, at its position and in its mode, so that standard output
+// redirected to a file (">> log.txt") keeps what the file held.
+//
+// The saved file's name is synced before it returns: once it has, a power
+// loss keeps the new file.
 //
 // Throws FileError naming the file and the system's reason.
 void writefile(const QString &path, const QByteArray &bytes);

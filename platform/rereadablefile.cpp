@@ -45,10 +45,7 @@ RereadableFile::RereadableFile(const QString &path)
         failfile(doing, path, reasonfor(errno));
     if (S_ISDIR(status.st_mode))
         failfile(doing, path, reasonfor(EISDIR));
-    if (!S_ISREG(status.st_mode)) {
-        m_copy = unnamedfile(path);
-        m_copying = true;
-    }
+    m_copy = unnamedfile(path);
 }
 
 void RereadableFile::rewind()
@@ -57,7 +54,7 @@ void RereadableFile::rewind()
         m_begun = true;
         return;
     }
-    // A stream is read once, to its end, while it is copied; every reading
+    // The file is read once, to its end, while it is copied; every reading
     // after that reads the copy.
     if (m_copying) {
         char rest[64 * 1024];
@@ -75,11 +72,17 @@ qsizetype RereadableFile::read(char *into, qsizetype size)
             failfile(doing, m_path, reasonfor(errno));
         if (const int error = writeall(m_copy.get(), into, got))
             failfile(doing, m_path, u"no temporary copy can be kept: %1"_s.arg(reasonfor(error)));
+        m_offset += got;
+        // Its end, once seen, is the end: what is added to the file later is
+        // never read.
+        if (got == 0) {
+            m_copying = false;
+            m_file.close();
+        }
         return got;
     }
-    const int fd = m_copy.valid() ? m_copy.get() : m_file.get();
     for (;;) {
-        const ssize_t got = ::pread(fd, into, size_t(size), m_offset);
+        const ssize_t got = ::pread(m_copy.get(), into, size_t(size), m_offset);
         if (got >= 0) {
             m_offset += got;
             return got;

@@ -6,10 +6,12 @@
 
 namespace test {
 
-// A file to read from its start more than once. A regular file is read where
-// it is; anything else (a pipe, a device) is kept, as it is first read, in an
-// unnamed temporary file that vanishes with the program, and read again from
-// there.
+// A file to read from its start more than once, always as it was when first
+// read. It is read where it is only once: as it is read, it is kept in an
+// unnamed temporary file that vanishes with the program, and every later
+// reading reads that copy. So a pipe can be read again, and a file that
+// another program changes in the meantime (an editor saving it) is still
+// read as one version.
 class RereadableFile
 {
 public:
@@ -24,8 +26,8 @@ public:
 private:
     QString m_path;
     Descriptor m_file;
-    Descriptor m_copy; // of a stream
-    bool m_copying = false;
+    Descriptor m_copy;
+    bool m_copying = true;
     bool m_begun = false;
     qint64 m_offset = 0;
 };

@@ -70,8 +70,13 @@ TEST(Batch, HeaderMustNameFieldsAndTheNameColumn)
 // share a fingerprint are no clash.
 TEST(Batch, ClashingRowsAreFoundInTwoReadings)
 {
+    // Two names that share a fingerprint (found by a search over p0.txt,
+    // p1.txt, ...): only the second reading tells them apart.
+    const QString twin = QStringLiteral("p30889.txt");
+    const QString other = QStringLiteral("p72017.txt");
+    ASSERT_EQ(namefingerprint(twin), namefingerprint(other));
     const std::pair<int, QString> rows[] = {
-        {2, "A.txt"}, {3, "D.txt"}, {4, "B.txt"}, {5, "D.txt"}, {6, "D.txt"}, {7, "C.txt"},
+        {2, "A.txt"}, {3, "D.txt"}, {4, twin}, {5, "D.txt"}, {6, "D.txt"}, {7, other},
     };
     NameClashes clashes;
     for (const auto &[row, name] : rows)
@@ -83,12 +88,34 @@ TEST(Batch, ClashingRowsAreFoundInTwoReadings)
     EXPECT_EQ(clashes.clash(2), QString());
     EXPECT_EQ(clashes.clash(3), QStringLiteral("its file D.txt is also the file of row 5, 6"));
     EXPECT_EQ(clashes.clash(6), QStringLiteral("its file D.txt is also the file of row 3, 5"));
+    EXPECT_EQ(clashes.clash(4), QString());
     EXPECT_EQ(clashes.clash(7), QString());
 
     NameClashes none;
     for (int row = 2; row < 10000; ++row)
         none.count(QStringLiteral("P%1.txt").arg(row));
     EXPECT_FALSE(none.needsecondreading());
+}
+
+// Names that differ only in letter case are one file where the folder's file
+// system folds case, and two files where it does not.
+TEST(Batch, NamesDifferingInCaseClashOnlyWhereCaseIsFolded)
+{
+    for (const bool folded : {true, false}) {
+        NameClashes clashes;
+        clashes.count(QStringLiteral("MUG-01.txt"));
+        clashes.count(QStringLiteral("mug-01.txt"));
+        clashes.foldcase(folded);
+        ASSERT_TRUE(clashes.needsecondreading());
+        clashes.confirm(2, QStringLiteral("MUG-01.txt"));
+        clashes.confirm(3, QStringLiteral("mug-01.txt"));
+        clashes.endsecondreading();
+        EXPECT_EQ(clashes.clash(3),
+                  folded ? QStringLiteral("its file mug-01.txt is also the file of row 2 (MUG-01.txt) "
+                                          "on this folder's file system, which does not tell letter "
+                                          "case apart")
+                         : QString());
+    }
 }
 
 TEST(Batch, FileNamesAreMadeSafe)

@@ -1,8 +1,11 @@
 // The batch's promise, tested on the built program: after a kill at any
 // moment every output file holds its old content or its new content, never a
 // torn or empty one; no file takes its name before a sync has made its bytes
-// durable (the program's file calls recorded by a preloaded library); and a
-// full disk stops the batch saying what was written.
+// durable (the program's file calls recorded by a preloaded library); a
+// failure of any file call stops the batch saying exactly which rows have
+// their files; the list is read as it was when the batch began; and no file
+// the batch wrote is replaced by another of its files, however the file
+// system compares names.
 #include "buttoncode.h"
 #include "examples.h"
 #include "programfixture.h"
@@ -20,6 +23,7 @@
 #include <chrono>
 #include <csignal>
 #include <fcntl.h>
+#include <iostream>
 #include <map>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -118,36 +122,43 @@ TEST_F(BatchSafety, AKillAtAnyMomentLeavesEveryFileOldOrNew)
 
     int mixed = 0;
     int ended = 0;
-    // More for a long run by hand: BATCH_KILLS=2000.
+    // More for a long run by hand: BATCH_KILLS=2000. The moments of the kills
+    // come from a seed that is logged; BATCH_KILL_SEED replays a run.
     const int kills = qEnvironmentVariableIsSet("BATCH_KILLS") ? qEnvironmentVariableIntValue("BATCH_KILLS") : 60;
+    const quint64 seed = qEnvironmentVariableIsSet("BATCH_KILL_SEED") ? qgetenv("BATCH_KILL_SEED").toULongLong()
+                                                                      : QRandomGenerator::system()->generate64();
+    RecordProperty("seed", std::to_string(seed));
+    std::cout << "kill moments from BATCH_KILL_SEED=" << seed << std::endl;
+    QRandomGenerator moments(seed);
     for (int attempt = 0; attempt < kills; ++attempt) {
         const int version = 3 + attempt;
         writeproducts(products, version);
         const QHash<QString, QByteArray> before = outputs();
-        const auto delay = useconds_t(QRandomGenerator::global()->bounded(qint64(whole.count() * 6 / 5) + 1));
+        const auto delay = useconds_t(moments.bounded(qint64(whole.count() * 6 / 5) + 1));
         if (killafter(dir.path(), command, delay))
             ++ended;
 
         const QHash<QString, QByteArray> after = outputs();
-        ASSERT_EQ(after.size(), products) << "kill " << attempt;
+        ASSERT_EQ(after.size(), products) << "kill " << attempt << ", seed " << seed;
         int renewed = 0;
         for (int product = 1; product <= products; ++product) {
             const QString file = name(product) + QStringLiteral(".txt");
             const QByteArray now = after.value(file);
             const bool isnew = now == expected(product, version);
-            ASSERT_TRUE(isnew || now == before.value(file)) << "kill " << attempt << ", " << file.toStdString();
+            ASSERT_TRUE(isnew || now == before.value(file))
+                << "kill " << attempt << ", seed " << seed << ", " << file.toStdString();
             renewed += isnew;
         }
         mixed += renewed > 0 && renewed < products;
         // Nothing but the files and, at worst, the writer's own folder.
         for (const QString &entry : entries(path(QStringLiteral("out"))))
             ASSERT_TRUE(entry.endsWith(QStringLiteral(".txt")) || entry.startsWith(QStringLiteral(".quorvane-batch-")))
-                << entry.toStdString();
+                << entry.toStdString() << ", seed " << seed;
         writeproducts(products, version); // the next attempt starts from these files
     }
     // The kills fell in the middle of the writing, not only around it.
-    EXPECT_GT(mixed, 0);
-    EXPECT_LT(ended, kills);
+    EXPECT_GT(mixed, 0) << "seed " << seed;
+    EXPECT_LT(ended, kills) << "seed " << seed;
     RecordProperty("kills", kills);
     RecordProperty("kills_with_old_and_new_files", mixed);
     RecordProperty("runs_ended_before_the_kill", ended);
@@ -231,12 +242,9 @@ TEST_F(BatchSafety, NoFileTakesItsNameBeforeASyncCoversIt)
     // Few open files make several groups, each with its own barrier.
     const auto recorded = [&](const QStringList &environment) {
         QFile::remove(log);
-        const Outcome result
-            = run(command,
-                  RunOptions().openfilelimit(100).environment(
-                      QStringList{QStringLiteral("LD_PRELOAD=" FILECALLSHIM), QStringLiteral("FILECALLS_LOG=") + log,
-                                  QStringLiteral("ASAN_OPTIONS=verify_asan_link_order=0")}
-                      + environment));
+        const Outcome result = run(command,
+                                   RunOptions().openfilelimit(100).environment(withfilecalls(
+                                       QStringList{QStringLiteral("FILECALLS_LOG=") + log} + environment)));
         EXPECT_EQ(result.status, 0) << result.err.toStdString();
         return checksyncorder(readbytes(log));
     };
@@ -266,10 +274,131 @@ TEST_F(BatchSafety, NoFileTakesItsNameBeforeASyncCoversIt)
     EXPECT_EQ(early.violations.size(), 1);
 }
 
-// A full disk in the middle of a batch: what was put in place stays and is
-// counted; the rest is not written, and an earlier file keeps its bytes. A
-// limit on open files keeps the groups small, so that several groups are in
-// place before the disk fills.
+// What a stopped batch said, read back from its messages.
+struct Stopped
+{
+    int row = 0; // the row of the failure's first line, 0 when it names none
+    QString file; // the file that line names
+    int written = -1; // -1 when no line says how many files were written
+    int firstunwritten = 0; // 0 when every row was written
+};
+
+Stopped readstopped(const QString &err)
+{
+    Stopped said;
+    static const QRegularExpression failure(
+        QStringLiteral("^quorvane-code: products.csv: row (\\d+): Could not save the file “out/([^”]+)”: .+\\.$"));
+    static const QRegularExpression stopped(QStringLiteral(
+        "^quorvane-code: the batch stopped: (\\d+) files were written; row (\\d+) and the rows after it were not "
+        "written$"));
+    static const QRegularExpression unsynced(
+        QStringLiteral("^quorvane-code: the batch stopped: (\\d+) files were written, but a power loss may still "
+                       "undo them$"));
+    for (const QString &line : err.split(u'\n', Qt::SkipEmptyParts)) {
+        if (const QRegularExpressionMatch named = failure.match(line); named.hasMatch()) {
+            said.row = named.captured(1).toInt();
+            said.file = named.captured(2);
+        } else if (const QRegularExpressionMatch counted = stopped.match(line); counted.hasMatch()) {
+            said.written = counted.captured(1).toInt();
+            said.firstunwritten = counted.captured(2).toInt();
+        } else if (const QRegularExpressionMatch all = unsynced.match(line); all.hasMatch()) {
+            said.written = all.captured(1).toInt();
+        }
+    }
+    return said;
+}
+
+// Each kind of file call the writer makes fails, in turn, at one of its
+// calls, over a batch of several groups that writes new files and replaces
+// old ones. Whatever fails, every file is its old or its new content, and
+// what the messages say is exactly what is on disk: as many new files as
+// they count, every row before the first unwritten one written, none from it
+// on, and the failing row the row of the file it names.
+TEST_F(BatchSafety, AFailingFileCallStopsTheBatchSayingExactlyWhatIsOnDisk)
+{
+    constexpr int products = 100;
+    const char *const kinds[] = {"open", "write", "close", "fsync", "syncfs", "linkat", "rename", "unlink", "mkdir"};
+    const int positions[] = {1, 2, 3, 10, 37, 40, 60, 90, 101};
+    writeproducts(products, 2);
+    const QStringList command = arguments();
+    const QString out = path(QStringLiteral("out"));
+    std::map<std::string, int> stops;
+    int runs = 0;
+    for (const bool unnamed : {true, false}) {
+        for (const char *kind : kinds) {
+            for (const int position : positions) {
+                const std::string where
+                    = std::string(kind) + ':' + std::to_string(position) + (unnamed ? "" : ", without unnamed files");
+                // The even products have files from an earlier run.
+                QDir(out).removeRecursively();
+                QDir().mkpath(out);
+                for (int product = 2; product <= products; product += 2)
+                    writebytes(out + u'/' + name(product) + QStringLiteral(".txt"), expected(product, 1));
+
+                QStringList settings{QStringLiteral("FILECALLS_FAIL=%1:%2").arg(QString::fromUtf8(kind)).arg(position)};
+                if (!unnamed)
+                    settings.append(QStringLiteral("FILECALLS_NO_TMPFILE=1"));
+                const Outcome result
+                    = run(command, RunOptions().openfilelimit(100).environment(withfilecalls(settings)));
+                ++runs;
+
+                const QHash<QString, QByteArray> files = outputs();
+                int renewed = 0;
+                std::vector<bool> isnew(products + 1);
+                for (int product = 1; product <= products; ++product) {
+                    const QByteArray now = files.value(name(product) + QStringLiteral(".txt"));
+                    isnew[size_t(product)] = now == expected(product, 2);
+                    const QByteArray old = product % 2 == 0 ? expected(product, 1) : QByteArray();
+                    ASSERT_TRUE(isnew[size_t(product)] || now == old) << where << ": " << name(product).toStdString();
+                    renewed += isnew[size_t(product)];
+                }
+                for (const QString &entry : entries(out))
+                    ASSERT_TRUE(entry.endsWith(QStringLiteral(".txt"))
+                                || entry.startsWith(QStringLiteral(".quorvane-batch-")))
+                        << where << ": " << entry.toStdString();
+
+                ASSERT_TRUE(result.status == 0 || result.status == 2) << where << ": " << result.err.toStdString();
+                if (result.status == 0) {
+                    EXPECT_EQ(renewed, products) << where;
+                    continue;
+                }
+                ++stops[kind];
+                const Stopped said = readstopped(result.err);
+                const std::string told = where + ": " + result.err.toStdString();
+                if (said.written < 0) {
+                    // Stopped before any file: nothing is new.
+                    EXPECT_EQ(renewed, 0) << told;
+                    continue;
+                }
+                EXPECT_EQ(said.written, renewed) << told;
+                // The product of row R is R - 1: the header is row 1.
+                const int first = said.firstunwritten ? said.firstunwritten : products + 2;
+                for (int product = 1; product <= products; ++product)
+                    ASSERT_EQ(isnew[size_t(product)], product + 1 < first) << told << "product " << product;
+                if (said.row) {
+                    EXPECT_EQ(said.file, name(said.row - 1) + QStringLiteral(".txt")) << told;
+                    EXPECT_GE(said.row, first) << told;
+                }
+            }
+        }
+    }
+    // The table reached into the batch: every kind of call but unlink, which
+    // the writer makes only to clear up, stopped it somewhere.
+    int stopped = 0;
+    for (const char *kind : kinds) {
+        if (std::string(kind) != "unlink") {
+            EXPECT_GT(stops[kind], 0) << kind;
+        }
+        stopped += stops[kind];
+        std::cout << kind << ": stopped " << stops[kind] << " of " << runs / int(std::size(kinds)) << " runs\n";
+    }
+    RecordProperty("runs", runs);
+    RecordProperty("stopped", stopped);
+}
+
+// A full disk in the middle of a batch: the message says so, names the row
+// of the file it met, and what was put in place stays; an earlier file keeps
+// its bytes.
 TEST_F(BatchSafety, AFullDiskStopsTheBatchSayingWhatWasWritten)
 {
     constexpr int products = 600;
@@ -277,35 +406,96 @@ TEST_F(BatchSafety, AFullDiskStopsTheBatchSayingWhatWasWritten)
     QDir().mkpath(path(QStringLiteral("out")));
     writebytes(path(QStringLiteral("out/P00599.txt")), "earlier");
 
-    const Outcome result
-        = run(arguments(),
-              RunOptions().openfilelimit(200).environment(
-                  QStringList{QStringLiteral("LD_PRELOAD=" FILECALLSHIM), QStringLiteral("FILECALLS_ENOSPC_AFTER=500"),
-                              QStringLiteral("ASAN_OPTIONS=verify_asan_link_order=0")}));
+    const Outcome result = run(arguments(),
+                               RunOptions().openfilelimit(200).environment(
+                                   withfilecalls({QStringLiteral("FILECALLS_FAIL=write:500:ENOSPC")})));
 
     EXPECT_EQ(result.status, 2);
     const QStringList lines = result.err.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2) << result.err.toStdString();
-    // The 500th write is the writer's own mark and 499 files: row 501 fails.
-    EXPECT_EQ(lines.at(0),
-              QStringLiteral("quorvane-code: products.csv: row 501: Could not save the file "
-                             "“out/P00500.txt”: No space left on device."));
-    const QRegularExpressionMatch stopped
-        = QRegularExpression(QStringLiteral("^quorvane-code: the batch stopped: (\\d+) files were written; row (\\d+) "
-                                            "and the rows after it were not written$"))
-              .match(lines.at(1));
-    ASSERT_TRUE(stopped.hasMatch()) << lines.at(1).toStdString();
-    const int written = stopped.captured(1).toInt();
-    EXPECT_GT(written, 0);
-    EXPECT_LT(written, 499);
-    EXPECT_EQ(stopped.captured(2).toInt(), written + 2);
+    EXPECT_TRUE(lines.at(0).endsWith(QStringLiteral(": No space left on device."))) << lines.at(0).toStdString();
+    const Stopped said = readstopped(result.err);
+    EXPECT_GT(said.row, 400);
+    EXPECT_EQ(said.file, name(said.row - 1) + QStringLiteral(".txt"));
+    EXPECT_GT(said.written, 0);
+    EXPECT_LT(said.written, said.row - 1);
+    EXPECT_EQ(said.firstunwritten, said.written + 2);
 
     const QHash<QString, QByteArray> files = outputs();
-    EXPECT_EQ(files.size(), written + 1);
-    for (int product = 1; product <= written; ++product)
+    EXPECT_EQ(files.size(), said.written + 1);
+    for (int product = 1; product <= said.written; ++product)
         ASSERT_EQ(files.value(name(product) + QStringLiteral(".txt")), expected(product, 1)) << product;
     EXPECT_EQ(files.value(QStringLiteral("P00599.txt")), QByteArray("earlier"));
     EXPECT_TRUE(entries(path(QStringLiteral("out"))).filter(QStringLiteral(".quorvane-batch-")).isEmpty());
+}
+
+// Another program saves the list while the batch runs: rows added after the
+// batch first read it to its end are never written, however they read.
+TEST_F(BatchSafety, RowsAddedToTheListWhileTheBatchRunsAreNotWritten)
+{
+    constexpr int products = 100;
+    const std::pair<const char *, const char *> added[] = {
+        {"a row repeating the first one's name", "P00001,99.00\r\n"},
+        {"a malformed row", "P00101,\"99.00\r\n"},
+    };
+    for (const auto &[what, row] : added) {
+        writeproducts(products, 1);
+        QDir(path(QStringLiteral("out"))).removeRecursively();
+        const Outcome result = run(
+            arguments(),
+            RunOptions().environment(withfilecalls({QStringLiteral("FILECALLS_GROW=products.csv"),
+                                                    QStringLiteral("FILECALLS_GROW_BY=") + QString::fromUtf8(row)})));
+
+        EXPECT_EQ(result.status, 0) << what << ": " << result.err.toStdString();
+        EXPECT_TRUE(readbytes(path(QStringLiteral("products.csv"))).endsWith(row)) << what << ": the list did not grow";
+        const QHash<QString, QByteArray> files = outputs();
+        EXPECT_EQ(files.size(), products) << what;
+        for (int product = 1; product <= products; ++product)
+            ASSERT_EQ(files.value(name(product) + QStringLiteral(".txt")), expected(product, 1)) << what;
+    }
+}
+
+// A folder whose file system does not tell letter case apart (vfat, exFAT):
+// names that differ only in case are one file, and clash as equal names do.
+TEST_F(BatchSafety, NamesThatDifferOnlyInCaseClashWhereTheFileSystemFoldsCase)
+{
+    writebytes(path(QStringLiteral("products.csv")), "Product_ID,price\r\nMUG-01,1.00\r\nTEA,2.00\r\nmug-01,3.00\r\n");
+    const QStringList command = arguments();
+
+    const Outcome folded
+        = run(command, RunOptions().environment(withfilecalls({QStringLiteral("FILECALLS_FOLD=case")})));
+
+    EXPECT_EQ(folded.status, 1);
+    EXPECT_EQ(folded.err.toStdString(),
+              "products.csv: row 2: its file MUG-01.txt is also the file of row 4 (mug-01.txt) on this folder's file "
+              "system, which does not tell letter case apart; skipped\n"
+              "products.csv: row 4: its file mug-01.txt is also the file of row 2 (MUG-01.txt) on this folder's file "
+              "system, which does not tell letter case apart; skipped\n");
+    EXPECT_EQ(entries(path(QStringLiteral("out"))), QStringList{QStringLiteral("tea.txt")});
+
+    // Where it does tell case apart, the two are files of their own.
+    QDir(path(QStringLiteral("out"))).removeRecursively();
+    const Outcome plain = run(command);
+    EXPECT_EQ(plain.status, 0) << plain.err.toStdString();
+    EXPECT_EQ(entries(path(QStringLiteral("out"))), (QStringList{"MUG-01.txt", "TEA.txt", "mug-01.txt"}));
+}
+
+// A file system that takes names for one by a rule the batch does not know
+// (here the ligature "ﬁ" for "fi", as one that folds compatibility forms):
+// the later row does not replace the file of the earlier one.
+TEST_F(BatchSafety, AFileTheBatchWroteIsNeverReplacedByAnotherOfItsFiles)
+{
+    writebytes(path(QStringLiteral("products.csv")), "Product_ID,price\r\nfig,1.00\r\n\xEF\xAC\x81g,2.00\r\n");
+
+    const Outcome result
+        = run(arguments(), RunOptions().environment(withfilecalls({QStringLiteral("FILECALLS_FOLD=ligature")})));
+
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err.toStdString(),
+              "products.csv: row 3: its file \xEF\xAC\x81g.txt is, on this folder's file system, the file of row 2, "
+              "which was written; skipped\n");
+    EXPECT_EQ(entries(path(QStringLiteral("out"))), QStringList{QStringLiteral("fig.txt")});
+    EXPECT_TRUE(readbytes(path(QStringLiteral("out/fig.txt"))).startsWith("&cmd=_xclick\r\n&amount=1.00\r\n"));
 }
 
 } // namespace

@@ -9,9 +9,22 @@
 
 namespace testsupport {
 
+// Another build of the program (and of the library preloaded into it) may
+// stand in for this one, as for a 32-bit build: QUORVANE_CODE_UNDER_TEST and
+// FILECALLSHIM_UNDER_TEST.
 QString quorvanecode()
 {
-    return QStringLiteral(QUORVANE_CODE);
+    return qEnvironmentVariable("QUORVANE_CODE_UNDER_TEST", QStringLiteral(QUORVANE_CODE));
+}
+
+QStringList withfilecalls(const QStringList &settings)
+{
+    // The sanitizers' runtime wants to come first; the library only passes
+    // calls on to it.
+    return QStringList{QStringLiteral("LD_PRELOAD=")
+                           + qEnvironmentVariable("FILECALLSHIM_UNDER_TEST", QStringLiteral(FILECALLSHIM)),
+                       QStringLiteral("ASAN_OPTIONS=verify_asan_link_order=0")}
+    + settings;
 }
 
 Outcome ProgramTest::run(const QStringList &arguments, const RunOptions &options) const

@@ -51,6 +51,10 @@ struct RunOptions
 // Where the built quorvane-code is.
 QString quorvanecode();
 
+// The environment that preloads the library of file calls (tests/shim) into
+// quorvane-code, with its settings ("FILECALLS_FAIL=linkat:10").
+QStringList withfilecalls(const QStringList &settings);
+
 class ProgramTest : public testing::Test
 {
 protected:

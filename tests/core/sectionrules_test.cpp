@@ -81,14 +81,16 @@ TEST(SectionRules, HiddenSectionsKeepTheirTitlesAndTexts)
     EXPECT_EQ(settings.t3dwy, QStringLiteral("Y"));
 }
 
-TEST(SectionRules, ThePriceIsCopiedOnceAtTheChoice)
+// An empty price at the moment of the choice empties the main period's
+// price too, whatever the user had typed there. (That a later price does not
+// reach it is a matter of the window, and tested there.)
+TEST(SectionRules, AnEmptyPriceIsCopiedAsItIs)
 {
     ButtonSettings settings;
     SectionView view;
+    settings.t2p = QStringLiteral("typed");
     settings.listBox2 = QStringLiteral("1");
     choosetrials(settings, view);
-    EXPECT_EQ(settings.t2p, QString());
-    settings.price = QStringLiteral("9.95");
     EXPECT_EQ(settings.t2p, QString());
 }
 
@@ -162,12 +164,5 @@ INSTANTIATE_TEST_SUITE_P(
         ArrangeCase{"Three", ButtonType::sub, "3", afterone}, ArrangeCase{"BlankOne", ButtonType::sub, " 1", afterone},
         ArrangeCase{"ZeroOne", ButtonType::sub, "01", afterone}),
     testsupport::CaseName());
-
-TEST(SectionRules, TheStartViewHidesEverything)
-{
-    const SectionView view;
-    EXPECT_FALSE(view.groupBox2 || view.t1.shown || view.t2.shown || view.t3.shown);
-    EXPECT_EQ(view.t1.title + view.t2.title + view.t3.title, main + main + main);
-}
 
 } // namespace

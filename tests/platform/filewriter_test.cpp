@@ -165,6 +165,29 @@ TEST_F(FileWriter, StandardOutputIsWrittenThrough)
     EXPECT_EQ(received, code);
 }
 
+// A descriptor the program holds, named by its path in /proc or /dev/fd:
+// written at its position and in its mode (here appending), and the file it
+// is open on is never replaced.
+TEST_F(FileWriter, AnOpenDescriptorIsWrittenThroughAndItsFileKept)
+{
+    const QString file = path(QStringLiteral("log.txt"));
+    writebytes(file, "header\n");
+    struct stat before = {};
+    ASSERT_EQ(stat(native(file).constData(), &before), 0);
+    const int fd = open(native(file).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    ASSERT_GE(fd, 0);
+    const QString number = QString::number(fd);
+    for (const QString &named : {QStringLiteral("/dev/fd/") + number, QStringLiteral("/proc/self/fd/") + number})
+        EXPECT_EQ(failure(named, code), QString()) << named.toStdString();
+    close(fd);
+
+    struct stat after = {};
+    ASSERT_EQ(stat(native(file).constData(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(readbytes(file), "header\n" + code + code);
+    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("log.txt")});
+}
+
 TEST_F(FileWriter, FailuresNameTheFileAndTheReason)
 {
     const QString folder = dir.path();

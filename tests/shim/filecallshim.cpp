@@ -1,11 +1,28 @@
 // A stand-in for the C library's file calls, preloaded into quorvane-code by
-// the tests (LD_PRELOAD): it records the calls that decide whether a file is
-// durable before it takes its name, one line each, in the file that
-// FILECALLS_LOG names, and can fail writes as a full disk would.
+// the tests (LD_PRELOAD). It records the calls that decide whether a file is
+// durable before it takes its name, fails a chosen call as a failing disk
+// would, makes the file system take different names for one, and changes a
+// file behind the program's back.
 //
 //   FILECALLS_LOG=path          where the record goes
-//   FILECALLS_ENOSPC_AFTER=n    writes to new files fail with ENOSPC after n
+//   FILECALLS_FAIL=KIND:N[:ERR] the N-th call of that kind fails with ERR
+//                               (EIO, ENOSPC or EDQUOT; EIO when not given)
 //   FILECALLS_NO_TMPFILE=1      the file system has no unnamed files
+//   FILECALLS_FOLD=case         names given inside a folder are folded to
+//                               lower case, as vfat or exFAT compare them
+//   FILECALLS_FOLD=ligature     ... have "ﬁ" (U+FB01) taken for "fi", as a
+//                               file system that folds compatibility forms
+//   FILECALLS_GROW=path         once the program has read that file to its
+//   FILECALLS_GROW_BY=text      end, the text is appended to it, as another
+//                               program saving the file would
+//
+// Kinds, and the calls they count:
+//   open    opens for writing, of unnamed files and of folders
+//   write   writes to a file opened for writing
+//   close   closes of such a file (it is closed, then the error is reported)
+//   fsync   fsync and fdatasync      syncfs   syncfs
+//   linkat  linkat                   rename   renameat, renameat2
+//   unlink  unlinkat, unlink         mkdir    mkdir, mkdirat
 //
 // Recorded lines:
 //   open FD DIRFD FLAGS NAME     a file opened for writing
@@ -22,6 +39,8 @@
 #include <cstring>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -36,15 +55,26 @@ template<class Function> Function real(const char *name)
 
 using OpenAt = int (*)(int, const char *, int, ...);
 using Write = ssize_t (*)(int, const void *, size_t);
+using Read = ssize_t (*)(int, void *, size_t);
+using PRead = ssize_t (*)(int, void *, size_t, off_t);
+using PRead64 = ssize_t (*)(int, void *, size_t, off64_t);
 using Close = int (*)(int);
 using Sync = int (*)(int);
 using LinkAt = int (*)(int, const char *, int, const char *, int);
 using RenameAt = int (*)(int, const char *, int, const char *);
 using RenameAt2 = int (*)(int, const char *, int, const char *, unsigned);
+using UnlinkAt = int (*)(int, const char *, int);
+using Unlink = int (*)(const char *);
+using MkdirAt = int (*)(int, const char *, mode_t);
+using Mkdir = int (*)(const char *, mode_t);
+using FstatAt = int (*)(int, const char *, struct stat *, int);
+using FaccessAt = int (*)(int, const char *, int, int);
+using FchmodAt = int (*)(int, const char *, mode_t, int);
+using FchownAt = int (*)(int, const char *, uid_t, gid_t, int);
 
 constexpr int maxfd = 1 << 16;
 bool tracked[maxfd];
-std::atomic<long> writes{0};
+bool grown[maxfd];
 int logfd = -1;
 
 void record(const char *format, ...)
@@ -65,9 +95,74 @@ void record(const char *format, ...)
         nextwrite(logfd, line, size_t(length) < sizeof line ? size_t(length) : sizeof line - 1);
 }
 
+// Whether this call is the one FILECALLS_FAIL names; then errno is set.
+bool failing(const char *kind)
+{
+    static const char *setting = std::getenv("FILECALLS_FAIL");
+    static std::atomic<long> calls{0};
+    if (!setting)
+        return false;
+    const char *colon = std::strchr(setting, ':');
+    if (!colon || size_t(colon - setting) != std::strlen(kind) || std::strncmp(setting, kind, size_t(colon - setting)))
+        return false;
+    char *rest = nullptr;
+    const long wanted = std::strtol(colon + 1, &rest, 10);
+    if (++calls != wanted)
+        return false;
+    errno = EIO;
+    if (rest && *rest == ':')
+        errno = std::strcmp(rest + 1, "ENOSPC") == 0 ? ENOSPC : std::strcmp(rest + 1, "EDQUOT") == 0 ? EDQUOT : EIO;
+    return true;
+}
+
 bool writing(int flags)
 {
     return (flags & O_ACCMODE) != O_RDONLY || (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE;
+}
+
+// A name given inside an open folder, as the file system would compare it.
+const char *folded(int dirfd, const char *name, std::string &held)
+{
+    static const char *fold = std::getenv("FILECALLS_FOLD");
+    if (!fold || dirfd == AT_FDCWD || !name || !*name || *name == '/')
+        return name;
+    held = name;
+    if (std::strcmp(fold, "case") == 0) {
+        for (char &c : held) {
+            if (c >= 'A' && c <= 'Z')
+                c = char(c - 'A' + 'a');
+        }
+    } else if (std::strcmp(fold, "ligature") == 0) {
+        for (size_t at; (at = held.find("\xEF\xAC\x81")) != std::string::npos;)
+            held.replace(at, 3, "fi");
+    }
+    return held.c_str();
+}
+
+// The file that FILECALLS_GROW names, opened for reading.
+void watchgrowth(int fd, const char *name, int flags)
+{
+    static const char *grow = std::getenv("FILECALLS_GROW");
+    if (fd >= 0 && fd < maxfd && grow && (flags & O_ACCMODE) == O_RDONLY && std::strcmp(name, grow) == 0)
+        grown[fd] = true;
+}
+
+// Appends the text once the watched file has been read to its end.
+ssize_t afterread(int fd, ssize_t got)
+{
+    if (got != 0 || fd < 0 || fd >= maxfd || !grown[fd])
+        return got;
+    grown[fd] = false;
+    static const auto nextopen = real<OpenAt>("openat");
+    static const auto nextwrite = real<Write>("write");
+    static const auto nextclose = real<Close>("close");
+    const int file = nextopen(AT_FDCWD, std::getenv("FILECALLS_GROW"), O_WRONLY | O_APPEND | O_CLOEXEC);
+    const char *text = std::getenv("FILECALLS_GROW_BY");
+    if (file >= 0 && text)
+        nextwrite(file, text, std::strlen(text));
+    if (file >= 0)
+        nextclose(file);
+    return got;
 }
 
 int opened(int fd, int dirfd, const char *name, int flags)
@@ -76,6 +171,7 @@ int opened(int fd, int dirfd, const char *name, int flags)
         tracked[fd] = true;
         record("open %d %d %x %s\n", fd, dirfd, flags, name);
     }
+    watchgrowth(fd, name, flags);
     return fd;
 }
 
@@ -85,8 +181,11 @@ int openat_(int dirfd, const char *name, int flags, mode_t mode)
         errno = EOPNOTSUPP;
         return -1;
     }
+    if ((writing(flags) || (flags & O_DIRECTORY)) && failing("open"))
+        return -1;
     NEXT(OpenAt, "openat")
-    return opened(next(dirfd, name, flags, mode), dirfd, name, flags);
+    std::string held;
+    return opened(next(dirfd, folded(dirfd, name, held), flags, mode), dirfd, name, flags);
 }
 
 mode_t modeof(int flags, va_list arguments)
@@ -138,22 +237,46 @@ ssize_t write(int fd, const void *bytes, size_t count)
 {
     NEXT(Write, "write")
     if (fd >= 0 && fd < maxfd && tracked[fd]) {
-        static const char *after = std::getenv("FILECALLS_ENOSPC_AFTER");
-        if (after && ++writes > std::atol(after)) {
-            errno = ENOSPC;
+        if (failing("write"))
             return -1;
-        }
         record("write %d %zu\n", fd, count);
     }
     return next(fd, bytes, count);
 }
 
+ssize_t read(int fd, void *into, size_t count)
+{
+    NEXT(Read, "read")
+    return afterread(fd, next(fd, into, count));
+}
+
+ssize_t pread(int fd, void *into, size_t count, off_t offset)
+{
+    NEXT(PRead, "pread")
+    return afterread(fd, next(fd, into, count, offset));
+}
+
+ssize_t pread64(int fd, void *into, size_t count, off64_t offset)
+{
+    NEXT(PRead64, "pread64")
+    return afterread(fd, next(fd, into, count, offset));
+}
+
 int close(int fd)
 {
     NEXT(Close, "close")
+    if (fd >= 0 && fd < maxfd)
+        grown[fd] = false;
     if (fd >= 0 && fd < maxfd && tracked[fd]) {
         tracked[fd] = false;
         record("close %d\n", fd);
+        // The descriptor is gone whatever close says, as on Linux.
+        if (failing("close")) {
+            const int error = errno;
+            next(fd);
+            errno = error;
+            return -1;
+        }
     }
     return next(fd);
 }
@@ -161,6 +284,8 @@ int close(int fd)
 int syncfs(int fd)
 {
     NEXT(Sync, "syncfs")
+    if (failing("syncfs"))
+        return -1;
     record("syncfs %d\n", fd);
     return next(fd);
 }
@@ -168,6 +293,8 @@ int syncfs(int fd)
 int fsync(int fd)
 {
     NEXT(Sync, "fsync")
+    if (failing("fsync"))
+        return -1;
     record("fsync %d\n", fd);
     return next(fd);
 }
@@ -175,6 +302,8 @@ int fsync(int fd)
 int fdatasync(int fd)
 {
     NEXT(Sync, "fdatasync")
+    if (failing("fsync"))
+        return -1;
     record("fdatasync %d\n", fd);
     return next(fd);
 }
@@ -182,7 +311,12 @@ int fdatasync(int fd)
 int linkat(int olddirfd, const char *oldname, int newdirfd, const char *newname, int flags)
 {
     NEXT(LinkAt, "linkat")
-    const int result = next(olddirfd, oldname, newdirfd, newname, flags);
+    if (failing("linkat"))
+        return -1;
+    std::string oldheld;
+    std::string newheld;
+    const int result
+        = next(olddirfd, folded(olddirfd, oldname, oldheld), newdirfd, folded(newdirfd, newname, newheld), flags);
     if (result == 0)
         record("linkat %d %s %d %s %x\n", olddirfd, *oldname ? oldname : "-", newdirfd, newname, flags);
     return result;
@@ -191,7 +325,11 @@ int linkat(int olddirfd, const char *oldname, int newdirfd, const char *newname,
 int renameat(int olddirfd, const char *oldname, int newdirfd, const char *newname)
 {
     NEXT(RenameAt, "renameat")
-    const int result = next(olddirfd, oldname, newdirfd, newname);
+    if (failing("rename"))
+        return -1;
+    std::string oldheld;
+    std::string newheld;
+    const int result = next(olddirfd, folded(olddirfd, oldname, oldheld), newdirfd, folded(newdirfd, newname, newheld));
     if (result == 0)
         record("rename %d %s %d %s\n", olddirfd, oldname, newdirfd, newname);
     return result;
@@ -200,10 +338,86 @@ int renameat(int olddirfd, const char *oldname, int newdirfd, const char *newnam
 int renameat2(int olddirfd, const char *oldname, int newdirfd, const char *newname, unsigned flags)
 {
     NEXT(RenameAt2, "renameat2")
-    const int result = next(olddirfd, oldname, newdirfd, newname, flags);
+    if (failing("rename"))
+        return -1;
+    std::string oldheld;
+    std::string newheld;
+    const int result
+        = next(olddirfd, folded(olddirfd, oldname, oldheld), newdirfd, folded(newdirfd, newname, newheld), flags);
     if (result == 0)
         record("rename %d %s %d %s\n", olddirfd, oldname, newdirfd, newname);
     return result;
+}
+
+int unlinkat(int dirfd, const char *name, int flags)
+{
+    NEXT(UnlinkAt, "unlinkat")
+    if (failing("unlink"))
+        return -1;
+    std::string held;
+    return next(dirfd, folded(dirfd, name, held), flags);
+}
+
+int unlink(const char *name)
+{
+    NEXT(Unlink, "unlink")
+    if (failing("unlink"))
+        return -1;
+    return next(name);
+}
+
+int mkdirat(int dirfd, const char *name, mode_t mode)
+{
+    NEXT(MkdirAt, "mkdirat")
+    if (failing("mkdir"))
+        return -1;
+    std::string held;
+    return next(dirfd, folded(dirfd, name, held), mode);
+}
+
+int mkdir(const char *name, mode_t mode)
+{
+    NEXT(Mkdir, "mkdir")
+    if (failing("mkdir"))
+        return -1;
+    return next(name, mode);
+}
+
+int fstatat(int dirfd, const char *name, struct stat *status, int flags)
+{
+    NEXT(FstatAt, "fstatat")
+    std::string held;
+    return next(dirfd, folded(dirfd, name, held), status, flags);
+}
+
+// On 64-bit systems fstatat64 is the same call under another name.
+int fstatat64(int dirfd, const char *name, struct stat64 *status, int flags)
+{
+    using FstatAt64 = int (*)(int, const char *, struct stat64 *, int);
+    NEXT(FstatAt64, "fstatat64")
+    std::string held;
+    return next(dirfd, folded(dirfd, name, held), status, flags);
+}
+
+int faccessat(int dirfd, const char *name, int mode, int flags)
+{
+    NEXT(FaccessAt, "faccessat")
+    std::string held;
+    return next(dirfd, folded(dirfd, name, held), mode, flags);
+}
+
+int fchmodat(int dirfd, const char *name, mode_t mode, int flags)
+{
+    NEXT(FchmodAt, "fchmodat")
+    std::string held;
+    return next(dirfd, folded(dirfd, name, held), mode, flags);
+}
+
+int fchownat(int dirfd, const char *name, uid_t owner, gid_t group, int flags)
+{
+    NEXT(FchownAt, "fchownat")
+    std::string held;
+    return next(dirfd, folded(dirfd, name, held), owner, group, flags);
 }
 
 } // extern "C"

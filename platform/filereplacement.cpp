@@ -1,0 +1,162 @@
+#include "filereplacement.h"
+
+#include <QRandomGenerator>
+
+#include <atomic>
+#include <cerrno>
+#include <fcntl.h>
+#include <stdio.h>
+#include <unistd.h>
+#include <utility>
+
+namespace test {
+
+namespace {
+
+constexpr int attempts = 100;
+
+// The file system has no unnamed files (O_TMPFILE), or this kernel does not.
+bool nounnamedfiles(int error)
+{
+    return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
+}
+
+} // namespace
+
+QByteArray randomname(const QByteArray &stem)
+{
+    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray name = stem;
+    for (int i = 0; i < 6; ++i)
+        name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+    return name;
+}
+
+NewFile::~NewFile()
+{
+    if (!m_temporary.isEmpty())
+        ::unlinkat(m_names->folder(), m_temporary.constData(), 0);
+}
+
+NewFile::NewFile(NewFile &&other) noexcept
+    : m_file(std::move(other.m_file))
+    , m_names(other.m_names)
+    , m_temporary(std::exchange(other.m_temporary, QByteArray()))
+{ }
+
+int NewFile::create(int folder, TemporaryNames &names)
+{
+    m_names = &names;
+    if (names.unnamedfiles) {
+        m_file = Descriptor(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+        if (m_file.valid())
+            return 0;
+        if (!nounnamedfiles(errno))
+            return errno;
+        names.unnamedfiles = false;
+    }
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const QByteArray name = names.fresh();
+        m_file = Descriptor(::openat(names.folder(), name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666));
+        if (m_file.valid()) {
+            m_temporary = name;
+            return 0;
+        }
+        if (errno != EEXIST)
+            return errno;
+    }
+    return EEXIST;
+}
+
+int NewFile::close()
+{
+    return m_file.close();
+}
+
+void NewFile::keepownership(const struct stat &replaced)
+{
+    const mode_t mode = replaced.st_mode & 07777;
+    // Only the owner's own files can keep their owner; the rest is the
+    // user's, as any file the user makes.
+    if (m_file.valid()) {
+        ::fchmod(m_file.get(), mode);
+        if (::fchown(m_file.get(), replaced.st_uid, replaced.st_gid) != 0) { }
+    } else if (!m_temporary.isEmpty()) {
+        ::fchmodat(m_names->folder(), m_temporary.constData(), mode, 0);
+        if (::fchownat(m_names->folder(), m_temporary.constData(), replaced.st_uid, replaced.st_gid,
+                       AT_SYMLINK_NOFOLLOW)
+            != 0) { }
+    }
+}
+
+int NewFile::takefreename(int folder, const QByteArray &name)
+{
+    if (m_temporary.isEmpty())
+        return linkopenfile(m_file.get(), folder, name) ? 0 : errno;
+    if (::renameat2(m_names->folder(), m_temporary.constData(), folder, name.constData(), RENAME_NOREPLACE) == 0) {
+        m_temporary.clear();
+        return 0;
+    }
+    if (errno != EINVAL && errno != ENOSYS)
+        return errno;
+    // A file system that cannot rename without replacing (a network file
+    // system): the file takes a second name, which fails when the name is
+    // taken, and then gives up its temporary one.
+    if (::linkat(m_names->folder(), m_temporary.constData(), folder, name.constData(), 0) != 0)
+        return errno;
+    ::unlinkat(m_names->folder(), m_temporary.constData(), 0);
+    m_temporary.clear();
+    return 0;
+}
+
+bool NewFile::nametemporarily()
+{
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        const QByteArray name = m_names->fresh();
+        if (linkopenfile(m_file.get(), m_names->folder(), name)) {
+            m_temporary = name;
+            return true;
+        }
+        if (errno != EEXIST)
+            return false;
+    }
+    return false;
+}
+
+int NewFile::replace(int folder, const QByteArray &name)
+{
+    // An unnamed file cannot be renamed: it stands under a temporary name for
+    // the moment before it replaces the other.
+    if (m_temporary.isEmpty() && !nametemporarily())
+        return errno;
+    if (::renameat(m_names->folder(), m_temporary.constData(), folder, name.constData()) != 0)
+        return errno;
+    m_temporary.clear();
+    return 0;
+}
+
+bool linkopenfile(int fd, int folder, const QByteArray &name)
+{
+    // Naming a file by its descriptor alone takes a privilege; its path in
+    // /proc does not. Which one this process may use is found out once.
+    static std::atomic<bool> emptypath{true};
+    if (emptypath.load()) {
+        if (::linkat(fd, "", folder, name.constData(), AT_EMPTY_PATH) == 0)
+            return true;
+        if (errno != ENOENT && errno != EPERM)
+            return false;
+        emptypath.store(false);
+    }
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    return ::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+int syncfolder(int folder)
+{
+    if (::fsync(folder) == 0)
+        return 0;
+    // Some file systems offer no way to sync a folder; nothing more can be done there.
+    return errno == EINVAL ? 0 : errno;
+}
+
+} // namespace test

@@ -1,0 +1,145 @@
+// The promise of a single save (-o, and the window's saves, which share its
+// writer), tested on the built program: a failure of any file call leaves the
+// earlier file whole and says so; the new name is synced; and a path that
+// names one of the program's open descriptors is written through it, so that
+// standard output redirected to a file keeps what the file held.
+#include "buttoncode.h"
+#include "examples.h"
+#include "programfixture.h"
+#include "qtprinters.h"
+#include "testfiles.h"
+
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace test;
+using namespace testsupport;
+
+namespace {
+
+using SaveSafety = ProgramTest;
+
+// Each kind of file call fails, in turn, at one of its first calls, while
+// -o makes a new file and while it replaces one.
+TEST_F(SaveSafety, AFailingFileCallLeavesTheEarlierFileWhole)
+{
+    const QString button = savebutton(QStringLiteral("mug.vok"), oneitemexample());
+    const QByteArray code = buttoncode(oneitemexample());
+    const QString out = path(QStringLiteral("code.txt"));
+    const char *const kinds[] = {"open", "write", "close", "fsync", "linkat", "rename", "unlink"};
+    int failures = 0;
+    for (const bool replacing : {false, true}) {
+        for (const bool unnamed : {true, false}) {
+            for (const char *kind : kinds) {
+                for (int position = 1; position <= 3; ++position) {
+                    const std::string where = std::string(kind) + ':' + std::to_string(position)
+                        + (replacing ? ", replacing" : ", new") + (unnamed ? "" : ", without unnamed files");
+                    QFile::remove(out);
+                    if (replacing)
+                        writebytes(out, "earlier");
+                    QStringList settings{
+                        QStringLiteral("FILECALLS_FAIL=%1:%2").arg(QString::fromUtf8(kind)).arg(position)};
+                    if (!unnamed)
+                        settings.append(QStringLiteral("FILECALLS_NO_TMPFILE=1"));
+
+                    const Outcome result = run({button, QStringLiteral("-o"), QStringLiteral("code.txt")},
+                                               RunOptions().environment(withfilecalls(settings)));
+
+                    const QByteArray now = QFile::exists(out) ? readbytes(out) : QByteArray("(none)");
+                    const QByteArray before = replacing ? QByteArray("earlier") : QByteArray("(none)");
+                    // Nothing is left beside it.
+                    QStringList expectedentries{QStringLiteral("mug.vok")};
+                    if (QFile::exists(out))
+                        expectedentries.prepend(QStringLiteral("code.txt"));
+                    EXPECT_EQ(entries(dir.path()), expectedentries) << where;
+                    if (result.status == 0) {
+                        EXPECT_EQ(now, code) << where;
+                        continue;
+                    }
+                    ++failures;
+                    EXPECT_EQ(result.status, 2) << where;
+                    EXPECT_TRUE(
+                        result.err.startsWith(QStringLiteral("quorvane-code: Could not save the file “code.txt”: ")))
+                        << where << ": " << result.err.toStdString();
+                    EXPECT_TRUE(now == before || now == code) << where << ": " << now.toStdString();
+                }
+            }
+        }
+    }
+    EXPECT_GT(failures, 0);
+}
+
+// The calls of one save, recorded: after the new file takes its name, the
+// folder is synced, so that a power loss keeps the new file and not the old.
+TEST_F(SaveSafety, TheSavedNameIsSynced)
+{
+    const QString button = savebutton(QStringLiteral("mug.vok"), oneitemexample());
+    const QString log = path(QStringLiteral("calls.log"));
+    for (const bool replacing : {false, true}) {
+        QFile::remove(log);
+        const Outcome result = run({button, QStringLiteral("-o"), QStringLiteral("code.txt")},
+                                   RunOptions().environment(withfilecalls({QStringLiteral("FILECALLS_LOG=") + log})));
+        ASSERT_EQ(result.status, 0) << result.err.toStdString();
+
+        // "linkat OLDDIRFD OLDNAME NEWDIRFD NAME FLAGS", "rename OLDDIRFD OLDNAME NEWDIRFD NAME"
+        QByteArray folder;
+        bool synced = false;
+        for (const QByteArray &line : readbytes(log).split('\n')) {
+            const QList<QByteArray> word = line.split(' ');
+            if ((word.first() == "linkat" || word.first() == "rename") && word.size() >= 5
+                && word.at(4) == "code.txt") {
+                folder = word.at(3);
+                synced = false;
+            } else if (word.first() == "fsync" && word.size() == 2 && word.at(1) == folder) {
+                synced = true;
+            }
+        }
+        EXPECT_FALSE(folder.isEmpty()) << (replacing ? "replacing" : "new");
+        EXPECT_TRUE(synced) << (replacing ? "replacing" : "new");
+    }
+}
+
+// A path that names one of the program's open descriptors, as a shell hands
+// it standard output: written at the descriptor's position and in its mode,
+// never replaced.
+TEST_F(SaveSafety, StandardOutputRedirectedToAFileKeepsWhatTheFileHeld)
+{
+    savebutton(QStringLiteral("mug.vok"), oneitemexample());
+    const QByteArray code = buttoncode(oneitemexample());
+    const std::pair<const char *, const char *> cases[] = {
+        {"between two commands", "{ echo header; \"$QC\" mug.vok -o /dev/stdout; echo end; } > out.txt"},
+        {"appended", "echo header > out.txt; \"$QC\" mug.vok -o /dev/stdout >> out.txt"},
+        {"/dev/fd/1", "echo header > out.txt; \"$QC\" mug.vok -o /dev/fd/1 >> out.txt"},
+        {"/proc/self/fd/1", "echo header > out.txt; \"$QC\" mug.vok -o /proc/self/fd/1 >> out.txt"},
+        {"-", "echo header > out.txt; \"$QC\" mug.vok -o - >> out.txt"},
+        {"/dev/stderr", "echo header > out.txt; \"$QC\" mug.vok -o /dev/stderr 2>> out.txt"},
+        {"a link to /dev/stdout",
+         "ln -s /dev/stdout link.txt; echo header > out.txt; \"$QC\" mug.vok -o link.txt >> out.txt"},
+    };
+    for (const auto &[what, script] : cases) {
+        QFile::remove(path(QStringLiteral("out.txt")));
+        QFile::remove(path(QStringLiteral("link.txt")));
+        QProcess shell;
+        shell.setWorkingDirectory(dir.path());
+        shell.setEnvironment(QProcess::systemEnvironment() << QStringLiteral("QC=") + quorvanecode());
+        shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-ec"), QString::fromUtf8(script)});
+        ASSERT_TRUE(shell.waitForFinished(60000)) << what;
+        EXPECT_EQ(shell.exitCode(), 0) << what << ": " << shell.readAllStandardError().toStdString();
+
+        const QByteArray expected = "header\n" + code + (QByteArray(what) == "between two commands" ? "end\n" : "");
+        EXPECT_EQ(readbytes(path(QStringLiteral("out.txt"))), expected) << what;
+    }
+}
+
+// A descriptor that is not open is named in the message.
+TEST_F(SaveSafety, ADescriptorThatIsNotOpenIsAnError)
+{
+    const QString button = savebutton(QStringLiteral("mug.vok"), oneitemexample());
+    const Outcome result = run({button, QStringLiteral("-o"), QStringLiteral("/dev/fd/9")});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.err, QStringLiteral("quorvane-code: Could not save the file “/dev/fd/9”: Bad file descriptor.\n"));
+}
+
+} // namespace
