@@ -14,10 +14,16 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Continue returns to the program as the failed command left it; Quit ends
-// the run, with exit status 0 like every end of the program.
+// the run, with exit status 0 like every end of the program. Escape and the
+// close box put the report away as Continue does: only Quit throws away what
+// the user has not saved.
 void reporterror(const QString &text)
 {
     const FocusReturn keyboard;
+    // A popup list holds the keyboard: the key meant for the report would go
+    // to it.
+    while (QWidget *popup = QApplication::activePopupWidget())
+        popup->close();
     QWidget *over = QApplication::activeModalWidget();
     if (!over)
         over = QApplication::activeWindow();
@@ -28,6 +34,7 @@ void reporterror(const QString &text)
     continuebutton->setObjectName(u"continueButton"_s);
     quitbutton->setObjectName(u"quitButton"_s);
     box.setDefaultButton(continuebutton);
+    box.setEscapeButton(continuebutton);
     box.exec();
     if (box.clickedButton() == quitbutton)
         QCoreApplication::exit(0);

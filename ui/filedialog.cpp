@@ -3,6 +3,7 @@
 #include "focusreturn.h"
 
 #include <QDir>
+#include <QLineEdit>
 
 namespace test {
 
@@ -41,8 +42,14 @@ void FileDialog::ShowDialog()
         dialog.selectFile(m_filename);
     // QFileDialog announces the confirmed name while it is still open,
     // and closes once every receiver has returned.
-    connect(&dialog, &QFileDialog::fileSelected, this, [this](const QString &path) {
+    connect(&dialog, &QFileDialog::fileSelected, this, [this, &dialog](const QString &path) {
         m_filename = path;
+        // The name is confirmed: the dialog completes nothing more. Its
+        // completion list would come back for a file the command writes,
+        // over an error report the command shows, and take its keys.
+        const QList<QLineEdit *> fields = dialog.findChildren<QLineEdit *>();
+        for (QLineEdit *field : fields)
+            field->setCompleter(nullptr);
         Q_EMIT FileOk();
     });
     dialog.exec();

@@ -1,8 +1,22 @@
 #include "focusreturn.h"
 
+#include "windowmanager.h"
+
 #include <QApplication>
+#include <QTimer>
 
 namespace test {
+
+namespace {
+
+void handback(QWidget *window, QWidget *control)
+{
+    window->activateWindow();
+    if (control && control->window() == window)
+        control->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+} // namespace
 
 FocusReturn::FocusReturn()
     : m_window(QApplication::activeModalWidget() ? QApplication::activeModalWidget() : QApplication::activeWindow())
@@ -13,9 +27,14 @@ FocusReturn::~FocusReturn()
 {
     if (!m_window || !m_window->isVisible())
         return;
-    m_window->activateWindow();
-    if (m_control && m_control->window() == m_window)
-        m_control->setFocus(Qt::ActiveWindowFocusReason);
+    if (!windowmanagerruns()) {
+        handback(m_window, m_control);
+        return;
+    }
+    QTimer::singleShot(windowmanagertime, m_window, [window = m_window, control = m_control] {
+        if (window && window->isVisible() && !QApplication::activeWindow() && keyboardunclaimed())
+            handback(window, control);
+    });
 }
 
 } // namespace test

@@ -6,9 +6,17 @@
 namespace test {
 
 // Hands the keyboard back, when a modal dialog has closed, to the window and
-// the control that had it before the dialog opened. A desktop's window manager
-// activates the window under a closing dialog; on an X server without one,
-// nothing else does, and typed keys would go nowhere.
+// the control that had it before the dialog opened, where nothing else does
+// and typed keys would go nowhere.
+//
+// On an X server without a window manager, that is every time. Where a
+// window manager runs, it activates the window under a closing dialog itself,
+// and Qt puts the focus back on the control that had it; but when two
+// dialogs close at once (an error report, then the file dialog under it), a
+// busy window manager can lose track and give the keyboard to no window. So
+// there it only looks again a moment later, and acts only if no window has the
+// keyboard then: never over a window that another application opened
+// meanwhile, and never twice with the window manager.
 class FocusReturn
 {
 public:
@@ -16,6 +24,9 @@ public:
     ~FocusReturn();
     FocusReturn(const FocusReturn &) = delete;
     FocusReturn &operator=(const FocusReturn &) = delete;
+
+    // How long a window manager is given to hand the keyboard back.
+    static constexpr int windowmanagertime = 300;
 
 private:
     QPointer<QWidget> m_window;

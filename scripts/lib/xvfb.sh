@@ -1,25 +1,91 @@
-# Helpers for scripts that run the program in a real X window under Xvfb.
-# Source this file; it sets DISPLAY and stops Xvfb when the script exits.
+# Starting a private X server (Xvfb) the one way every script here does: the
+# server picks a free display itself and says which once it accepts clients
+# (-displayfd), so parallel runs never race for one; it keeps running when its
+# last client leaves (-noreset), so a client that only checks it is up cannot
+# end it for the next; and when anything fails, what the server itself said
+# is printed. Optionally a window manager (openbox) runs on it, as on every
+# user's desktop. Source this file.
+#
+#   start_xvfb                 sets DISPLAY and a private XDG_RUNTIME_DIR; stops
+#                              the server when the shell exits
+#   start_window_manager       starts openbox on it and waits until it manages
+#   print_xvfb_log             what the server (and the window manager) said
+#   wait_for_window TITLE      prints the id of the window with that exact title
 
 start_xvfb() {
-  local number
-  for number in $(seq 90 99); do
-    [ -e "/tmp/.X11-unix/X$number" ] || break
-  done
-  Xvfb ":$number" -screen 0 1280x800x24 -nolisten tcp &
+  XVFB_WORK=$(mktemp -d)
+  XVFB_PID=
+  WM_PID=
+  trap stop_xvfb EXIT
+  Xvfb -displayfd 3 -noreset -screen 0 1280x800x24 -nolisten tcp 3>"$XVFB_WORK/display" 2>"$XVFB_WORK/log" &
   XVFB_PID=$!
-  trap 'kill "$XVFB_PID" 2>/dev/null || true' EXIT
-  export DISPLAY=":$number"
-  for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-  echo "Xvfb did not start" >&2
+  local _
+  for _ in $(seq 200); do
+    if [ -s "$XVFB_WORK/display" ]; then
+      export DISPLAY=":$(head -1 "$XVFB_WORK/display")"
+      mkdir -m 700 "$XVFB_WORK/runtime"
+      export XDG_RUNTIME_DIR="$XVFB_WORK/runtime"
+      return 0
+    fi
+    if ! kill -0 "$XVFB_PID" 2>/dev/null; then
+      echo "Xvfb ended before it accepted clients." >&2
+      print_xvfb_log
+      return 1
+    fi
+    sleep 0.05
+  done
+  echo "Xvfb did not accept clients within 10 s." >&2
+  print_xvfb_log
   return 1
 }
 
-# Prints the id of the window with that exact title once it is shown.
+start_window_manager() {
+  openbox --sm-disable >"$XVFB_WORK/wm.log" 2>&1 &
+  WM_PID=$!
+  local _
+  # A window manager that manages the screen names itself on the root window.
+  for _ in $(seq 200); do
+    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
+      return 0
+    fi
+    if ! kill -0 "$WM_PID" 2>/dev/null; then
+      echo "openbox ended before it managed the screen." >&2
+      print_xvfb_log
+      return 1
+    fi
+    sleep 0.05
+  done
+  echo "openbox did not manage the screen within 10 s." >&2
+  print_xvfb_log
+  return 1
+}
+
+print_xvfb_log() {
+  echo "-- the X server (Xvfb) said:" >&2
+  sed 's/^/   /' "$XVFB_WORK/log" >&2
+  if [ -n "${WM_PID:-}" ]; then
+    echo "-- the window manager (openbox) said:" >&2
+    sed 's/^/   /' "$XVFB_WORK/wm.log" >&2
+  fi
+}
+
+stop_xvfb() {
+  if [ -n "${WM_PID:-}" ]; then
+    kill "$WM_PID" 2>/dev/null || true
+    wait "$WM_PID" 2>/dev/null || true
+  fi
+  if [ -n "${XVFB_PID:-}" ]; then
+    kill "$XVFB_PID" 2>/dev/null || true
+    wait "$XVFB_PID" 2>/dev/null || true
+  fi
+  [ -z "${XVFB_WORK:-}" ] || rm -rf "$XVFB_WORK"
+}
+
 wait_for_window() {
-  local window
+  local window _
   for _ in $(seq 150); do
-    window=$(xdotool search --name "^$1\$" 2>/dev/null | head -1)
+    # --classname leaves out a window manager's frame around the window.
+    window=$(xdotool search --classname --name "^$1\$" 2>/dev/null | head -1)
     if [ -n "$window" ]; then
       echo "$window"
       return 0
@@ -27,5 +93,6 @@ wait_for_window() {
     sleep 0.1
   done
   echo "no window titled '$1'" >&2
+  print_xvfb_log
   return 1
 }

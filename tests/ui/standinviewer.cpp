@@ -35,10 +35,14 @@ StandInViewer::StandInViewer(const QStringList &types)
               "{ echo \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > '"
                   + m_record.toUtf8() + ".tmp'\nmv '" + m_record.toUtf8() + ".tmp' '" + m_record.toUtf8()
                   + "'\n"
+                    // A window of its own while it runs, as a viewer has.
+                    "xmessage -title 'Stand-in viewer' -geometry +700+500 \"$1\" 2>/dev/null &\n"
+                    "window=$!\n"
                     "i=0\n"
                     "while [ ! -e '"
                   + m_release.toUtf8()
                   + "' ] && [ $i -lt 100 ]; do sleep 0.1; i=$((i+1)); done\n"
+                    "kill $window 2>/dev/null\n"
                     "touch '"
                   + m_record.toUtf8() + ".ended'\n");
     QFile::setPermissions(viewer, QFileDevice::ReadOwner | QFileDevice::ExeOwner);

@@ -9,7 +9,8 @@ namespace uitest {
 // The desktop's associations of file types with applications, for this test
 // process alone: a stand-in viewer is the one application, set up for the
 // given types and no others. It records the arguments it was given, one per line after
-// their count, and stays open, as a viewer does, until released. Must exist
+// their count, and stays open with a window of its own titled "Stand-in
+// viewer", as a viewer does, until released. Must exist
 // before anything asks the desktop about applications: the desktop's library
 // reads where the associations live only once.
 class StandInViewer

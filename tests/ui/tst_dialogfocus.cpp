@@ -3,6 +3,7 @@
 // window is active, the control that had the keyboard has it, and keys typed
 // on the X server's keyboard reach it.
 #include "fileerror.h"
+#include "focusreturn.h"
 #include "form1.h"
 #include "testfiles.h"
 #include "uitest.h"
@@ -10,6 +11,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -17,11 +19,29 @@
 
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
 
 using namespace test;
 using namespace uitest;
 using testsupport::golden;
 using testsupport::writebytes;
+
+namespace {
+
+// Counts the times a window is activated.
+class ActivationCount : public QObject
+{
+public:
+    explicit ActivationCount(QWidget *window) { window->installEventFilter(this); }
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::WindowActivate;
+        return false;
+    }
+    int count = 0;
+};
+
+} // namespace
 
 class DialogFocus : public QObject
 {
@@ -35,6 +55,8 @@ private Q_SLOTS:
     void aNameConfirmedFromTheCompletionListLeavesTheKeysWithTheWindow();
     void everyDialogCommandHandsTheKeysBack();
     void decliningToReplaceLeavesTheKeysWithTheDialog();
+    void aReportFromInsideTheDialogTakesTheFirstKey_data();
+    void aReportFromInsideTheDialogTakesTheFirstKey();
 
 private:
     template<class Control> Control *find(const char *name) const { return control<Control>(form.get(), name); }
@@ -47,6 +69,7 @@ private:
 
     std::unique_ptr<QTemporaryDir> dir;
     bool openfails = false;
+    int opened = 0;
     std::unique_ptr<Form1> form;
 };
 
@@ -54,7 +77,9 @@ void DialogFocus::init()
 {
     dir = std::make_unique<QTemporaryDir>();
     openfails = false;
+    opened = 0;
     form = std::make_unique<Form1>([this](const QString &document) {
+        ++opened;
         if (openfails)
             throw FileError(QStringLiteral("No application can open “%1”.").arg(document), document,
                             QStringLiteral("none"));
@@ -94,8 +119,13 @@ void DialogFocus::generatefromthekeyboard()
 
 QString DialogFocus::keyboardwith(QWidget *control) const
 {
-    if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == form.get(); }))
-        return QStringLiteral("the window is not active");
+    if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == form.get(); })) {
+        QProcess focus;
+        focus.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname")});
+        focus.waitForFinished();
+        return QStringLiteral("the window is not active; the X server's keyboard is with “%1”")
+            .arg(QString::fromUtf8(focus.readAllStandardOutput()).trimmed());
+    }
     if (QWidget *popup = QApplication::activePopupWidget())
         return QStringLiteral("a popup is left: %1").arg(QString::fromUtf8(popup->metaObject()->className()));
     const QWidgetList windows = QApplication::topLevelWidgets();
@@ -204,13 +234,23 @@ void DialogFocus::everyDialogCommandHandsTheKeysBack()
         {"Contents, failing", {continued}, menu(Qt::Key_H, Qt::Key_C), field},
     };
     fillrequired();
+    // The window is handed the keyboard back at most once per command (none
+    // when the dialog closed before it took the keyboard), by the window
+    // manager or by the program, never back and forth between them.
+    ActivationCount activations(form.get());
     for (const Command &command : commands) {
         openfails = QByteArray(command.name).contains("failing");
         for (const auto &answer : command.answers)
             answer();
+        activations.count = 0;
         command.start();
         const QString wrong = keyboardwith(command.control);
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(command.name), wrong)));
+        QTest::qWait(2 * FocusReturn::windowmanagertime);
+        QVERIFY2(activations.count <= 1,
+                 qPrintable(QStringLiteral("%1: the window was activated %2 times")
+                                .arg(QString::fromUtf8(command.name))
+                                .arg(activations.count)));
     }
     QVERIFY(QFileInfo::exists(path(QStringLiteral("mug.txt"))));
     QVERIFY(QFileInfo::exists(path(QStringLiteral("shop.vok"))));
@@ -239,6 +279,88 @@ void DialogFocus::decliningToReplaceLeavesTheKeysWithTheDialog()
 
     QVERIFY(keysindialog);
     QCOMPARE(testsupport::readbytes(taken), QByteArray("old"));
+}
+
+void DialogFocus::aReportFromInsideTheDialogTakesTheFirstKey_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::newRow("Generate, failing open") << 0;
+    QTest::newRow("Save into a missing folder") << 1;
+    QTest::newRow("Load of an unreadable file") << 2;
+}
+
+// A report raised while the dialog confirms a name typed with its
+// completion list at work, as a user types it, keyboard only: the first
+// Enter continues. No list is left holding the keys, the dialog is not
+// confirmed twice, and the keys are the window's again.
+void DialogFocus::aReportFromInsideTheDialogTakesTheFirstKey()
+{
+    QFETCH(int, command);
+    fillrequired();
+    openfails = true;
+    writebytes(path(QStringLiteral("garden.vok")), golden("garden-club.vok"));
+    writebytes(path(QStringLiteral("mug.vok")), "a button file");
+    // A pipe is no button file, whoever loads it.
+    QVERIFY(mkfifo(QFile::encodeName(path(QStringLiteral("pipe.vok"))).constData(), 0600) == 0);
+    const QString file = command == 0 ? path(QStringLiteral("mug.txt"))
+        : command == 1                ? path(QStringLiteral("gone/mug.vok"))
+                                      : path(QStringLiteral("pipe.vok"));
+
+    // An Enter that reached the dialog again would confirm it a second time;
+    // the question whether to replace the file just written is answered No.
+    bool askedtoreplace = false;
+    QTimer questions;
+    connect(&questions, &QTimer::timeout, this, [&askedtoreplace] {
+        auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (question && question->objectName() != QStringLiteral("errorReport") && question->isVisible()) {
+            askedtoreplace = true;
+            answer(question, false);
+        }
+    });
+    questions.start(100);
+
+    QString report;
+    QString left;
+    whenmodal<QFileDialog>([file](QFileDialog *dialog) { typefilenameandenteronx11(dialog, file); });
+    whenmodal<QMessageBox>([&report, &left](QMessageBox *box) {
+        report = box->text();
+        // As a user reads it before pressing Enter; meanwhile the dialog's
+        // list may have come back for the file just written.
+        QTest::qWait(600);
+        presskeysonx11({QStringLiteral("Return")});
+        if (!QTest::qWaitFor([box] { return !box->isVisible(); }, 3000)) {
+            QWidget *popup = QApplication::activePopupWidget();
+            left = QStringLiteral("the report took no Enter; active: %1, popup: %2")
+                       .arg(QApplication::activeWindow()
+                                ? QString::fromUtf8(QApplication::activeWindow()->metaObject()->className())
+                                : QStringLiteral("none"),
+                            popup ? QString::fromUtf8(popup->metaObject()->className()) : QStringLiteral("none"));
+            clickbutton(box, "continueButton");
+        }
+    });
+    auto *button = find<QPushButton>("button4");
+    auto *field = find<QLineEdit>("Product_ID");
+    if (command == 0) {
+        generatefromthekeyboard();
+    } else {
+        type(field, QStringLiteral("MUG-01"));
+        choosemenu(form.get(), Qt::Key_F, command == 1 ? Qt::Key_S : Qt::Key_L);
+    }
+
+    QVERIFY2(!report.isEmpty(), "no report came");
+    // Whatever the Enter did elsewhere would have come by now.
+    QTest::qWait(500);
+    questions.stop();
+    QVERIFY2(!askedtoreplace, "the Enter confirmed the dialog a second time");
+    QVERIFY2(left.isEmpty(), qPrintable(left));
+    if (QWidget *modal = QApplication::activeModalWidget()) {
+        const QString what = QString::fromUtf8(modal->metaObject()->className());
+        modal->close();
+        QFAIL(qPrintable(QStringLiteral("a %1 is still up").arg(what)));
+    }
+    QCOMPARE(opened, command == 0 ? 1 : 0);
+    const QString wrong = keyboardwith(command == 0 ? static_cast<QWidget *>(button) : field);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 QTEST_MAIN(DialogFocus)

@@ -3,17 +3,21 @@
 // for; a missing document is an error that the window reports. A stand-in
 // viewer is the desktop's one application, set up for text and help files.
 #include "fileerror.h"
+#include "focusreturn.h"
 #include "form1.h"
 #include "opendocument.h"
 #include "standinviewer.h"
 #include "testfiles.h"
 #include "uitest.h"
+#include "windowmanager.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -45,6 +49,7 @@ private Q_SLOTS:
     void aMissingDocumentIsAnError();
     void contentsOpensTheHelpFileOfTheCurrentFolder();
     void contentsWithoutAHelpFileReportsAndKeepsEveryField();
+    void theViewersNewWindowKeepsTheKeyboard();
 
 private:
     QTemporaryDir work;
@@ -119,6 +124,35 @@ void OpenDocument::contentsWithoutAHelpFileReportsAndKeepsEveryField()
     QVERIFY(form->isVisible());
     QCOMPARE(form->buttonsettings(), before);
     QCOMPARE(control<QLineEdit>(form.get(), "Product_Name")->text(), QStringLiteral("Blue Mug"));
+}
+
+// Generate opens the code in the viewer, whose window opens as the file
+// dialog closes: the window manager gives it the keyboard, and the program
+// does not take it back (nor raise its window over it).
+void OpenDocument::theViewersNewWindowKeepsTheKeyboard()
+{
+    if (!windowmanagerruns())
+        QSKIP("Without a window manager a new window gets no keyboard, so there is none to keep.");
+    type(control<QLineEdit>(form.get(), "Product_Name"), QStringLiteral("Blue Mug"));
+    type(control<QLineEdit>(form.get(), "price"), QStringLiteral("12.50"));
+    type(control<QLineEdit>(form.get(), "email"), QStringLiteral("shop-account"));
+    const QString file = work.filePath(QStringLiteral("mug.txt"));
+    whenmodal<QFileDialog>([file](QFileDialog *dialog) { typefilename(dialog, file); });
+    QTest::mouseClick(control<QPushButton>(form.get(), "button4"), Qt::LeftButton);
+
+    const auto activetitle = [] {
+        QProcess active;
+        active.start(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")});
+        active.waitForFinished();
+        return QString::fromUtf8(active.readAllStandardOutput()).trimmed();
+    };
+    QVERIFY2(QTest::qWaitFor([&activetitle] { return activetitle() == QStringLiteral("Stand-in viewer"); }, 10000),
+             qPrintable(QStringLiteral("the active window is “%1”").arg(activetitle())));
+    // Longer than the program waits before it looks whether the keyboard
+    // needs handing back.
+    QTest::qWait(3 * FocusReturn::windowmanagertime);
+    QCOMPARE(activetitle(), QStringLiteral("Stand-in viewer"));
+    QVERIFY(!QApplication::activeWindow());
 }
 
 int main(int argc, char *argv[])

@@ -4,11 +4,16 @@
 #include "testfiles.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <xcb/xcb.h>
+
 #include <csignal>
+#include <cstdlib>
+#include <functional>
 #include <sys/resource.h>
 
 using testsupport::readbytes;
@@ -20,6 +25,7 @@ class Program : public QObject
 
 private Q_SLOTS:
     void aFileSizeLimitFailsTheSaveAndTheProgramGoesOn();
+    void escapeAndTheCloseBoxPutTheReportAwayAndOnlyQuitEndsTheProgram();
 };
 
 namespace {
@@ -32,37 +38,96 @@ QByteArray xdotool(const QStringList &arguments)
     return run.readAllStandardOutput().trimmed();
 }
 
-// The id of the newest window on screen with exactly that title, once it is
-// shown. (xdotool's own search ignores letter case.)
+// Whether a window manager manages the screen: it names a window of its own
+// on the root window.
+bool windowmanager()
+{
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
+    xprop.waitForFinished(10000);
+    return xprop.readAllStandardOutput().contains("window id");
+}
+
+// The ids of the program's windows on screen with exactly that title (not a
+// window manager's frame around one). xdotool's own search ignores letter
+// case.
+QList<QByteArray> windowsnamed(const QString &title)
+{
+    QList<QByteArray> found;
+    const QList<QByteArray> ids
+        = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--classname"),
+                   QStringLiteral("--name"), u'^' + title + u'$'})
+              .split('\n');
+    for (const QByteArray &id : ids) {
+        if (!id.isEmpty() && xdotool({QStringLiteral("getwindowname"), QString::fromLatin1(id)}) == title.toUtf8())
+            found.append(id);
+    }
+    return found;
+}
+
+// The id of the newest such window, once it is shown.
 QByteArray windowtitled(const QString &title)
 {
     QByteArray found;
     const bool shown = QTest::qWaitFor(
         [&found, &title] {
-            const QList<QByteArray> ids = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                                   QStringLiteral("--name"), u'^' + title + u'$'})
-                                              .split('\n');
-            for (const QByteArray &id : ids) {
-                if (!id.isEmpty()
-                    && xdotool({QStringLiteral("getwindowname"), QString::fromLatin1(id)}) == title.toUtf8())
-                    found = id;
-            }
+            const QList<QByteArray> ids = windowsnamed(title);
+            found = ids.isEmpty() ? QByteArray() : ids.last();
             return !found.isEmpty();
         },
         60000);
     return shown ? found : QByteArray();
 }
 
-// Gives the window the keyboard, as a window manager would, and presses keys.
+bool gone(const QString &title)
+{
+    return QTest::qWaitFor([&title] { return windowsnamed(title).isEmpty(); }, 10000);
+}
+
+// Gives the window the keyboard and presses keys. The one place where the
+// two setups differ: a window manager is asked to activate the window, as a
+// click on it would; without one, the X server is told to focus it.
 bool keys(const QByteArray &window, const QStringList &pressed)
 {
-    return QProcess::execute(QStringLiteral("xdotool"),
-                             {QStringLiteral("windowfocus"), QStringLiteral("--sync"), QString::fromLatin1(window)})
+    const QString give = windowmanager() ? QStringLiteral("windowactivate") : QStringLiteral("windowfocus");
+    return QProcess::execute(QStringLiteral("xdotool"), {give, QStringLiteral("--sync"), QString::fromLatin1(window)})
         == 0
         && QProcess::execute(QStringLiteral("xdotool"),
                              QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")}
                                  + pressed)
         == 0;
+}
+
+// What a window's close box does: a window manager's close key (openbox's
+// Alt+F4), or where none runs, the request the close box would send, the
+// ICCCM's WM_DELETE_WINDOW message.
+bool closebox(const QByteArray &window)
+{
+    if (windowmanager())
+        return keys(window, {QStringLiteral("alt+F4")});
+    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(connection)) {
+        xcb_disconnect(connection);
+        return false;
+    }
+    const auto atom = [connection](const char *name) {
+        xcb_intern_atom_reply_t *reply
+            = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name), nullptr);
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(reply);
+        return found;
+    };
+    xcb_client_message_event_t message = {};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = xcb_window_t(window.toULong());
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
+    xcb_flush(connection);
+    xcb_disconnect(connection);
+    return true;
 }
 
 bool type(const QString &text)
@@ -120,6 +185,55 @@ void Program::aFileSizeLimitFailsTheSaveAndTheProgramGoesOn()
     QCOMPARE(program.exitCode(), 0);
     QCOMPARE(readbytes(file), QByteArray("earlier"));
     QCOMPARE(testsupport::entries(dir.path()), QStringList{QStringLiteral("shop.vok")});
+}
+
+// The error report of Help > Contents without a help file: Escape and the
+// close box put it away and the program goes on with everything typed (a save
+// afterwards holds it); only Quit ends the program, with status 0.
+void Program::escapeAndTheCloseBoxPutTheReportAwayAndOnlyQuitEndsTheProgram()
+{
+    QTemporaryDir dir;
+    const QString file = dir.filePath(QStringLiteral("shop.vok"));
+    QProcess program;
+    program.setWorkingDirectory(dir.path());
+    program.start(QStringLiteral(QUORVANE), {});
+    QVERIFY(program.waitForStarted());
+    const QByteArray window = windowtitled(QStringLiteral("Quorvane Version 2.0"));
+    QVERIFY(!window.isEmpty());
+    // From the type of button, Tab reaches the product's name.
+    QVERIFY(keys(window, {QStringLiteral("Tab")}));
+    QVERIFY(type(QStringLiteral("Blue Mug")));
+
+    const std::pair<const char *, std::function<bool(const QByteArray &)>> aways[] = {
+        {"Escape", [](const QByteArray &report) { return keys(report, {QStringLiteral("Escape")}); }},
+        {"the close box", closebox},
+    };
+    for (const auto &[what, away] : aways) {
+        QVERIFY(keys(window, {QStringLiteral("alt+h"), QStringLiteral("c")}));
+        const QByteArray report = windowtitled(QStringLiteral("Quorvane"));
+        QVERIFY2(!report.isEmpty(), what);
+        QVERIFY2(away(report), what);
+        QVERIFY2(gone(QStringLiteral("Quorvane")), what);
+        QTest::qWait(300);
+        QVERIFY2(program.state() == QProcess::Running, what);
+    }
+
+    QVERIFY(keys(window, {QStringLiteral("alt+f"), QStringLiteral("s")}));
+    const QByteArray dialog = windowtitled(QStringLiteral("Save As"));
+    QVERIFY(!dialog.isEmpty());
+    QVERIFY(keys(dialog, {QStringLiteral("ctrl+a")}));
+    QVERIFY(type(file));
+    QVERIFY(keys(dialog, {QStringLiteral("Return")}));
+    QVERIFY(QTest::qWaitFor([&file] { return QFileInfo::exists(file); }, 10000));
+    QVERIFY(readbytes(file).startsWith("Blue Mug\r\n"));
+
+    QVERIFY(keys(window, {QStringLiteral("alt+h"), QStringLiteral("c")}));
+    const QByteArray report = windowtitled(QStringLiteral("Quorvane"));
+    QVERIFY(!report.isEmpty());
+    QVERIFY(keys(report, {QStringLiteral("alt+q")}));
+    QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
 }
 
 QTEST_GUILESS_MAIN(Program)

@@ -1,5 +1,7 @@
 #include "uitest.h"
 
+#include "windowmanager.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QCompleter>
@@ -49,7 +51,10 @@ bool showactive(QWidget *window)
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         return false;
-    window->activateWindow();
+    // The one place where the two setups differ: a window manager gives a
+    // window that opens the keyboard; on a bare X server the test does.
+    if (!test::windowmanagerruns())
+        window->activateWindow();
     return QTest::qWaitForWindowActive(window);
 }
 
@@ -96,9 +101,8 @@ void pickwithmouse(QComboBox *combobox, const QString &item)
 
 void choosemenu(QWidget *window, Qt::Key menu, Qt::Key item)
 {
-    // Access keys reach only the active window; a dialog that just closed
-    // may not have handed activation back yet.
-    window->activateWindow();
+    // Access keys reach only the active window, which the program (or the
+    // window manager) hands back after every dialog: the test does not.
     if (!QTest::qWaitForWindowActive(window))
         qFatal("the window did not become active");
     // A menu opened in the moment a dialog hands the activation back can be
@@ -155,7 +159,9 @@ QLineEdit *typeintonamefield(QFileDialog *dialog, const QString &name, bool comp
         qFatal("the file dialog has no name field with what the test needs");
     if (!completion)
         edit->setCompleter(nullptr);
-    dialog->activateWindow();
+    // A dialog that opens, as a window that opens (see showactive).
+    if (!test::windowmanagerruns())
+        dialog->activateWindow();
     if (!QTest::qWaitFor([edit] { return edit->hasFocus(); }))
         qFatal("the file dialog's name field did not get the keyboard");
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
@@ -186,6 +192,12 @@ void typefilenamewithcompletion(QFileDialog *dialog, const QString &name)
     QAbstractItemView *list = typeintonamefield(dialog, name, true)->completer()->popup();
     if (!QTest::qWaitFor([list] { return list->isVisible(); }, 5000))
         qFatal("the name's completion list did not open");
+    presskeysonx11({QStringLiteral("Return")});
+}
+
+void typefilenameandenteronx11(QFileDialog *dialog, const QString &name)
+{
+    typeintonamefield(dialog, name, true);
     presskeysonx11({QStringLiteral("Return")});
 }
 

@@ -24,9 +24,9 @@ template<class Control> Control *control(const QWidget *window, const char *name
     return found;
 }
 
-// Shows a new top-level window and gives it the keyboard, as the desktop
-// does for a window that opens; false when it never becomes active. No window
-// manager runs on the test's X server to do it.
+// Shows a new top-level window and waits until it has the keyboard; false
+// when it never becomes active. A window manager gives it the keyboard; on an
+// X server without one, this does, as nothing else would.
 bool showactive(QWidget *window);
 
 // Clicks into the field, selects what it holds and types `text`.
@@ -40,7 +40,7 @@ void pick(QComboBox *combobox, const QString &item);
 void pickwithmouse(QComboBox *combobox, const QString &item);
 
 // Opens a menu of the window's menu bar with Alt and its access key, then
-// chooses an item by its access key.
+// chooses an item by its access key. The window must have the keyboard.
 void choosemenu(QWidget *window, Qt::Key menu, Qt::Key item);
 
 // Runs `answer` on the next modal dialog of type Dialog once it is open (the
@@ -65,6 +65,10 @@ void typefilenameandaccept(QFileDialog *dialog, const QString &name);
 // the name's completion list at work, waits for the list to offer its match,
 // and presses Enter on the X server's keyboard while the list is up.
 void typefilenamewithcompletion(QFileDialog *dialog, const QString &name);
+// In an open file dialog: types the name (or a full path) key by key with
+// the name's completion list at work, as a user does, and presses Enter on
+// the X server's keyboard at once, whether or not the list is up.
+void typefilenameandenteronx11(QFileDialog *dialog, const QString &name);
 // Keys on the X server's own keyboard, which go wherever the server sends
 // them: to the focused window, or to a window that holds the keyboard grab.
 void presskeysonx11(const QStringList &keys);
