@@ -1,5 +1,7 @@
 #include "options.h"
 
+#include "productversion.h"
+
 #include <QCommandLineParser>
 
 namespace test {
@@ -8,26 +10,34 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString description = uR"(Writes the button code of Quorvane button files, one at a time or in batches.
+// The other forms of the command, below Qt's usage line.
+const QString otherforms = uR"(
+  or:  quorvane-code --batch PRODUCTS.csv --template BUTTON.vok --out-dir DIR
+  or:  quorvane-code --check BUTTON.vok
+  or:  quorvane-code --check --batch PRODUCTS.csv --template BUTTON.vok)"_s;
 
-  quorvane-code BUTTON.vok [-o OUT] [--stop TEXT]
-      The bytes that Generate Button writes after loading BUTTON.vok.
-  quorvane-code --batch PRODUCTS.csv --template BUTTON.vok --out-dir DIR
-      One button code file per row of PRODUCTS.csv. Its header row names the
-      fields that the rows set (the names of the button settings, and type:
-      one, cart or sub); every other field comes from the template.
-  quorvane-code --check BUTTON.vok
-  quorvane-code --check --batch PRODUCTS.csv --template BUTTON.vok
-      Lists what would make a broken button, and writes nothing.
+const QString description = uR"(Writes the button code of Quorvane button files: for one button, the bytes
+that Generate Button writes after loading BUTTON.vok; with --batch, one button
+code file per row of PRODUCTS.csv, whose header row names the fields that the
+rows set (the names of the button settings, and type: one, cart or sub), every
+other field coming from the template. With --check, it lists what would make a
+broken button, and writes nothing.
 
 A button file is read up to 1 MiB before the end of its line 27; a CSV row
 may hold up to 1 MiB and 1024 fields. A batch writes only inside DIR, in
 groups made durable by one sync each; a link there is replaced, never
 followed.
 
-Exit status: 0 when everything was written (or nothing was found), 1 when a
-check found something or a row was skipped, 2 for usage or file errors, or
-when a batch stopped because no row could be written.)"_s;
+Exit status:
+  0  everything was written (or nothing was found)
+  1  a check found something, or a row was skipped
+  2  usage or file errors, or a batch that stopped)"_s;
+
+// As GNU tools say it, which is also what help2man reads for the manual page.
+const QString versiontext = uR"(quorvane-code (Quorvane) %1
+Copyright (C) 2026 The Quorvane developers.
+License: MIT <https://opensource.org/license/mit>.
+)"_s.arg(productversion);
 
 OptionsAnswer usage(const QString &problem)
 {
@@ -42,6 +52,7 @@ std::variant<Options, OptionsAnswer> parseoptions(const QStringList &arguments)
     parser.setApplicationDescription(description);
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption help({u"h"_s, u"help"_s}, u"Show this help."_s);
+    const QCommandLineOption version({u"v"_s, u"version"_s}, u"Show the version."_s);
     const QCommandLineOption output({u"o"_s, u"output"_s},
                                     u"Write the button code to OUT, not to standard output (- is standard output)."_s,
                                     u"OUT"_s);
@@ -55,7 +66,7 @@ std::variant<Options, OptionsAnswer> parseoptions(const QStringList &arguments)
     const QCommandLineOption namecolumn(u"name-column"_s,
                                         u"The column that names a batch's files (default: Product_ID)."_s, u"COLUMN"_s);
     const QCommandLineOption check(u"check"_s, u"List what would make a broken button; write nothing."_s);
-    parser.addOptions({help, output, stop, batch, buttontemplate, outdir, namecolumn, check});
+    parser.addOptions({help, version, output, stop, batch, buttontemplate, outdir, namecolumn, check});
     parser.addPositionalArgument(u"BUTTON.vok"_s, u"The button file of a single button."_s);
 
     // The help names the program as it is installed, wherever it was started from.
@@ -67,9 +78,11 @@ std::variant<Options, OptionsAnswer> parseoptions(const QStringList &arguments)
     if (parser.isSet(help)) {
         // Qt names the program by the path it was started with.
         QString text = parser.helpText();
-        text.replace(0, text.indexOf(u'\n'), u"Usage: quorvane-code [options] BUTTON.vok"_s);
+        text.replace(0, text.indexOf(u'\n'), u"Usage: quorvane-code [options] BUTTON.vok"_s + otherforms);
         return OptionsAnswer{0, text};
     }
+    if (parser.isSet(version))
+        return OptionsAnswer{0, versiontext};
 
     Options options;
     options.check = parser.isSet(check);

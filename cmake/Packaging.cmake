@@ -7,13 +7,16 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME quorvane)
 set(CPACK_PACKAGE_VENDOR "The Quorvane developers")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Payment buttons for a web shop: define them, generate their button code")
-set(CPACK_PACKAGE_DESCRIPTION "Quorvane defines payment buttons (one item, shopping cart or subscription with up to
-two trial periods) and writes their button code files. quorvane-code does the same from the command line, in
-batches from a CSV file.")
+# Debian shows each line as it stands: at most 80 characters.
+set(CPACK_PACKAGE_DESCRIPTION "Quorvane defines payment buttons for a web shop (one item, shopping cart or
+subscription with up to two trial periods) and writes their button code files.
+quorvane-code does the same from the command line, in batches from a CSV file.")
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Quorvane developers <quorvane@localhost>")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUORVANE_MAINTAINER}")
+# The package holds the programs stripped; their symbols stay in the build.
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, shared-mime-info, fonts-liberation")

@@ -20,6 +20,12 @@ namespace {
 
 const QByteArray ownprefix = ".quorvane-batch-";
 const QByteArray markname = "owner";
+// A file of the writer's own under a name that file systems fold in each of
+// their ways ("probe-ﬁ-Å"), and the name in each of those ways: the letter
+// case turned, the ligature as two letters, the Å decomposed.
+const QByteArray probename = "probe-\xEF\xAC\x81-\xC3\x85";
+const QByteArray foldedprobenames[]
+    = {"PROBE-\xEF\xAC\x81-\xC3\x85", "probe-fi-\xC3\x85", "probe-\xEF\xAC\x81-A\xCC\x8A"};
 // What the mark of a writer's folder holds: proof that the folder is one.
 const QByteArray signature = "quorvane-code batch writer\n";
 
@@ -133,17 +139,39 @@ BatchWriter::BatchWriter(const QString &folder, BatchLimits limits)
     removeleftovers();
     makeownfolder();
     m_names = std::make_unique<OwnNames>(m_own.get());
+    probenames();
+}
 
+// How the folder's file system compares names, tried on the writer's own
+// folder and a file in it.
+void BatchWriter::probenames()
+{
     struct stat own = {};
     struct stat swapped = {};
     if (::fstat(m_own.get(), &own) != 0)
-        failfile(u"Could not write into the folder"_s, folder, reasonfor(errno));
+        failfile(u"Could not write into the folder"_s, m_path, reasonfor(errno));
     m_device = own.st_dev;
     m_began = std::min(own.st_ctim, own.st_mtim, [](const timespec &a, const timespec &b) { return !atorafter(a, b); });
     // The writer's own folder under its name in the other letter case: the
     // same folder where the file system does not tell case apart.
     m_foldscase = ::fstatat(m_folder.get(), swappedcase(m_ownname).constData(), &swapped, AT_SYMLINK_NOFOLLOW) == 0
         && swapped.st_dev == own.st_dev && swapped.st_ino == own.st_ino;
+
+    // Whether any two different names are one file here. A file system that
+    // refuses the probe's name has rules of its own, and is taken to fold.
+    m_foldsnames = true;
+    const Descriptor probe(::openat(m_own.get(), probename.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600));
+    struct stat probed = {};
+    if (!probe.valid() || ::fstat(probe.get(), &probed) != 0)
+        return;
+    m_foldsnames = m_foldscase;
+    for (const QByteArray &folded : foldedprobenames) {
+        struct stat other = {};
+        if (::fstatat(m_own.get(), folded.constData(), &other, AT_SYMLINK_NOFOLLOW) == 0
+            && other.st_ino == probed.st_ino)
+            m_foldsnames = true;
+    }
+    ::unlinkat(m_own.get(), probename.constData(), 0);
 }
 
 BatchWriter::~BatchWriter()
@@ -190,7 +218,7 @@ void BatchWriter::removeleftovers()
             return; // a writer that runs
         eachentry(own.get(), QByteArray(), [this, &own](const QByteArray &entry) {
             struct stat status = {};
-            if (istemporaryname(entry.constData())
+            if ((istemporaryname(entry.constData()) || entry == probename)
                 && ::fstatat(own.get(), entry.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode)
                 && ::unlinkat(own.get(), entry.constData(), 0) == 0)
                 ++m_removed;
@@ -263,10 +291,12 @@ std::optional<QString> BatchWriter::add(const QString &name, const QByteArray &b
     Entry &added = m_group.back();
     if (const int error = writeall(added.file.fd(), bytes.constData(), bytes.size()))
         stop(native, tag, error);
-    struct stat status = {};
-    if (::fstat(added.file.fd(), &status) != 0)
-        stop(native, tag, errno);
-    added.inode = status.st_ino;
+    if (m_foldsnames) {
+        struct stat status = {};
+        if (::fstat(added.file.fd(), &status) != 0)
+            stop(native, tag, errno);
+        added.inode = status.st_ino;
+    }
     // A named file need not stay open: its name finds it again.
     if (!added.file.temporaryname().isEmpty()) {
         if (const int error = added.file.close())
@@ -283,9 +313,11 @@ bool BatchWriter::full() const
 
 int BatchWriter::placedtag(const struct stat &existing) const
 {
-    // Every file the writer placed was touched after it began; a file that
-    // was not cannot be one of them, and needs no search.
-    if (existing.st_dev != m_device || (!atorafter(existing.st_ctim, m_began) && !atorafter(existing.st_mtim, m_began)))
+    // Where different names are different files, no other name leads to a
+    // file the writer placed. Every file it placed was touched after it
+    // began; a file that was not cannot be one of them, and needs no search.
+    if (!m_foldsnames || existing.st_dev != m_device
+        || (!atorafter(existing.st_ctim, m_began) && !atorafter(existing.st_mtim, m_began)))
         return 0;
     for (size_t i = 0; i < m_placedinodes.size(); ++i) {
         if (m_placedinodes[i] == existing.st_ino)
@@ -315,7 +347,8 @@ std::optional<BatchWriter::Refused> BatchWriter::replace(Entry &entry)
             return refusal(u"the folder's file system takes its name for the name of another file"_s, sametag);
         if (::faccessat(m_folder.get(), entry.name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
             return refusal(reasonfor(errno));
-        entry.file.keepownership(existing);
+        if (const int error = entry.file.keepownership(existing))
+            stop(entry.name, entry.tag, error);
     }
     if (const int error = entry.file.replace(m_folder.get(), entry.name)) {
         if (!refusesonefile(error))
@@ -352,8 +385,10 @@ void BatchWriter::flush(const RefusedFile &refused)
             refused(*refusal);
         } else {
             ++m_written;
-            m_placedinodes.push_back(entry.inode);
-            m_placedtags.push_back(entry.tag);
+            if (m_foldsnames) {
+                m_placedinodes.push_back(entry.inode);
+                m_placedtags.push_back(entry.tag);
+            }
         }
         m_group.pop_front();
     }

@@ -11,7 +11,6 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 namespace test {
 
@@ -120,6 +119,7 @@ private:
 
     void removeleftovers();
     void makeownfolder();
+    void probenames();
     void removeownfolder();
     // Puts one file of the group in place; why it cannot be, or nothing.
     std::optional<Refused> place(Entry &entry);
@@ -141,13 +141,14 @@ private:
     qsizetype m_written = 0;
     int m_removed = 0;
     bool m_foldscase = false;
-    // What the writer put in place: its files' identities and tags, and the
-    // folder's own time when it began, which every one of them is touched at
-    // or after.
+    // Where the file system takes different names for one, what the writer
+    // put in place: its files' identities and tags, and the folder's own time
+    // when it began, which every one of them is touched at or after.
+    bool m_foldsnames = false;
     dev_t m_device = 0;
     struct timespec m_began = {};
-    std::vector<ino_t> m_placedinodes;
-    std::vector<int> m_placedtags;
+    std::deque<ino_t> m_placedinodes;
+    std::deque<int> m_placedtags;
 };
 
 } // namespace test

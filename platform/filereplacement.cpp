@@ -73,20 +73,23 @@ int NewFile::close()
     return m_file.close();
 }
 
-void NewFile::keepownership(const struct stat &replaced)
+int NewFile::keepownership(const struct stat &replaced)
 {
     const mode_t mode = replaced.st_mode & 07777;
     // Only the owner's own files can keep their owner; the rest is the
     // user's, as any file the user makes.
     if (m_file.valid()) {
-        ::fchmod(m_file.get(), mode);
+        if (::fchmod(m_file.get(), mode) != 0)
+            return errno;
         if (::fchown(m_file.get(), replaced.st_uid, replaced.st_gid) != 0) { }
     } else if (!m_temporary.isEmpty()) {
-        ::fchmodat(m_names->folder(), m_temporary.constData(), mode, 0);
+        if (::fchmodat(m_names->folder(), m_temporary.constData(), mode, 0) != 0)
+            return errno;
         if (::fchownat(m_names->folder(), m_temporary.constData(), replaced.st_uid, replaced.st_gid,
                        AT_SYMLINK_NOFOLLOW)
             != 0) { }
     }
+    return 0;
 }
 
 int NewFile::takefreename(int folder, const QByteArray &name)

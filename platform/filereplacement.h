@@ -67,8 +67,9 @@ public:
     int close();
 
     // Gives it the permissions and, where allowed, the owner of the file it
-    // is to replace.
-    void keepownership(const struct stat &replaced);
+    // is to replace. 0, or the error number of the permissions that could not
+    // be given.
+    int keepownership(const struct stat &replaced);
     // Takes the name in `folder` if nothing has it yet. 0, EEXIST when
     // something has it, or another error number.
     int takefreename(int folder, const QByteArray &name);

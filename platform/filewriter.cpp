@@ -156,8 +156,10 @@ void writeatomically(const QString &shown, const QByteArray &target, const QByte
     NewFile file;
     if (const int error = file.create(folder.get(), names))
         fail(shown, error);
-    if (existing)
-        file.keepownership(*existing);
+    if (existing) {
+        if (const int error = file.keepownership(*existing))
+            fail(shown, error);
+    }
     if (const int error = writeall(file.fd(), bytes.constData(), bytes.size()))
         fail(shown, error);
     if (::fdatasync(file.fd()) != 0)

@@ -1,6 +1,7 @@
 #include "about.h"
 
 #include "controlbuilder.h"
+#include "productversion.h"
 #include "toolkitfont.h"
 
 #include <QLabel>
@@ -31,7 +32,7 @@ void about::InitializeComponent()
     QPalette maroon = label1->palette();
     maroon.setColor(QPalette::WindowText, QColor(128, 0, 0));
     label1->setPalette(maroon);
-    label2 = build.label(this, u"label2"_s, u"Version 2.0"_s, {120, 56, 100, 23});
+    label2 = build.label(this, u"label2"_s, u"Version %1"_s.arg(productversion), {120, 56, 100, 23});
     label4 = build.label(this, u"label4"_s, u"Copyright © 2026 The Quorvane developers. MIT License."_s,
                          {8, 168, 336, 16});
 

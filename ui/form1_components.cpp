@@ -5,6 +5,7 @@
 #include "controlbuilder.h"
 #include "errorreport.h"
 #include "filedialog.h"
+#include "productversion.h"
 #include "toolkitfont.h"
 
 #include <QApplication>
@@ -54,7 +55,7 @@ private:
 void Form1::InitializeComponent()
 {
     setObjectName(u"Form1"_s);
-    setWindowTitle(u"Quorvane Version 2.0"_s);
+    setWindowTitle(u"Quorvane Version %1"_s.arg(productversion));
     setFont(toolkitfont());
 
     createsections();

@@ -6,8 +6,10 @@
 # is printed. Optionally a window manager (openbox) runs on it, as on every
 # user's desktop. Source this file.
 #
-#   start_xvfb                 sets DISPLAY and a private XDG_RUNTIME_DIR; stops
-#                              the server when the shell exits
+#   start_xvfb                 sets DISPLAY and a private XDG_RUNTIME_DIR; when
+#                              the shell exits, stops the server, and if it
+#                              exits with a failure, prints what the server
+#                              said and the logs named in XVFB_LOGS
 #   start_window_manager       starts openbox on it and waits until it manages
 #   print_xvfb_log             what the server (and the window manager) said
 #   wait_for_window TITLE      prints the id of the window with that exact title
@@ -16,7 +18,8 @@ start_xvfb() {
   XVFB_WORK=$(mktemp -d)
   XVFB_PID=
   WM_PID=
-  trap stop_xvfb EXIT
+  XVFB_LOGS=()
+  trap 'xvfb_exit $?' EXIT
   Xvfb -displayfd 3 -noreset -screen 0 1280x800x24 -nolisten tcp 3>"$XVFB_WORK/display" 2>"$XVFB_WORK/log" &
   XVFB_PID=$!
   local _
@@ -67,6 +70,18 @@ print_xvfb_log() {
     echo "-- the window manager (openbox) said:" >&2
     sed 's/^/   /' "$XVFB_WORK/wm.log" >&2
   fi
+}
+
+xvfb_exit() {
+  if [ "$1" -ne 0 ]; then
+    print_xvfb_log
+    local log
+    for log in "${XVFB_LOGS[@]}"; do
+      echo "-- $log:" >&2
+      sed 's/^/   /' "$log" >&2
+    done
+  fi
+  stop_xvfb
 }
 
 stop_xvfb() {

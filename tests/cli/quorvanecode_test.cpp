@@ -2,6 +2,7 @@
 // messages and its exit status.
 #include "buttonfile.h"
 #include "examples.h"
+#include "productversion.h"
 #include "programfixture.h"
 #include "qtprinters.h"
 #include "testfiles.h"
@@ -23,6 +24,18 @@ using QuorvaneCode = ProgramTest;
 using testsupport::cartexample;
 using testsupport::oneitemexample;
 using testsupport::subscriptionexample;
+
+// The version the window's About shows, as command-line tools say it.
+TEST_F(QuorvaneCode, SaysItsVersion)
+{
+    for (const char *option : {"--version", "-v"}) {
+        const Outcome result = run({QString::fromUtf8(option)});
+        EXPECT_EQ(result.status, 0) << option;
+        EXPECT_TRUE(result.out.startsWith("quorvane-code (Quorvane) " + productversion.toUtf8() + '\n'))
+            << option << ": " << result.out.toStdString();
+        EXPECT_TRUE(result.err.isEmpty()) << option;
+    }
+}
 
 TEST_F(QuorvaneCode, WritesTheExamplesFromButtonFiles)
 {
