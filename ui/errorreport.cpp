@@ -20,10 +20,6 @@ namespace {
 void reporterror(const QString &text)
 {
     const FocusReturn keyboard;
-    // A popup list holds the keyboard: the key meant for the report would go
-    // to it.
-    while (QWidget *popup = QApplication::activePopupWidget())
-        popup->close();
     QWidget *over = QApplication::activeModalWidget();
     if (!over)
         over = QApplication::activeWindow();

@@ -32,7 +32,10 @@ FocusReturn::~FocusReturn()
         return;
     }
     QTimer::singleShot(windowmanagertime, m_window, [window = m_window, control = m_control] {
-        if (window && window->isVisible() && !QApplication::activeWindow() && keyboardunclaimed())
+        // Not to a window that a dialog opened since then stands over.
+        const QWidget *modal = QApplication::activeModalWidget();
+        if (window && window->isVisible() && (!modal || modal == window) && !QApplication::activeWindow()
+            && keyboardunclaimed())
             handback(window, control);
     });
 }

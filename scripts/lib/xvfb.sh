@@ -22,43 +22,38 @@ start_xvfb() {
   trap 'xvfb_exit $?' EXIT
   Xvfb -displayfd 3 -noreset -screen 0 1280x800x24 -nolisten tcp 3>"$XVFB_WORK/display" 2>"$XVFB_WORK/log" &
   XVFB_PID=$!
-  local _
-  for _ in $(seq 200); do
-    if [ -s "$XVFB_WORK/display" ]; then
-      export DISPLAY=":$(head -1 "$XVFB_WORK/display")"
-      mkdir -m 700 "$XVFB_WORK/runtime"
-      export XDG_RUNTIME_DIR="$XVFB_WORK/runtime"
-      return 0
-    fi
-    if ! kill -0 "$XVFB_PID" 2>/dev/null; then
-      echo "Xvfb ended before it accepted clients." >&2
-      print_xvfb_log
-      return 1
-    fi
-    sleep 0.05
-  done
-  echo "Xvfb did not accept clients within 10 s." >&2
-  print_xvfb_log
-  return 1
+  wait_while_running Xvfb "$XVFB_PID" test -s "$XVFB_WORK/display" || return 1
+  export DISPLAY=":$(head -1 "$XVFB_WORK/display")"
+  mkdir -m 700 "$XVFB_WORK/runtime"
+  export XDG_RUNTIME_DIR="$XVFB_WORK/runtime"
 }
 
 start_window_manager() {
   openbox --sm-disable >"$XVFB_WORK/wm.log" 2>&1 &
   WM_PID=$!
-  local _
-  # A window manager that manages the screen names itself on the root window.
+  wait_while_running openbox "$WM_PID" window_manager_runs
+}
+
+# A window manager that manages the screen names itself on the root window.
+window_manager_runs() {
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
+}
+
+# Waits up to 10 s until the command succeeds, while the process PID (of the
+# server NAME) runs; otherwise says what happened and prints the logs.
+wait_while_running() {
+  local name=$1 pid=$2 _
+  shift 2
   for _ in $(seq 200); do
-    if xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; then
-      return 0
-    fi
-    if ! kill -0 "$WM_PID" 2>/dev/null; then
-      echo "openbox ended before it managed the screen." >&2
+    "$@" && return 0
+    if ! kill -0 "$pid" 2>/dev/null; then
+      echo "$name ended before it was ready." >&2
       print_xvfb_log
       return 1
     fi
     sleep 0.05
   done
-  echo "openbox did not manage the screen within 10 s." >&2
+  echo "$name was not ready within 10 s." >&2
   print_xvfb_log
   return 1
 }

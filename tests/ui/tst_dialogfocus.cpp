@@ -55,6 +55,7 @@ private Q_SLOTS:
     void aNameConfirmedFromTheCompletionListLeavesTheKeysWithTheWindow();
     void everyDialogCommandHandsTheKeysBack();
     void decliningToReplaceLeavesTheKeysWithTheDialog();
+    void theQuestionWhetherToReplaceTakesTheFirstKey();
     void aReportFromInsideTheDialogTakesTheFirstKey_data();
     void aReportFromInsideTheDialogTakesTheFirstKey();
 
@@ -111,7 +112,7 @@ void DialogFocus::generatefromthekeyboard()
     bool clicked = false;
     const QMetaObject::Connection done = connect(button, &QPushButton::clicked, this, [&clicked] { clicked = true; });
     presskeysonx11({QStringLiteral("space")});
-    const bool ran = QTest::qWaitFor([&clicked] { return clicked; });
+    const bool ran = QTest::qWaitFor([&clicked] { return clicked; }, patience);
     disconnect(done);
     if (!ran)
         qFatal("the Generate button did not take Space");
@@ -119,7 +120,7 @@ void DialogFocus::generatefromthekeyboard()
 
 QString DialogFocus::keyboardwith(QWidget *control) const
 {
-    if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == form.get(); })) {
+    if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == form.get(); }, patience)) {
         QProcess focus;
         focus.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname")});
         focus.waitForFinished();
@@ -142,11 +143,11 @@ QString DialogFocus::keyboardwith(QWidget *control) const
         QString expected = field->text();
         expected.insert(field->cursorPosition(), QStringLiteral("xy"));
         typeonx11(QStringLiteral("xy"));
-        if (!QTest::qWaitFor([field, expected] { return field->text() == expected; }))
+        if (!QTest::qWaitFor([field, expected] { return field->text() == expected; }, patience))
             return QStringLiteral("typed keys did not arrive: the field holds “%1”").arg(field->text());
     } else {
         presskeysonx11({QStringLiteral("Tab")});
-        if (!QTest::qWaitFor([control] { return QApplication::focusWidget() != control; }))
+        if (!QTest::qWaitFor([control] { return QApplication::focusWidget() != control; }, patience))
             return QStringLiteral("Tab did not move on from %1").arg(control->objectName());
     }
     return {};
@@ -267,10 +268,13 @@ void DialogFocus::decliningToReplaceLeavesTheKeysWithTheDialog()
         answer(question, false);
         QTimer::singleShot(0, [&keysindialog] {
             auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            keysindialog = dialog && QTest::qWaitFor([dialog] {
-                               return QApplication::activeWindow() == dialog && QApplication::focusWidget()
-                                   && QApplication::focusWidget()->objectName() == QStringLiteral("fileNameEdit");
-                           });
+            keysindialog = dialog
+                && QTest::qWaitFor(
+                               [dialog] {
+                                   return QApplication::activeWindow() == dialog && QApplication::focusWidget()
+                                       && QApplication::focusWidget()->objectName() == QStringLiteral("fileNameEdit");
+                               },
+                               patience);
             if (dialog)
                 cancel(dialog);
         });
@@ -279,6 +283,38 @@ void DialogFocus::decliningToReplaceLeavesTheKeysWithTheDialog()
 
     QVERIFY(keysindialog);
     QCOMPARE(testsupport::readbytes(taken), QByteArray("old"));
+}
+
+// A name confirmed from the completion list, onto a file that exists: the
+// question whether to replace it has the keys, and Alt+Y answers it.
+void DialogFocus::theQuestionWhetherToReplaceTakesTheFirstKey()
+{
+    const QString file = path(QStringLiteral("shop.vok"));
+    writebytes(file, "old");
+    auto *field = find<QLineEdit>("Product_ID");
+    type(field, QStringLiteral("MUG-01"));
+    QString left;
+    whenmodal<QFileDialog>([file](QFileDialog *dialog) { typefilenamewithcompletion(dialog, file); });
+    whenmodal<QMessageBox>([&left](QMessageBox *question) {
+        // As a user reads the question before answering.
+        QTest::qWait(600);
+        presskeysonx11({QStringLiteral("alt+y")});
+        if (!QTest::qWaitFor([question] { return !question->isVisible(); }, patience)) {
+            QWidget *popup = QApplication::activePopupWidget();
+            left = QStringLiteral("the question took no key; active: %1, popup: %2")
+                       .arg(QApplication::activeWindow()
+                                ? QString::fromUtf8(QApplication::activeWindow()->metaObject()->className())
+                                : QStringLiteral("none"),
+                            popup ? QString::fromUtf8(popup->metaObject()->className()) : QStringLiteral("none"));
+            answer(question, true);
+        }
+    });
+    choosemenu(form.get(), Qt::Key_F, Qt::Key_S);
+
+    QVERIFY2(left.isEmpty(), qPrintable(left));
+    QVERIFY(testsupport::readbytes(file).startsWith("\r\nMUG-01\r\n"));
+    const QString wrong = keyboardwith(field);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
 void DialogFocus::aReportFromInsideTheDialogTakesTheFirstKey_data()
@@ -328,7 +364,7 @@ void DialogFocus::aReportFromInsideTheDialogTakesTheFirstKey()
         // list may have come back for the file just written.
         QTest::qWait(600);
         presskeysonx11({QStringLiteral("Return")});
-        if (!QTest::qWaitFor([box] { return !box->isVisible(); }, 3000)) {
+        if (!QTest::qWaitFor([box] { return !box->isVisible(); }, patience)) {
             QWidget *popup = QApplication::activePopupWidget();
             left = QStringLiteral("the report took no Enter; active: %1, popup: %2")
                        .arg(QApplication::activeWindow()

@@ -84,6 +84,12 @@ bool gone(const QString &title)
     return QTest::qWaitFor([&title] { return windowsnamed(title).isEmpty(); }, 10000);
 }
 
+// Where the keyboard is, for a message when a step fails.
+QString keyboard()
+{
+    return QString::fromUtf8(xdotool({QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")}));
+}
+
 // Gives the window the keyboard and presses keys. The one place where the
 // two setups differ: a window manager is asked to activate the window, as a
 // click on it would; without one, the X server is told to focus it.
@@ -125,7 +131,9 @@ bool closebox(const QByteArray &window)
     message.data.data32[0] = atom("WM_DELETE_WINDOW");
     message.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
-    xcb_flush(connection);
+    // A round trip, so that the server has taken the message before this
+    // connection closes.
+    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
     xcb_disconnect(connection);
     return true;
 }
@@ -135,6 +143,16 @@ bool type(const QString &text)
     return QProcess::execute(QStringLiteral("xdotool"),
                              {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text})
         == 0;
+}
+
+// File > Save: the path typed into the dialog, and Enter.
+bool saveas(const QByteArray &window, const QString &file)
+{
+    if (!keys(window, {QStringLiteral("alt+f"), QStringLiteral("s")}))
+        return false;
+    const QByteArray dialog = windowtitled(QStringLiteral("Save As"));
+    return !dialog.isEmpty() && keys(dialog, {QStringLiteral("ctrl+a")}) && type(file)
+        && keys(dialog, {QStringLiteral("Return")});
 }
 
 } // namespace
@@ -164,12 +182,7 @@ void Program::aFileSizeLimitFailsTheSaveAndTheProgramGoesOn()
                                      ? QStringLiteral("running")
                                      : QStringLiteral("ended with %1").arg(program.exitCode()),
                                  QString::fromLocal8Bit(program.readAllStandardError()))));
-    QVERIFY(keys(window, {QStringLiteral("alt+f"), QStringLiteral("s")}));
-    const QByteArray dialog = windowtitled(QStringLiteral("Save As"));
-    QVERIFY(!dialog.isEmpty());
-    QVERIFY(keys(dialog, {QStringLiteral("ctrl+a")}));
-    QVERIFY(type(file));
-    QVERIFY(keys(dialog, {QStringLiteral("Return")}));
+    QVERIFY(saveas(window, file));
     const QByteArray question = windowtitled(QStringLiteral("Save As"));
     QVERIFY(keys(question, {QStringLiteral("alt+y")}));
 
@@ -213,17 +226,15 @@ void Program::escapeAndTheCloseBoxPutTheReportAwayAndOnlyQuitEndsTheProgram()
         const QByteArray report = windowtitled(QStringLiteral("Quorvane"));
         QVERIFY2(!report.isEmpty(), what);
         QVERIFY2(away(report), what);
-        QVERIFY2(gone(QStringLiteral("Quorvane")), what);
+        QVERIFY2(gone(QStringLiteral("Quorvane")),
+                 qPrintable(QStringLiteral("%1: the report stayed; the keyboard is with “%2”")
+                                .arg(QString::fromUtf8(what), keyboard())));
+
         QTest::qWait(300);
         QVERIFY2(program.state() == QProcess::Running, what);
     }
 
-    QVERIFY(keys(window, {QStringLiteral("alt+f"), QStringLiteral("s")}));
-    const QByteArray dialog = windowtitled(QStringLiteral("Save As"));
-    QVERIFY(!dialog.isEmpty());
-    QVERIFY(keys(dialog, {QStringLiteral("ctrl+a")}));
-    QVERIFY(type(file));
-    QVERIFY(keys(dialog, {QStringLiteral("Return")}));
+    QVERIFY(saveas(window, file));
     QVERIFY(QTest::qWaitFor([&file] { return QFileInfo::exists(file); }, 10000));
     QVERIFY(readbytes(file).startsWith("Blue Mug\r\n"));
 

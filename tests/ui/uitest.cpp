@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QStyle>
@@ -23,6 +24,14 @@ namespace uitest {
 namespace {
 
 QString missed;
+
+// What whenmodal() waits for: each modal dialog that is still to open.
+struct Waiting
+{
+    QPointer<QTimer> poll;
+    const char *classname;
+};
+QList<Waiting> waiting;
 
 int itemindex(QComboBox *combobox, const QString &item)
 {
@@ -122,21 +131,13 @@ void choosemenu(QWidget *window, Qt::Key menu, Qt::Key item)
 void whenmodal(const std::function<void(QWidget *)> &answer, const char *classname)
 {
     auto *poll = new QTimer(qApp);
-    auto waited = std::make_shared<int>(0);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, waited, answer, classname] {
+    waiting.append({poll, classname});
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, classname] {
         QWidget *modal = QApplication::activeModalWidget();
         if (modal && modal->inherits(classname) && modal->isVisible()) {
             poll->stop();
             poll->deleteLater();
             answer(modal);
-        } else if (++*waited > 1000) {
-            missed = QStringLiteral("no %1 opened within 10 s; the modal window was %2")
-                         .arg(QString::fromUtf8(classname),
-                              modal ? QString::fromUtf8(modal->metaObject()->className()) : QStringLiteral("none"));
-            poll->stop();
-            poll->deleteLater();
-            if (modal)
-                modal->close();
         }
     });
     poll->start(10);
@@ -144,6 +145,15 @@ void whenmodal(const std::function<void(QWidget *)> &answer, const char *classna
 
 QString missedmodal()
 {
+    for (const Waiting &watcher : std::as_const(waiting)) {
+        if (!watcher.poll || !watcher.poll->isActive())
+            continue;
+        missed += (missed.isEmpty() ? QString() : QStringLiteral("; "))
+            + QStringLiteral("no %1 opened").arg(QString::fromUtf8(watcher.classname));
+        watcher.poll->stop();
+        watcher.poll->deleteLater();
+    }
+    waiting.clear();
     return std::exchange(missed, QString());
 }
 
@@ -162,7 +172,7 @@ QLineEdit *typeintonamefield(QFileDialog *dialog, const QString &name, bool comp
     // A dialog that opens, as a window that opens (see showactive).
     if (!test::windowmanagerruns())
         dialog->activateWindow();
-    if (!QTest::qWaitFor([edit] { return edit->hasFocus(); }))
+    if (!QTest::qWaitFor([edit] { return edit->hasFocus(); }, patience))
         qFatal("the file dialog's name field did not get the keyboard");
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
     typekeys(edit, name);
@@ -190,7 +200,7 @@ void typefilenameandaccept(QFileDialog *dialog, const QString &name)
 void typefilenamewithcompletion(QFileDialog *dialog, const QString &name)
 {
     QAbstractItemView *list = typeintonamefield(dialog, name, true)->completer()->popup();
-    if (!QTest::qWaitFor([list] { return list->isVisible(); }, 5000))
+    if (!QTest::qWaitFor([list] { return list->isVisible(); }, patience))
         qFatal("the name's completion list did not open");
     presskeysonx11({QStringLiteral("Return")});
 }
@@ -236,17 +246,33 @@ void cancel(QFileDialog *dialog)
     QTest::mouseClick(buttons->button(QDialogButtonBox::Cancel), Qt::LeftButton);
 }
 
+// A click that did not close the message (a popup list of another window
+// took it) is reported by missedmodal(), and the message closed, so that the
+// test fails where it is instead of waiting for an answer.
+void closedby(QMessageBox *box, QAbstractButton *button)
+{
+    const QPointer<QMessageBox> open(box);
+    QTest::mouseClick(button, Qt::LeftButton);
+    if (QTest::qWaitFor([&open] { return !open || !open->isVisible(); }, patience))
+        return;
+    QWidget *popup = QApplication::activePopupWidget();
+    missed = QStringLiteral("a click on “%1” did not close the message “%2”; a %3 had it")
+                 .arg(button->text(), open->text(),
+                      popup ? QString::fromUtf8(popup->metaObject()->className()) : QStringLiteral("window"));
+    open->reject();
+}
+
 void clickbutton(QMessageBox *box, const char *name)
 {
     auto *button = box->findChild<QPushButton *>(QString::fromUtf8(name));
     if (!button)
         qFatal("the message has no button %s", name);
-    QTest::mouseClick(button, Qt::LeftButton);
+    closedby(box, button);
 }
 
 void answer(QMessageBox *box, bool yes)
 {
-    QTest::mouseClick(box->button(yes ? QMessageBox::Yes : QMessageBox::No), Qt::LeftButton);
+    closedby(box, box->button(yes ? QMessageBox::Yes : QMessageBox::No));
 }
 
 } // namespace uitest

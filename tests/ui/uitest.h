@@ -14,6 +14,11 @@ class QMessageBox;
 
 namespace uitest {
 
+// How long a test waits, in milliseconds, for what a user sees at once (a
+// window that becomes active, keys that arrive), on a busy machine running
+// other suites beside it. Only a failure waits that long.
+inline constexpr int patience = 20000;
+
 // The child of `window` with that object name; stops the test run when the
 // window has none, since every later step would be meaningless.
 template<class Control> Control *control(const QWidget *window, const char *name)
@@ -44,8 +49,10 @@ void pickwithmouse(QComboBox *combobox, const QString &item);
 void choosemenu(QWidget *window, Qt::Key menu, Qt::Key item);
 
 // Runs `answer` on the next modal dialog of type Dialog once it is open (the
-// action that opens it blocks in the dialog's own event loop). A dialog that
-// never opens is closed after 10 s and reported by missedmodal().
+// action that opens it blocks in the dialog's own event loop). The wait
+// begins at once and lasts, however slowly a busy machine gets through the
+// dialogs before it; missedmodal() ends every wait and reports the dialogs
+// that never opened.
 void whenmodal(const std::function<void(QWidget *)> &answer, const char *classname);
 
 template<class Dialog> void whenmodal(const std::function<void(Dialog *)> &answer)
@@ -54,6 +61,8 @@ template<class Dialog> void whenmodal(const std::function<void(Dialog *)> &answe
               Dialog::staticMetaObject.className());
 }
 
+// What went wrong with the dialogs the test waited for, or empty. Called in
+// every suite's cleanup.
 QString missedmodal();
 
 // In an open file dialog: types the name (or a full path) and presses Enter.
