@@ -1,5 +1,6 @@
 #include "filedialog.h"
 
+#include "boxfocusreturn.h"
 #include "focusreturn.h"
 
 #include <QDir>
@@ -33,6 +34,8 @@ void FileDialog::ShowDialog()
     dialog.setFileMode(m_mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(m_filter);
     dialog.setDefaultSuffix(m_defaultsuffix);
+    // Its own boxes hand the keyboard back to it, as it does to the window.
+    new BoxFocusReturn(&dialog);
     // Until a name is confirmed, start in the user's home folder: the
     // desktop starts the program in the folder of its help file, which the
     // user cannot write to.

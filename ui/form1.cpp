@@ -23,14 +23,34 @@ Form1::Form1(DocumentOpener documentopener)
     InitializeComponent();
 }
 
-// The controls outlive this class's own members by a moment; a signal they
-// give while they are torn down (a field losing the focus) must not reach a
-// handler.
+namespace {
+
+QList<about *> aboutwindows()
+{
+    QList<about *> windows;
+    const QWidgetList toplevel = QApplication::topLevelWidgets();
+    for (QWidget *window : toplevel) {
+        if (auto *shown = qobject_cast<about *>(window))
+            windows.append(shown);
+    }
+    return windows;
+}
+
+} // namespace
+
 Form1::~Form1()
 {
+    // The controls outlive this class's own members by a moment; a signal
+    // they give while they are torn down (a field losing the focus) must not
+    // reach a handler.
     const QList<QObject *> children = findChildren<QObject *>();
     for (QObject *child : children)
         child->disconnect(this);
+    // About windows do not outlive the main window, whichever way the run
+    // ends: Quit in an error report ends the event loop with them open, and
+    // one that was closed waits for an event loop that no longer runs to be
+    // freed.
+    qDeleteAll(aboutwindows());
 }
 
 // Generate Button: the dialog first; the work runs when a name is confirmed.
@@ -114,11 +134,9 @@ void Form1::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
     if (!event->isAccepted())
         return;
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (qobject_cast<about *>(window))
-            window->close();
-    }
+    const QList<about *> windows = aboutwindows();
+    for (about *window : windows)
+        window->close();
 }
 
 void Form1::showsettings()

@@ -54,7 +54,8 @@ private Q_SLOTS:
     void aNameConfirmedFromTheCompletionListLeavesTheKeysWithTheWindow_data();
     void aNameConfirmedFromTheCompletionListLeavesTheKeysWithTheWindow();
     void everyDialogCommandHandsTheKeysBack();
-    void decliningToReplaceLeavesTheKeysWithTheDialog();
+    void aBoxInsideTheDialogHandsTheKeysBackToIt_data();
+    void aBoxInsideTheDialogHandsTheKeysBackToIt();
     void theQuestionWhetherToReplaceTakesTheFirstKey();
     void aReportFromInsideTheDialogTakesTheFirstKey_data();
     void aReportFromInsideTheDialogTakesTheFirstKey();
@@ -67,6 +68,10 @@ private:
     void generatefromthekeyboard();
     // What is wrong with the keyboard now, or empty when `control` has it.
     QString keyboardwith(QWidget *control) const;
+    // What is wrong when keys go to the open dialog, or empty when the X
+    // server sends them there, its name field has them, and Escape closes it
+    // (it is closed either way).
+    static QString keysreach(QFileDialog *dialog);
 
     std::unique_ptr<QTemporaryDir> dir;
     bool openfails = false;
@@ -151,6 +156,30 @@ QString DialogFocus::keyboardwith(QWidget *control) const
             return QStringLiteral("Tab did not move on from %1").arg(control->objectName());
     }
     return {};
+}
+
+QString DialogFocus::keysreach(QFileDialog *dialog)
+{
+    const QByteArray window = QByteArray::number(dialog->winId());
+    QByteArray focus;
+    // A window manager hands the keyboard back in its own time.
+    const bool handedback = QTest::qWaitFor([&] { return (focus = xkeyboardwindow()) == window; }, 3000);
+    const QWidget *control = QApplication::focusWidget();
+    const QString field = control ? control->objectName() : QStringLiteral("nothing");
+    // Away from every window: keys that the X server sends to the window
+    // under the pointer reach the dialog only through its focus.
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("mousemove"), QStringLiteral("1279"), QStringLiteral("799")});
+    presskeysonx11({QStringLiteral("Escape")});
+    const bool closed = QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 3000);
+    if (!closed)
+        cancel(dialog);
+    if (handedback && closed && field == QStringLiteral("fileNameEdit"))
+        return {};
+    return QStringLiteral("the X server's keyboard is with window %1, the dialog's is %2; the keys are on %3; Escape "
+                          "%4 it")
+        .arg(QString::fromLatin1(focus), QString::fromLatin1(window), field,
+             closed ? QStringLiteral("closed") : QStringLiteral("did not close"));
 }
 
 void DialogFocus::aNameConfirmedFromTheCompletionListLeavesTheKeysWithTheWindow_data()
@@ -257,32 +286,49 @@ void DialogFocus::everyDialogCommandHandsTheKeysBack()
     QVERIFY(QFileInfo::exists(path(QStringLiteral("shop.vok"))));
 }
 
-void DialogFocus::decliningToReplaceLeavesTheKeysWithTheDialog()
+void DialogFocus::aBoxInsideTheDialogHandsTheKeysBackToIt_data()
 {
+    QTest::addColumn<bool>("save");
+    QTest::newRow("Load: a file that is not there") << false;
+    QTest::newRow("Save: not replacing a file") << true;
+}
+
+// Qt's own box inside a file dialog ("File not found", "... already exists.
+// Do you want to replace it?"), put away from the keyboard: the X server
+// sends the keys to the dialog again, and Escape there closes it.
+void DialogFocus::aBoxInsideTheDialogHandsTheKeysBackToIt()
+{
+    QFETCH(bool, save);
     const QString taken = path(QStringLiteral("taken.vok"));
     writebytes(taken, "old");
-    whenmodal<QFileDialog>([taken](QFileDialog *dialog) { typefilename(dialog, taken); });
-    // No: the dialog stays, with the keyboard in its name field, for another name.
-    bool keysindialog = false;
-    whenmodal<QMessageBox>([&keysindialog](QMessageBox *question) {
-        answer(question, false);
-        QTimer::singleShot(0, [&keysindialog] {
-            auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-            keysindialog = dialog
-                && QTest::qWaitFor(
-                               [dialog] {
-                                   return QApplication::activeWindow() == dialog && QApplication::focusWidget()
-                                       && QApplication::focusWidget()->objectName() == QStringLiteral("fileNameEdit");
-                               },
-                               patience);
-            if (dialog)
-                cancel(dialog);
-        });
-    });
-    choosemenu(form.get(), Qt::Key_F, Qt::Key_S);
+    const QString name = save ? taken : path(QStringLiteral("nosuchfile.vok"));
+    auto *field = find<QLineEdit>("Product_ID");
+    type(field, QStringLiteral("MUG-01"));
 
-    QVERIFY(keysindialog);
+    QString boxtext;
+    QString wrong;
+    whenmodal<QFileDialog>([name](QFileDialog *dialog) { typefilename(dialog, name); });
+    whenmodal<QMessageBox>([this, &boxtext, &wrong](QMessageBox *box) {
+        boxtext = box->text();
+        // As a user sees the box first: the keys go to it once it is mapped.
+        const QByteArray boxwindow = QByteArray::number(box->winId());
+        if (!QTest::qWaitFor([&boxwindow] { return xkeyboardwindow() == boxwindow; }, patience)) {
+            wrong = QStringLiteral("the box never had the X server's keyboard");
+            box->reject();
+            return;
+        }
+        // Space presses the box's focused button: OK, or No to replacing.
+        presskeysonx11({QStringLiteral("space")});
+        // Once the box has gone, the dialog is the modal window again.
+        whenmodal<QFileDialog>([this, &wrong](QFileDialog *dialog) { wrong = keysreach(dialog); });
+    });
+    choosemenu(form.get(), Qt::Key_F, save ? Qt::Key_S : Qt::Key_L);
+
+    QVERIFY2(!boxtext.isEmpty(), "no box came");
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("after “%1”: %2").arg(boxtext, wrong)));
     QCOMPARE(testsupport::readbytes(taken), QByteArray("old"));
+    const QString back = keyboardwith(field);
+    QVERIFY2(back.isEmpty(), qPrintable(back));
 }
 
 // A name confirmed from the completion list, onto a file that exists: the

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void aDialogReopensWithItsLastPath();
     void aboutOpensAWindowEachTime();
     void exitClosesAtOnceWithTheAboutWindows();
+    void theEndOfTheRunFreesEveryAboutWindow();
 
 private:
     template<class Control> Control *find(const char *name) const { return control<Control>(form.get(), name); }
@@ -350,6 +352,27 @@ void MainWindow::exitClosesAtOnceWithTheAboutWindows()
     QVERIFY(!QApplication::activeModalWidget());
     for (QWidget *window : QApplication::topLevelWidgets())
         QVERIFY2(!qobject_cast<about *>(window) || !window->isVisible(), "an About window stayed open");
+}
+
+// Quit in the error report ends the event loop with the main window still
+// open; whichever way the run ends, the main window goes at its end, and
+// every About window with it, shown or closed.
+void MainWindow::theEndOfTheRunFreesEveryAboutWindow()
+{
+    choosemenu(form.get(), Qt::Key_H, Qt::Key_A);
+    choosemenu(form.get(), Qt::Key_H, Qt::Key_A);
+    choosemenu(form.get(), Qt::Key_H, Qt::Key_A);
+    QList<QPointer<about>> windows;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (auto *shown = qobject_cast<about *>(window))
+            windows.append(shown);
+    }
+    QCOMPARE(windows.size(), 3);
+    windows.first()->close();
+
+    form.reset();
+    for (const QPointer<about> &window : std::as_const(windows))
+        QVERIFY2(!window, "an About window outlived the main window");
 }
 
 QTEST_MAIN(MainWindow)

@@ -26,6 +26,7 @@ class Program : public QObject
 private Q_SLOTS:
     void aFileSizeLimitFailsTheSaveAndTheProgramGoesOn();
     void escapeAndTheCloseBoxPutTheReportAwayAndOnlyQuitEndsTheProgram();
+    void quitEndsTheProgramWithItsAboutWindowsFreed();
 };
 
 namespace {
@@ -243,6 +244,34 @@ void Program::escapeAndTheCloseBoxPutTheReportAwayAndOnlyQuitEndsTheProgram()
     QVERIFY(!report.isEmpty());
     QVERIFY(keys(report, {QStringLiteral("alt+q")}));
     QVERIFY(program.waitForFinished(20000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 0);
+}
+
+// Quit in an error report ends the program with About windows open. Under
+// AddressSanitizer, every object of theirs must have been freed (a leak ends
+// the program with a failure status and a report).
+void Program::quitEndsTheProgramWithItsAboutWindowsFreed()
+{
+    QTemporaryDir dir;
+    QProcess program;
+    program.setWorkingDirectory(dir.path());
+    program.start(QStringLiteral(QUORVANE), {});
+    QVERIFY(program.waitForStarted());
+    const QByteArray window = windowtitled(QStringLiteral("Quorvane Version 2.0"));
+    QVERIFY(!window.isEmpty());
+    for (int opened = 1; opened <= 2; ++opened) {
+        QVERIFY(keys(window, {QStringLiteral("alt+h"), QStringLiteral("a")}));
+        QVERIFY(QTest::qWaitFor([opened] { return windowsnamed(QStringLiteral("about")).size() == opened; }, 20000));
+    }
+
+    QVERIFY(keys(window, {QStringLiteral("alt+h"), QStringLiteral("c")}));
+    const QByteArray report = windowtitled(QStringLiteral("Quorvane"));
+    QVERIFY(!report.isEmpty());
+    QVERIFY(keys(report, {QStringLiteral("alt+q")}));
+    QVERIFY(program.waitForFinished(20000));
+    const QByteArray said = program.readAllStandardError();
+    QVERIFY2(!said.contains("LeakSanitizer"), said.constData());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
 }

@@ -238,6 +238,14 @@ void typeonx11(const QString &text)
         qFatal("xdotool could not type");
 }
 
+QByteArray xkeyboardwindow()
+{
+    QProcess xdotool;
+    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
+    xdotool.waitForFinished();
+    return xdotool.readAllStandardOutput().trimmed();
+}
+
 void cancel(QFileDialog *dialog)
 {
     auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));

@@ -82,6 +82,8 @@ void typefilenameandenteronx11(QFileDialog *dialog, const QString &name);
 // them: to the focused window, or to a window that holds the keyboard grab.
 void presskeysonx11(const QStringList &keys);
 void typeonx11(const QString &text);
+// The X window that the X server sends keys to now, as a decimal id.
+QByteArray xkeyboardwindow();
 // In an open file dialog: clicks Cancel.
 void cancel(QFileDialog *dialog);
 // The text of the error report that `command` brings up, answered with
