@@ -2,6 +2,7 @@
 
 #include "form1.h"
 #include "opendocument.h"
+#include "toolkitsetup.h"
 
 #include <QApplication>
 
@@ -23,6 +24,7 @@ int WinMain()
     static int argc = 1;
     static char name[] = "quorvane";
     static char *argv[] = {name, nullptr};
+    preparetoolkit();
     QApplication application(argc, argv);
     // Ties the window to the desktop's menu entry, and so to its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));

@@ -1,72 +1,130 @@
-// Time and peak memory from process start to the main window shown and
-// painted, for Quorvane and for a bare Qt program with an empty main window of
-// the same size: the floor. All run offscreen, one process per iteration.
+// Start-up of the program's window against a bare Qt program with an empty
+// main window of the same size (the floor), and against that window holding
+// one line of text (the floor that also starts the system's fonts). Each
+// iteration starts the floor and then the program, one process each, so that
+// a machine that slows down or speeds up meanwhile weighs on both alike; the
+// ratios are the medians of the pairs' ratios. Two moments are measured:
+//   shown   from the start of the process to its window shown and painted,
+//           what a user waits for
+//   ended   to the end of the process, which quits at once once painted
+// Runs on the display session it is started in (scripts/with-display sets
+// one); without any, on Qt's offscreen platform.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <ctime>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 extern char **environ;
 
 namespace {
 
+long long monotonicnow()
+{
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec;
+}
+
 struct Run
 {
-    double seconds;
+    double shown; // seconds
+    double ended;
     long peakkib;
 };
 
+// Starts the program with its standard output on a pipe, where it says when
+// its window was painted.
 Run startonce(const char *program)
 {
+    int out[2];
+    if (pipe(out) != 0)
+        throw std::runtime_error("no pipe");
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
     char *argv[] = {const_cast<char *>(program), nullptr};
-    const auto start = std::chrono::steady_clock::now();
+    const long long start = monotonicnow();
     pid_t child = 0;
-    if (posix_spawn(&child, program, nullptr, nullptr, argv, environ) != 0)
+    const int spawned = posix_spawn(&child, program, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    if (spawned != 0)
         throw std::runtime_error(std::string("cannot start ") + program);
+    std::string said;
+    char buffer[64];
+    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;)
+        said.append(buffer, size_t(got));
+    close(out[0]);
     int status = 0;
     rusage usage{};
     wait4(child, &status, 0, &usage);
-    const auto stop = std::chrono::steady_clock::now();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    const long long end = monotonicnow();
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || said.empty())
         throw std::runtime_error(std::string(program) + " failed");
-    return {std::chrono::duration<double>(stop - start).count(), usage.ru_maxrss};
+    const long long painted = std::stoll(said);
+    return {double(painted - start) / 1e9, double(end - start) / 1e9, usage.ru_maxrss};
 }
 
-void measure(benchmark::State &state, const char *program)
+double median(std::vector<double> values)
 {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    std::sort(values.begin(), values.end());
+    const size_t middle = values.size() / 2;
+    return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+// The program against one floor, in alternating pairs; the iteration time
+// is the program's time to its window shown.
+void against(benchmark::State &state, const char *floor)
+{
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    std::vector<double> shown, ended, floorshown, floorended, shownratio, endedratio;
     long peak = 0;
+    long floorpeak = 0;
     for (auto _ : state) {
-        const Run run = startonce(program);
-        state.SetIterationTime(run.seconds);
-        peak = std::max(peak, run.peakkib);
+        const Run base = startonce(floor);
+        const Run program = startonce(STARTUP_QUORVANE);
+        state.SetIterationTime(program.shown);
+        shown.push_back(program.shown);
+        ended.push_back(program.ended);
+        floorshown.push_back(base.shown);
+        floorended.push_back(base.ended);
+        shownratio.push_back(program.shown / base.shown);
+        endedratio.push_back(program.ended / base.ended);
+        peak = std::max(peak, program.peakkib);
+        floorpeak = std::max(floorpeak, base.peakkib);
     }
+    state.counters["shown_ms"] = median(shown) * 1e3;
+    state.counters["floor_shown_ms"] = median(floorshown) * 1e3;
+    state.counters["shown_ratio"] = median(shownratio);
+    state.counters["ended_ms"] = median(ended) * 1e3;
+    state.counters["floor_ended_ms"] = median(floorended) * 1e3;
+    state.counters["ended_ratio"] = median(endedratio);
     state.counters["peak_MiB"] = double(peak) / 1024.0;
+    state.counters["memory_ratio"] = double(peak) / double(floorpeak);
 }
 
-void BM_startup_quorvane(benchmark::State &state)
+void BM_startup_against_bare_window(benchmark::State &state)
 {
-    measure(state, STARTUP_QUORVANE);
+    against(state, STARTUP_FLOOR);
 }
-BENCHMARK(BM_startup_quorvane)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_startup_against_bare_window)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
-void BM_startup_floor(benchmark::State &state)
+void BM_startup_against_window_with_text(benchmark::State &state)
 {
-    measure(state, STARTUP_FLOOR);
+    against(state, STARTUP_FLOOR_TEXT);
 }
-BENCHMARK(BM_startup_floor)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-
-// The same bare window showing one line of text: the part of the gap that is
-// the system's font set-up, which any window with text pays.
-void BM_startup_floor_with_text(benchmark::State &state)
-{
-    measure(state, STARTUP_FLOOR_TEXT);
-}
-BENCHMARK(BM_startup_floor_with_text)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
+BENCHMARK(BM_startup_against_window_with_text)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 } // namespace
 

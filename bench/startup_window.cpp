@@ -1,5 +1,6 @@
 // Starts like the program does and quits once the main window has been shown
-// and painted. STARTUP_BARE builds the floor: a bare Qt program that shows an
+// and painted, first printing when that was: the monotonic clock, in
+// nanoseconds. STARTUP_BARE builds the floor: a bare Qt program that shows an
 // empty main window of the same size; with STARTUP_TEXT that window holds one
 // line of text, so the floor also starts the system's font machinery.
 #include <QApplication>
@@ -7,14 +8,19 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <cstdio>
+#include <ctime>
+
 #ifndef STARTUP_BARE
 #include "form1.h"
 #include "opendocument.h"
+#include "toolkitsetup.h"
 #endif
 
 namespace {
 
-// Quits after the first paint of the window has finished.
+// Once the first paint of the window has been flushed to the screen: says
+// when, and quits.
 class QuitWhenPainted : public QObject
 {
 public:
@@ -24,7 +30,13 @@ public:
     {
         if (event->type() == QEvent::Paint && !m_painted) {
             m_painted = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
+            QTimer::singleShot(0, qApp, [] {
+                timespec now{};
+                clock_gettime(CLOCK_MONOTONIC, &now);
+                std::printf("%lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
         }
         return false;
     }
@@ -40,6 +52,9 @@ int main()
     static int argc = 1;
     static char name[] = "startup";
     static char *argv[] = {name, nullptr};
+#ifndef STARTUP_BARE
+    test::preparetoolkit();
+#endif
     QApplication application(argc, argv);
 
 #ifdef STARTUP_BARE

@@ -19,6 +19,11 @@ set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${QUORVANE_MAINTAINER}")
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, shared-mime-info, fonts-liberation")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xchm")
+# GIO (in libglib2.0-0) opens documents; it is loaded only when first used,
+# so the package's library dependencies do not find it by themselves.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libglib2.0-0, shared-mime-info, fonts-liberation")
+# Qt's Wayland platform, so that in a Wayland session (Plasma, GNOME) the
+# window runs as a native Wayland client; without it Qt runs it on X11
+# through Xwayland. Both are tested.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "xchm, qt6-wayland")
 include(CPack)

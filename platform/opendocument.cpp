@@ -9,6 +9,7 @@
 
 #include <gio/gio.h>
 
+#include <dlfcn.h>
 #include <memory>
 
 namespace test {
@@ -17,20 +18,51 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct GObjectUnref
-{
-    void operator()(gpointer object) const { g_object_unref(object); }
-};
-template<class T> using GObjectPtr = std::unique_ptr<T, GObjectUnref>;
-
-struct GErrorFree
-{
-    void operator()(GError *error) const { g_error_free(error); }
-};
-
 [[noreturn]] void fail(const QString &path, const QString &reason)
 {
     throw FileError(u"Could not open “%1”: %2."_s.arg(QDir::toNativeSeparators(path), reason), path, reason);
+}
+
+// The desktop's library, GIO, loaded when a document is first opened: it and
+// the libraries it brings cost every start of the program several
+// milliseconds, and most runs open nothing. Its calls keep their own types.
+struct Gio
+{
+    decltype(&g_file_new_for_path) file_new_for_path;
+    decltype(&g_file_query_info) file_query_info;
+    decltype(&g_file_info_get_content_type) file_info_get_content_type;
+    decltype(&g_app_info_get_default_for_type) app_info_get_default_for_type;
+    decltype(&g_app_info_launch) app_info_launch;
+    decltype(&g_app_info_get_name) app_info_get_name;
+    decltype(&g_object_unref) object_unref;
+    decltype(&g_error_free) error_free;
+};
+
+template<class Function> bool find(void *library, const char *name, Function &into)
+{
+    into = reinterpret_cast<Function>(::dlsym(library, name));
+    return into != nullptr;
+}
+
+// Null, with the loader's reason in `why`, where GIO cannot be loaded.
+const Gio *gio(QString &why)
+{
+    static const Gio *const loaded = [] {
+        static Gio calls;
+        // Never unloaded: GLib's type system does not allow it.
+        void *library = ::dlopen("libgio-2.0.so.0", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        const bool found = library && find(library, "g_file_new_for_path", calls.file_new_for_path)
+            && find(library, "g_file_query_info", calls.file_query_info)
+            && find(library, "g_file_info_get_content_type", calls.file_info_get_content_type)
+            && find(library, "g_app_info_get_default_for_type", calls.app_info_get_default_for_type)
+            && find(library, "g_app_info_launch", calls.app_info_launch)
+            && find(library, "g_app_info_get_name", calls.app_info_get_name)
+            && find(library, "g_object_unref", calls.object_unref) && find(library, "g_error_free", calls.error_free);
+        return found ? &calls : nullptr;
+    }();
+    if (!loaded)
+        why = QString::fromLocal8Bit(::dlerror());
+    return loaded;
 }
 
 } // namespace
@@ -45,17 +77,26 @@ void opendocument(const QString &path)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (!QFileInfo::exists(absolute))
         fail(absolute, u"No such file or directory"_s);
+    QString why;
+    const Gio *g = gio(why);
+    if (!g)
+        fail(absolute, u"the desktop's library for opening documents (GIO) could not be loaded: %1"_s.arg(why));
 
-    const GObjectPtr<GFile> file(g_file_new_for_path(QFile::encodeName(absolute).constData()));
+    const auto unref = [g](gpointer object) { g->object_unref(object); };
+    const auto errorfree = [g](GError *error) { g->error_free(error); };
+    const std::unique_ptr<GFile, decltype(unref)> file(g->file_new_for_path(QFile::encodeName(absolute).constData()),
+                                                       unref);
     GError *error = nullptr;
-    const GObjectPtr<GFileInfo> info(
-        g_file_query_info(file.get(), G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE, G_FILE_QUERY_INFO_NONE, nullptr, &error));
+    const std::unique_ptr<GFileInfo, decltype(unref)> info(
+        g->file_query_info(file.get(), G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE, G_FILE_QUERY_INFO_NONE, nullptr, &error),
+        unref);
     if (!info) {
-        const std::unique_ptr<GError, GErrorFree> owned(error);
+        const std::unique_ptr<GError, decltype(errorfree)> owned(error, errorfree);
         fail(absolute, QString::fromUtf8(owned->message));
     }
-    const char *type = g_file_info_get_content_type(info.get());
-    const GObjectPtr<GAppInfo> application(type ? g_app_info_get_default_for_type(type, FALSE) : nullptr);
+    const char *type = g->file_info_get_content_type(info.get());
+    const std::unique_ptr<GAppInfo, decltype(unref)> application(
+        type ? g->app_info_get_default_for_type(type, FALSE) : nullptr, unref);
     if (!application) {
         // The type's name as the desktop shows it, from the same database.
         const QString name = QString::fromUtf8(type ? type : "application/octet-stream");
@@ -65,10 +106,10 @@ void opendocument(const QString &path)
     }
 
     GList files{file.get(), nullptr, nullptr};
-    if (!g_app_info_launch(application.get(), &files, nullptr, &error)) {
-        const std::unique_ptr<GError, GErrorFree> owned(error);
+    if (!g->app_info_launch(application.get(), &files, nullptr, &error)) {
+        const std::unique_ptr<GError, decltype(errorfree)> owned(error, errorfree);
         fail(absolute,
-             u"%1 could not be started: %2"_s.arg(QString::fromUtf8(g_app_info_get_name(application.get())),
+             u"%1 could not be started: %2"_s.arg(QString::fromUtf8(g->app_info_get_name(application.get())),
                                                   QString::fromUtf8(owned->message)));
     }
 }

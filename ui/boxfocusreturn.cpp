@@ -17,10 +17,11 @@ BoxFocusReturn::~BoxFocusReturn() = default;
 bool BoxFocusReturn::eventFilter(QObject *watched, QEvent *event)
 {
     // A box is polished before it is first shown; only then is it a whole
-    // dialog that can be told from the dialog's other children.
+    // dialog that can be told from the dialog's other children. The program
+    // names its own reports, which hand the keyboard back themselves.
     if (watched == m_dialog && event->type() == QEvent::ChildPolished) {
         auto *box = qobject_cast<QDialog *>(static_cast<QChildEvent *>(event)->child());
-        if (box && box->isWindow())
+        if (box && box->isWindow() && box->objectName().isEmpty())
             box->installEventFilter(this);
         return false;
     }

@@ -7,11 +7,21 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
 
 namespace test {
+
+ControlBuilder::ControlBuilder(const LayoutScale &scale)
+    : m_scale(scale)
+    , m_placeholder(std::make_unique<QCompleter>())
+{ }
+
+ControlBuilder::~ControlBuilder() = default;
 
 template<class Control> Control *ControlBuilder::place(Control *control, const QString &name, const QRect &base) const
 {
@@ -48,6 +58,68 @@ void ControlBuilder::fitlabels(QWidget *window)
     }
 }
 
+int ControlBuilder::textroom(const QComboBox *combobox, int width)
+{
+    QStyleOptionComboBox option;
+    option.initFrom(combobox);
+    option.editable = true;
+    option.rect = QRect(0, 0, width, combobox->height());
+    const QRect field
+        = combobox->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combobox);
+    // The box's line edit keeps a margin of 2 on each side of its text, and
+    // the cursor after the text needs one more.
+    return field.width() - 2 * 2 - 1;
+}
+
+void ControlBuilder::fittexts(QComboBox *combobox, const QStringList &texts)
+{
+    const QFontMetrics metrics(combobox->font());
+    int widest = 0;
+    for (const QString &text : texts)
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    const int missing = widest - textroom(combobox, combobox->width());
+    if (missing > 0)
+        combobox->resize(combobox->width() + missing, combobox->height());
+}
+
+namespace {
+
+// The sections of `parent`, and theirs, the innermost first.
+QList<QGroupBox *> sectionsinnerfirst(QWidget *parent)
+{
+    QList<QGroupBox *> sections;
+    const QList<QGroupBox *> children = parent->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly);
+    for (QGroupBox *child : children)
+        sections += sectionsinnerfirst(child) + QList<QGroupBox *>{child};
+    return sections;
+}
+
+} // namespace
+
+void ControlBuilder::fitsections(QWidget *window) const
+{
+    const int margin = m_scale.rect({0, 0, 8, 0}).width();
+    const QList<QGroupBox *> sections = sectionsinnerfirst(window);
+    for (QGroupBox *section : sections) {
+        int needed = section->width();
+        const QList<QWidget *> controls = section->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (const QWidget *control : controls)
+            needed = std::max(needed, control->geometry().right() + 1 + margin);
+        const int grown = needed - section->width();
+        if (grown <= 0)
+            continue;
+        const QRect before = section->geometry();
+        section->resize(needed, section->height());
+        const QList<QWidget *> beside = section->parentWidget()->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
+        for (QWidget *other : beside) {
+            const QRect at = other->geometry();
+            if (other != section && at.left() > before.right() && at.top() <= before.bottom()
+                && at.bottom() >= before.top())
+                other->move(at.x() + grown, at.y());
+        }
+    }
+}
+
 QRadioButton *ControlBuilder::radio(QWidget *parent, const QString &name, const QString &caption,
                                     const QRect &base) const
 {
@@ -65,13 +137,12 @@ QComboBox *ControlBuilder::combobox(QWidget *parent, const QString &name, const 
     auto *combo = place(new QComboBox(parent), name, base);
     // The field is the text in the box: typing neither adds to the list nor
     // completes to an item. An editable QComboBox builds a completer for a
-    // line edit that has none; a placeholder spares that, then goes.
+    // line edit that has none; the builder's one placeholder spares that,
+    // and leaves again.
     auto *edit = new QLineEdit(combo);
-    const QPointer<QCompleter> placeholder = new QCompleter(edit);
-    edit->setCompleter(placeholder);
+    edit->setCompleter(m_placeholder.get());
     combo->setLineEdit(edit);
-    edit->setCompleter(nullptr); // may delete it, as its owner
-    delete placeholder;
+    edit->setCompleter(nullptr);
     combo->setInsertPolicy(QComboBox::NoInsert);
     combo->addItems(items);
     combo->setCurrentIndex(-1);

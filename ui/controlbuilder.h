@@ -6,7 +6,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QComboBox;
+class QCompleter;
 class QFont;
 class QGroupBox;
 class QLabel;
@@ -22,9 +25,12 @@ namespace test {
 class ControlBuilder
 {
 public:
-    explicit ControlBuilder(const LayoutScale &scale)
-        : m_scale(scale)
-    { }
+    explicit ControlBuilder(const LayoutScale &scale);
+    ~ControlBuilder();
+    ControlBuilder(const ControlBuilder &) = delete;
+    ControlBuilder &operator=(const ControlBuilder &) = delete;
+
+    const LayoutScale &scale() const { return m_scale; }
 
     QGroupBox *section(QWidget *parent, const QString &name, const QString &caption, const QRect &base) const;
     QLabel *label(QWidget *parent, const QString &name, const QString &caption, const QRect &base) const;
@@ -38,6 +44,18 @@ public:
     // Call once the labels have their fonts.
     static void fitlabels(QWidget *window);
 
+    // Widens the combo box to the right until each of `texts` (its items and
+    // the texts it is given) shows whole in its box. Call once it has its
+    // font.
+    static void fittexts(QComboBox *combobox, const QStringList &texts);
+    // Widens every section of the window that a control (widened by
+    // fittexts) comes nearer to its right edge than the layout's margin,
+    // inner sections first; the sections to its right in the same row move
+    // along by as much.
+    void fitsections(QWidget *window) const;
+    // The room that an editable combo box of that width leaves its text.
+    static int textroom(const QComboBox *combobox, int width);
+
     // The toolkit's default text box size.
     static QRect textboxat(int x, int y) { return {x, y, 100, 20}; }
 
@@ -45,6 +63,8 @@ private:
     template<class Control> Control *place(Control *control, const QString &name, const QRect &base) const;
 
     LayoutScale m_scale;
+    // Stands in for a combo box's completer while it is made (see combobox).
+    std::unique_ptr<QCompleter> m_placeholder;
 };
 
 } // namespace test

@@ -1,6 +1,6 @@
 #include "focusreturn.h"
 
-#include "windowmanager.h"
+#include "displayserver.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -27,7 +27,7 @@ FocusReturn::~FocusReturn()
 {
     if (!m_window || !m_window->isVisible())
         return;
-    if (!windowmanagerruns()) {
+    if (!displayserver().handsbackkeyboard()) {
         handback(m_window, m_control);
         return;
     }
@@ -35,7 +35,7 @@ FocusReturn::~FocusReturn()
         // Not to a window that a dialog opened since then stands over.
         const QWidget *modal = QApplication::activeModalWidget();
         if (window && window->isVisible() && (!modal || modal == window) && !QApplication::activeWindow()
-            && keyboardunclaimed())
+            && displayserver().keyboardunclaimed())
             handback(window, control);
     });
 }

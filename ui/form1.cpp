@@ -4,6 +4,7 @@
 #include "buttoncode.h"
 #include "buttonfile.h"
 #include "filedialog.h"
+#include "startshown.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -184,12 +185,14 @@ void Form1::tabtoselectedtype()
 void Form1::bind(QLineEdit *textbox, QString ButtonSettings::*field)
 {
     fieldcontrols.push_back({textbox, nullptr, field});
+    new StartShown(textbox);
     connect(textbox, &QLineEdit::textEdited, this, [this, field](const QString &text) { settings.*field = text; });
 }
 
 void Form1::bind(QComboBox *combobox, QString ButtonSettings::*field)
 {
     fieldcontrols.push_back({nullptr, combobox, field});
+    new StartShown(combobox->lineEdit(), combobox);
     connect(combobox->lineEdit(), &QLineEdit::textEdited, this,
             [this, field](const QString &text) { settings.*field = text; });
     // A pick from the list. Connected before any handler of the same signal,

@@ -19,6 +19,7 @@ class QRadioButton;
 
 namespace test {
 
+class ControlBuilder;
 class FileDialog;
 
 // The main window. It holds the run's one ButtonSettings and SectionView;
@@ -43,13 +44,14 @@ protected:
 
 private:
     void InitializeComponent();
-    void createsections();
-    void createcontrols();
+    void createsections(const ControlBuilder &build);
+    void createcontrols(const ControlBuilder &build);
     void namecontrols();
     void createmenu();
     void createdialogs();
     void settaborder();
     void wireevents();
+    void fitcomboboxes(const ControlBuilder &build);
 
     // Shows the record and the section view in the controls, as the program's
     // own change: no handler runs for it.

@@ -58,8 +58,10 @@ void Form1::InitializeComponent()
     setWindowTitle(u"Quorvane Version %1"_s.arg(productversion));
     setFont(toolkitfont());
 
-    createsections();
-    createcontrols();
+    // The window's one scale, measured on its font.
+    const ControlBuilder build{LayoutScale(font())};
+    createsections(build);
+    createcontrols(build);
     namecontrols();
     createmenu();
     createdialogs();
@@ -67,16 +69,15 @@ void Form1::InitializeComponent()
     wireevents();
     showsettings();
     ControlBuilder::fitlabels(this);
+    fitcomboboxes(build);
 
-    const LayoutScale scale(font());
-    resize(scale.size(776, 526) + QSize(0, menuBar()->sizeHint().height()));
+    resize(build.scale().size(776, 526) + QSize(0, menuBar()->sizeHint().height()));
     one_item_radio->setFocus();
 }
 
-void Form1::createsections()
+void Form1::createsections(const ControlBuilder &build)
 {
-    const LayoutScale scale(font());
-    const ControlBuilder build(scale);
+    const LayoutScale &scale = build.scale();
 
     auto *client = new QWidget(this);
     client->setObjectName(u"clientArea"_s);
@@ -102,9 +103,8 @@ void Form1::createsections()
     t3 = build.section(groupBox2, u"t3"_s, u"Subscription Period"_s, {288, 48, 144, 128});
 }
 
-void Form1::createcontrols()
+void Form1::createcontrols(const ControlBuilder &build)
 {
-    const ControlBuilder build{LayoutScale(font())};
     const QFont bold = toolkitfont(8.25, QFont::Bold);
     const auto ownfont = [&bold](QLabel *label) { label->setFont(bold); };
     const auto textboxat = ControlBuilder::textboxat;
@@ -204,6 +204,24 @@ void Form1::createcontrols()
     bind(t3p, &ButtonSettings::t3p);
     bind(t3d, &ButtonSettings::t3d);
     bind(t3dwy, &ButtonSettings::t3dwy);
+}
+
+// Every text that a combo box holds at start or after New, and each item of
+// its list, shows whole in it at the face in use; a box widens where one
+// does not, and its section with it where it would reach the section's edge.
+void Form1::fitcomboboxes(const ControlBuilder &build)
+{
+    ButtonSettings reset;
+    NewButton(reset);
+    for (const FieldControl &control : std::as_const(fieldcontrols)) {
+        if (!control.combobox)
+            continue;
+        QStringList texts{settings.*control.field, reset.*control.field};
+        for (int i = 0; i < control.combobox->count(); ++i)
+            texts.append(control.combobox->itemText(i));
+        ControlBuilder::fittexts(control.combobox, texts);
+    }
+    build.fitsections(panel1);
 }
 
 // Each input control is named after its label's caption, without the colon:

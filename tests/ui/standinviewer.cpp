@@ -36,7 +36,7 @@ StandInViewer::StandInViewer(const QStringList &types)
                   + m_record.toUtf8() + ".tmp'\nmv '" + m_record.toUtf8() + ".tmp' '" + m_record.toUtf8()
                   + "'\n"
                     // A window of its own while it runs, as a viewer has.
-                    "xmessage -title 'Stand-in viewer' -geometry +700+500 \"$1\" 2>/dev/null &\n"
+                    "'" VIEWERWINDOW "' \"$1\" 2>/dev/null &\n"
                     "window=$!\n"
                     "i=0\n"
                     "while [ ! -e '"

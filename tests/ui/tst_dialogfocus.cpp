@@ -1,7 +1,8 @@
 // After every command that opens a dialog or a message, the keyboard is the
 // main window's again: no popup or stray window of ours is left on screen, the
 // window is active, the control that had the keyboard has it, and keys typed
-// on the X server's keyboard reach it.
+// on the display session's keyboard reach it.
+#include "desktop.h"
 #include "fileerror.h"
 #include "focusreturn.h"
 #include "form1.h"
@@ -68,8 +69,8 @@ private:
     void generatefromthekeyboard();
     // What is wrong with the keyboard now, or empty when `control` has it.
     QString keyboardwith(QWidget *control) const;
-    // What is wrong when keys go to the open dialog, or empty when the X
-    // server sends them there, its name field has them, and Escape closes it
+    // What is wrong when keys go to the open dialog, or empty when the
+    // session sends them there, its name field has them, and Escape closes it
     // (it is closed either way).
     static QString keysreach(QFileDialog *dialog);
 
@@ -112,11 +113,11 @@ void DialogFocus::generatefromthekeyboard()
 {
     auto *button = find<QPushButton>("button4");
     button->setFocus();
-    // The X server's keys arrive while the test waits; the command has run
+    // The session's keys arrive while the test waits; the command has run
     // once the click has come back from its handler.
     bool clicked = false;
     const QMetaObject::Connection done = connect(button, &QPushButton::clicked, this, [&clicked] { clicked = true; });
-    presskeysonx11({QStringLiteral("space")});
+    pressonkeyboard({QStringLiteral("space")});
     const bool ran = QTest::qWaitFor([&clicked] { return clicked; }, patience);
     disconnect(done);
     if (!ran)
@@ -125,33 +126,41 @@ void DialogFocus::generatefromthekeyboard()
 
 QString DialogFocus::keyboardwith(QWidget *control) const
 {
-    if (!QTest::qWaitFor([this] { return QApplication::activeWindow() == form.get(); }, patience)) {
-        QProcess focus;
-        focus.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus"), QStringLiteral("getwindowname")});
-        focus.waitForFinished();
-        return QStringLiteral("the window is not active; the X server's keyboard is with “%1”")
-            .arg(QString::fromUtf8(focus.readAllStandardOutput()).trimmed());
-    }
-    if (QWidget *popup = QApplication::activePopupWidget())
-        return QStringLiteral("a popup is left: %1").arg(QString::fromUtf8(popup->metaObject()->className()));
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (window != form.get() && window->isVisible())
-            return QStringLiteral("a %1 is left on screen").arg(QString::fromUtf8(window->metaObject()->className()));
-    }
-    if (QApplication::focusWidget() != control)
-        return QStringLiteral("the keyboard is on %1")
-            .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("nothing"));
+    // What is still wrong: a display server hands the keyboard back in its
+    // own time, and Qt hears of it a moment later.
+    const auto wrong = [this, control]() -> QString {
+        if (QApplication::activeWindow() != form.get()) {
+            const QWindow *focus = QGuiApplication::focusWindow();
+            return QStringLiteral("the window is not active (Qt's focus window: %1); the keyboard is with %2")
+                .arg(focus ? focus->title() : QStringLiteral("none"), keyboardowner());
+        }
+        if (QWidget *popup = QApplication::activePopupWidget())
+            return QStringLiteral("a popup is left: %1").arg(QString::fromUtf8(popup->metaObject()->className()));
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        for (QWidget *window : windows) {
+            if (window != form.get() && window->isVisible())
+                return QStringLiteral("a %1 is left on screen")
+                    .arg(QString::fromUtf8(window->metaObject()->className()));
+        }
+        if (QApplication::focusWidget() != control)
+            return QStringLiteral("the keyboard is on %1")
+                .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                 : QStringLiteral("nothing"));
+        return {};
+    };
+    QString problem;
+    if (!QTest::qWaitFor([&] { return (problem = wrong()).isEmpty(); }, patience))
+        return problem;
 
     // A field takes typed text; from a button, Tab goes on to the next control.
     if (auto *field = qobject_cast<QLineEdit *>(control)) {
         QString expected = field->text();
         expected.insert(field->cursorPosition(), QStringLiteral("xy"));
-        typeonx11(QStringLiteral("xy"));
+        typeonkeyboard(QStringLiteral("xy"));
         if (!QTest::qWaitFor([field, expected] { return field->text() == expected; }, patience))
             return QStringLiteral("typed keys did not arrive: the field holds “%1”").arg(field->text());
     } else {
-        presskeysonx11({QStringLiteral("Tab")});
+        pressonkeyboard({QStringLiteral("Tab")});
         if (!QTest::qWaitFor([control] { return QApplication::focusWidget() != control; }, patience))
             return QStringLiteral("Tab did not move on from %1").arg(control->objectName());
     }
@@ -160,26 +169,29 @@ QString DialogFocus::keyboardwith(QWidget *control) const
 
 QString DialogFocus::keysreach(QFileDialog *dialog)
 {
-    const QByteArray window = QByteArray::number(dialog->winId());
-    QByteArray focus;
-    // A window manager hands the keyboard back in its own time.
-    const bool handedback = QTest::qWaitFor([&] { return (focus = xkeyboardwindow()) == window; }, 3000);
-    const QWidget *control = QApplication::focusWidget();
-    const QString field = control ? control->objectName() : QStringLiteral("nothing");
-    // Away from every window: keys that the X server sends to the window
+    // A window manager or a compositor hands the keyboard back in its own
+    // time, and Qt hears of it a moment later.
+    const auto field = [] {
+        const QWidget *control = QApplication::focusWidget();
+        return control ? control->objectName() : QStringLiteral("nothing");
+    };
+    const bool handedback
+        = QTest::qWaitFor([&] { return keyboardison(dialog) && field() == QStringLiteral("fileNameEdit"); }, patience);
+    const QString owner = keyboardowner();
+    const QString focused = field();
+    // Away from every window: keys that an X server sends to the window
     // under the pointer reach the dialog only through its focus.
-    QProcess::execute(QStringLiteral("xdotool"),
-                      {QStringLiteral("mousemove"), QStringLiteral("1279"), QStringLiteral("799")});
-    presskeysonx11({QStringLiteral("Escape")});
+    if (!testsupport::Desktop::current().wayland())
+        QProcess::execute(QStringLiteral("xdotool"),
+                          {QStringLiteral("mousemove"), QStringLiteral("1279"), QStringLiteral("799")});
+    pressonkeyboard({QStringLiteral("Escape")});
     const bool closed = QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 3000);
     if (!closed)
         cancel(dialog);
-    if (handedback && closed && field == QStringLiteral("fileNameEdit"))
+    if (handedback && closed)
         return {};
-    return QStringLiteral("the X server's keyboard is with window %1, the dialog's is %2; the keys are on %3; Escape "
-                          "%4 it")
-        .arg(QString::fromLatin1(focus), QString::fromLatin1(window), field,
-             closed ? QStringLiteral("closed") : QStringLiteral("did not close"));
+    return QStringLiteral("the keyboard is with %1, not the dialog; in the dialog the keys are on %2; Escape %3 it")
+        .arg(owner, focused, closed ? QStringLiteral("closed") : QStringLiteral("did not close"));
 }
 
 void DialogFocus::aNameConfirmedFromTheCompletionListLeavesTheKeysWithTheWindow_data()
@@ -294,7 +306,7 @@ void DialogFocus::aBoxInsideTheDialogHandsTheKeysBackToIt_data()
 }
 
 // Qt's own box inside a file dialog ("File not found", "... already exists.
-// Do you want to replace it?"), put away from the keyboard: the X server
+// Do you want to replace it?"), put away from the keyboard: the session
 // sends the keys to the dialog again, and Escape there closes it.
 void DialogFocus::aBoxInsideTheDialogHandsTheKeysBackToIt()
 {
@@ -310,15 +322,15 @@ void DialogFocus::aBoxInsideTheDialogHandsTheKeysBackToIt()
     whenmodal<QFileDialog>([name](QFileDialog *dialog) { typefilename(dialog, name); });
     whenmodal<QMessageBox>([this, &boxtext, &wrong](QMessageBox *box) {
         boxtext = box->text();
-        // As a user sees the box first: the keys go to it once it is mapped.
-        const QByteArray boxwindow = QByteArray::number(box->winId());
-        if (!QTest::qWaitFor([&boxwindow] { return xkeyboardwindow() == boxwindow; }, patience)) {
-            wrong = QStringLiteral("the box never had the X server's keyboard");
+        // As a user sees the box first: the keys go to it once it is shown.
+        if (!QTest::qWaitFor([box] { return keyboardison(box); }, patience)) {
+            wrong = QStringLiteral("the box never had the keyboard; %1 had it").arg(keyboardowner());
             box->reject();
+            whenmodal<QFileDialog>([](QFileDialog *dialog) { cancel(dialog); });
             return;
         }
         // Space presses the box's focused button: OK, or No to replacing.
-        presskeysonx11({QStringLiteral("space")});
+        pressonkeyboard({QStringLiteral("space")});
         // Once the box has gone, the dialog is the modal window again.
         whenmodal<QFileDialog>([this, &wrong](QFileDialog *dialog) { wrong = keysreach(dialog); });
     });
@@ -344,7 +356,7 @@ void DialogFocus::theQuestionWhetherToReplaceTakesTheFirstKey()
     whenmodal<QMessageBox>([&left](QMessageBox *question) {
         // As a user reads the question before answering.
         QTest::qWait(600);
-        presskeysonx11({QStringLiteral("alt+y")});
+        pressonkeyboard({QStringLiteral("alt+y")});
         if (!QTest::qWaitFor([question] { return !question->isVisible(); }, patience)) {
             QWidget *popup = QApplication::activePopupWidget();
             left = QStringLiteral("the question took no key; active: %1, popup: %2")
@@ -403,13 +415,13 @@ void DialogFocus::aReportFromInsideTheDialogTakesTheFirstKey()
 
     QString report;
     QString left;
-    whenmodal<QFileDialog>([file](QFileDialog *dialog) { typefilenameandenteronx11(dialog, file); });
+    whenmodal<QFileDialog>([file](QFileDialog *dialog) { typefilenameandenteronkeyboard(dialog, file); });
     whenmodal<QMessageBox>([&report, &left](QMessageBox *box) {
         report = box->text();
         // As a user reads it before pressing Enter; meanwhile the dialog's
         // list may have come back for the file just written.
         QTest::qWait(600);
-        presskeysonx11({QStringLiteral("Return")});
+        pressonkeyboard({QStringLiteral("Return")});
         if (!QTest::qWaitFor([box] { return !box->isVisible(); }, patience)) {
             QWidget *popup = QApplication::activePopupWidget();
             left = QStringLiteral("the report took no Enter; active: %1, popup: %2")

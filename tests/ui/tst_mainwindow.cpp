@@ -36,6 +36,9 @@ private Q_SLOTS:
     void opensWithTheStartTextsAndOnlyTheFixedSections();
     void usesTheBoldPanelFontAndTheSmallButtonFont();
     void keepsItsLayoutWhenWidened();
+    void everyTextShowsWholeInItsControl_data();
+    void everyTextShowsWholeInItsControl();
+    void aBoxShowsTheStartOfItsTextOnceTheKeyboardLeavesIt();
     void tabsThroughTheVisibleControlsInOrder_data();
     void tabsThroughTheVisibleControlsInOrder();
     void tabReachesOnlyTheSelectedType();
@@ -127,6 +130,91 @@ void MainWindow::keepsItsLayoutWhenWidened()
     QTRY_COMPARE(panel->width(), form->centralWidget()->width());
     QCOMPARE(panel->height(), 545);
     QCOMPARE(find<QGroupBox>("groupBox5")->geometry(), policies);
+}
+
+void MainWindow::everyTextShowsWholeInItsControl_data()
+{
+    QTest::addColumn<bool>("subscription");
+    QTest::newRow("at start") << false;
+    QTest::newRow("with every section shown") << true;
+}
+
+// At the face in use: each caption, each list item and each text a box holds
+// at start or after New fits its control, and each control its section.
+void MainWindow::everyTextShowsWholeInItsControl()
+{
+    QFETCH(bool, subscription);
+    if (subscription) {
+        QTest::keyClick(find<QRadioButton>("one_item_radio"), Qt::Key_Right);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        pick(find<QComboBox>("listBox2"), QStringLiteral("2"));
+        QVERIFY(find<QGroupBox>("t3")->isVisible());
+    }
+    ButtonSettings reset;
+    NewButton(reset);
+    QStringList cut;
+    const auto check = [&cut](const QWidget *control, bool fits, const QString &text) {
+        if (!fits)
+            cut.append(QStringLiteral("%1 “%2”").arg(control->objectName(), text));
+    };
+    for (const QWidget *control : form->findChildren<QWidget *>()) {
+        if (!control->isVisible() || control->objectName().isEmpty())
+            continue;
+        if (const auto *combo = qobject_cast<const QComboBox *>(control)) {
+            // The room of the box's line edit, as it is laid out on screen.
+            const int room = combo->lineEdit()->width() - 2 * 2 - 1;
+            QStringList texts{combo->currentText()};
+            for (int i = 0; i < combo->count(); ++i)
+                texts.append(combo->itemText(i));
+            const QString name = combo->objectName();
+            for (const SettingsField &field : settingsfields) {
+                if (field.name == name)
+                    texts.append(reset.*field.text);
+            }
+            for (const QString &text : std::as_const(texts))
+                check(combo, combo->fontMetrics().horizontalAdvance(text) <= room, text);
+        } else if (const auto *label = qobject_cast<const QLabel *>(control)) {
+            check(label, label->heightForWidth(label->width()) <= label->height(), label->text());
+            // The caption is clear of its section's frame, however far the
+            // label reaches.
+            if (const auto *section = qobject_cast<const QGroupBox *>(label->parentWidget()))
+                check(label, label->y() + label->heightForWidth(label->width()) < section->height() - 1,
+                      QStringLiteral("in %1").arg(section->objectName()));
+            continue;
+        } else if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
+            check(button, button->sizeHint().width() <= button->width(), button->text());
+        } else if (const auto *section = qobject_cast<const QGroupBox *>(control)) {
+            check(section, section->fontMetrics().horizontalAdvance(section->title()) < section->width(),
+                  section->title());
+        }
+        // Inside its section, clear of the frame on the right and below.
+        if (const auto *section = qobject_cast<const QGroupBox *>(control->parentWidget()))
+            check(control,
+                  control->geometry().right() < section->width() - 1
+                      && control->geometry().bottom() < section->height() - 1,
+                  QStringLiteral("in %1").arg(section->objectName()));
+    }
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("cut off: ") + cut.join(QStringLiteral(", "))));
+}
+
+// A text longer than its box, typed in, is read from its start once the
+// keyboard moves on; a menu in between leaves it as it was.
+void MainWindow::aBoxShowsTheStartOfItsTextOnceTheKeyboardLeavesIt()
+{
+    const QString longer = QStringLiteral("A garden club membership, billed every month");
+    for (QLineEdit *box : {find<QLineEdit>("Product_Name"), find<QComboBox>("currBox1")->lineEdit()}) {
+        type(box, longer);
+        QCOMPARE(box->cursorPosition(), longer.size());
+        QTest::keyClick(box, Qt::Key_Tab);
+        QVERIFY(!box->hasFocus());
+        QCOMPARE(box->cursorPosition(), 0);
+    }
+    auto *price = find<QLineEdit>("price");
+    type(price, longer);
+    whenmodal<QFileDialog>([](QFileDialog *dialog) { cancel(dialog); });
+    choosemenu(form.get(), Qt::Key_F, Qt::Key_S);
+    QTRY_VERIFY(price->hasFocus());
+    QCOMPARE(price->cursorPosition(), longer.size());
 }
 
 void MainWindow::tabsThroughTheVisibleControlsInOrder_data()

@@ -2,6 +2,7 @@
 // document's type starts with the path as one argument and is not waited
 // for; a missing document is an error that the window reports. A stand-in
 // viewer is the desktop's one application, set up for text and help files.
+#include "desktop.h"
 #include "fileerror.h"
 #include "focusreturn.h"
 #include "form1.h"
@@ -9,7 +10,6 @@
 #include "standinviewer.h"
 #include "testfiles.h"
 #include "uitest.h"
-#include "windowmanager.h"
 
 #include <QApplication>
 #include <QDir>
@@ -127,11 +127,12 @@ void OpenDocument::contentsWithoutAHelpFileReportsAndKeepsEveryField()
 }
 
 // Generate opens the code in the viewer, whose window opens as the file
-// dialog closes: the window manager gives it the keyboard, and the program
-// does not take it back (nor raise its window over it).
+// dialog closes: the window manager or the compositor gives it the keyboard,
+// and the program does not take it back (nor raise its window over it).
 void OpenDocument::theViewersNewWindowKeepsTheKeyboard()
 {
-    if (!windowmanagerruns())
+    testsupport::Desktop &desktop = testsupport::Desktop::current();
+    if (!desktop.managed())
         QSKIP("Without a window manager a new window gets no keyboard, so there is none to keep.");
     type(control<QLineEdit>(form.get(), "Product_Name"), QStringLiteral("Blue Mug"));
     type(control<QLineEdit>(form.get(), "price"), QStringLiteral("12.50"));
@@ -140,11 +141,9 @@ void OpenDocument::theViewersNewWindowKeepsTheKeyboard()
     whenmodal<QFileDialog>([file](QFileDialog *dialog) { typefilename(dialog, file); });
     QTest::mouseClick(control<QPushButton>(form.get(), "button4"), Qt::LeftButton);
 
-    const auto activetitle = [] {
-        QProcess active;
-        active.start(QStringLiteral("xdotool"), {QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")});
-        active.waitForFinished();
-        return QString::fromUtf8(active.readAllStandardOutput()).trimmed();
+    const auto activetitle = [&desktop] {
+        const auto window = desktop.keyboardwindow();
+        return window ? window->title : QString();
     };
     QVERIFY2(QTest::qWaitFor([&activetitle] { return activetitle() == QStringLiteral("Stand-in viewer"); }, 10000),
              qPrintable(QStringLiteral("the active window is “%1”").arg(activetitle())));

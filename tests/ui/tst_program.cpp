@@ -1,19 +1,22 @@
-// The installed form of the window program, started as a user starts it and
-// driven through the X server's own keyboard: what no test inside the
-// program's process can see, such as how it starts and how it ends.
+// The window program itself, started as a user starts it and driven through
+// the display session's own keyboard, on X and on Wayland: what no test inside
+// the program's process can see, such as how it starts and how it ends, and
+// where the session sends the keys after each dialog and report.
+#include "desktop.h"
 #include "testfiles.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 #include <QTest>
-
-#include <xcb/xcb.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <functional>
+#include <optional>
 #include <sys/resource.h>
 
 using testsupport::readbytes;
@@ -24,6 +27,10 @@ class Program : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    void generateWritesTheNameTypedInItsDialog();
+    void saveIntoAMissingFolderIsReportedAndEnterOrEscapeGoesOn();
+    void loadShowsTheButtonFile();
+    void aboutOpensAWindowOfItsOwnAndExitEndsTheProgram();
     void aFileSizeLimitFailsTheSaveAndTheProgramGoesOn();
     void escapeAndTheCloseBoxPutTheReportAwayAndOnlyQuitEndsTheProgram();
     void quitEndsTheProgramWithItsAboutWindowsFreed();
@@ -31,135 +38,258 @@ private Q_SLOTS:
 
 namespace {
 
-QByteArray xdotool(const QStringList &arguments)
-{
-    QProcess run;
-    run.start(QStringLiteral("xdotool"), arguments);
-    run.waitForFinished(10000);
-    return run.readAllStandardOutput().trimmed();
-}
+using testsupport::Desktop;
+using testsupport::DesktopWindow;
 
-// Whether a window manager manages the screen: it names a window of its own
-// on the root window.
-bool windowmanager()
+// The newest of the program's windows with that title, once it is shown.
+std::optional<DesktopWindow> windowtitled(const QString &title)
 {
-    QProcess xprop;
-    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")});
-    xprop.waitForFinished(10000);
-    return xprop.readAllStandardOutput().contains("window id");
-}
-
-// The ids of the program's windows on screen with exactly that title (not a
-// window manager's frame around one). xdotool's own search ignores letter
-// case.
-QList<QByteArray> windowsnamed(const QString &title)
-{
-    QList<QByteArray> found;
-    const QList<QByteArray> ids
-        = xdotool({QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--classname"),
-                   QStringLiteral("--name"), u'^' + title + u'$'})
-              .split('\n');
-    for (const QByteArray &id : ids) {
-        if (!id.isEmpty() && xdotool({QStringLiteral("getwindowname"), QString::fromLatin1(id)}) == title.toUtf8())
-            found.append(id);
-    }
-    return found;
-}
-
-// The id of the newest such window, once it is shown.
-QByteArray windowtitled(const QString &title)
-{
-    QByteArray found;
+    std::optional<DesktopWindow> found;
     const bool shown = QTest::qWaitFor(
         [&found, &title] {
-            const QList<QByteArray> ids = windowsnamed(title);
-            found = ids.isEmpty() ? QByteArray() : ids.last();
-            return !found.isEmpty();
+            const QList<DesktopWindow> windows = Desktop::current().windows(title);
+            found = windows.isEmpty() ? std::nullopt : std::optional(windows.last());
+            return found.has_value();
         },
         60000);
-    return shown ? found : QByteArray();
+    return shown ? found : std::nullopt;
 }
 
 bool gone(const QString &title)
 {
-    return QTest::qWaitFor([&title] { return windowsnamed(title).isEmpty(); }, 10000);
+    return QTest::qWaitFor([&title] { return Desktop::current().windows(title).isEmpty(); }, 10000);
 }
 
-// Where the keyboard is, for a message when a step fails.
-QString keyboard()
+// Gives the window the keyboard, as a click on it would, and presses keys.
+bool keys(const DesktopWindow &window, const QStringList &pressed)
 {
-    return QString::fromUtf8(xdotool({QStringLiteral("getactivewindow"), QStringLiteral("getwindowname")}));
-}
-
-// Gives the window the keyboard and presses keys. The one place where the
-// two setups differ: a window manager is asked to activate the window, as a
-// click on it would; without one, the X server is told to focus it.
-bool keys(const QByteArray &window, const QStringList &pressed)
-{
-    const QString give = windowmanager() ? QStringLiteral("windowactivate") : QStringLiteral("windowfocus");
-    return QProcess::execute(QStringLiteral("xdotool"), {give, QStringLiteral("--sync"), QString::fromLatin1(window)})
-        == 0
-        && QProcess::execute(QStringLiteral("xdotool"),
-                             QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("50")}
-                                 + pressed)
-        == 0;
-}
-
-// What a window's close box does: a window manager's close key (openbox's
-// Alt+F4), or where none runs, the request the close box would send, the
-// ICCCM's WM_DELETE_WINDOW message.
-bool closebox(const QByteArray &window)
-{
-    if (windowmanager())
-        return keys(window, {QStringLiteral("alt+F4")});
-    xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
-    if (xcb_connection_has_error(connection)) {
-        xcb_disconnect(connection);
-        return false;
-    }
-    const auto atom = [connection](const char *name) {
-        xcb_intern_atom_reply_t *reply
-            = xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, uint16_t(qstrlen(name)), name), nullptr);
-        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
-        std::free(reply);
-        return found;
-    };
-    xcb_client_message_event_t message = {};
-    message.response_type = XCB_CLIENT_MESSAGE;
-    message.format = 32;
-    message.window = xcb_window_t(window.toULong());
-    message.type = atom("WM_PROTOCOLS");
-    message.data.data32[0] = atom("WM_DELETE_WINDOW");
-    message.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&message));
-    // A round trip, so that the server has taken the message before this
-    // connection closes.
-    std::free(xcb_get_input_focus_reply(connection, xcb_get_input_focus(connection), nullptr));
-    xcb_disconnect(connection);
-    return true;
+    return Desktop::current().focus(window) && Desktop::current().press(pressed);
 }
 
 bool type(const QString &text)
 {
-    return QProcess::execute(QStringLiteral("xdotool"),
-                             {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text})
-        == 0;
+    return Desktop::current().type(text);
 }
 
+// The program started in a folder of its own, where the desktop knows no
+// application for any file type (opening the button code file is reported),
+// with the keyboard given to its window once, as a click on it would. After
+// that the test presses keys without giving any window the keyboard: each
+// key shows where the session sends the keys by itself, as when a dialog or
+// a report closes.
+class Session
+{
+public:
+    Session()
+    {
+        QVERIFY(dir.isValid());
+        QDir(dir.path()).mkpath(QStringLiteral("desktop"));
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const char *variable : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"})
+            environment.insert(QString::fromLatin1(variable), path(QStringLiteral("desktop")));
+        environment.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
+        program.setProcessEnvironment(environment);
+        program.setWorkingDirectory(dir.path());
+        program.start(QStringLiteral(QUORVANE), {});
+        QVERIFY(program.waitForStarted());
+        const std::optional<DesktopWindow> shown = windowtitled(QStringLiteral("Quorvane Version 2.0"));
+        QVERIFY2(shown, qPrintable(said()));
+        window = *shown;
+        QVERIFY(Desktop::current().focus(window));
+        QVERIFY(keyson(window.title));
+    }
+
+    ~Session()
+    {
+        if (program.state() != QProcess::NotRunning) {
+            program.kill();
+            program.waitForFinished();
+        }
+    }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    // Waits until the session sends the keys to the program's window of that
+    // title, as a user waits to see it before typing.
+    bool keyson(const QString &title)
+    {
+        const qint64 pid = program.processId();
+        if (QTest::qWaitFor(
+                [&] {
+                    const auto focused = Desktop::current().keyboardwindow();
+                    return focused && focused->title == title && focused->pid == pid;
+                },
+                20000))
+            return true;
+        qWarning("the keys never went to “%s”; they go to %s", qPrintable(title),
+                 qPrintable(Desktop::current().keyboard()));
+        return false;
+    }
+
+    // Once the window of that title has the keys: presses them.
+    bool press(const QString &title, const QStringList &keys)
+    {
+        return keyson(title) && Desktop::current().press(keys);
+    }
+
+    // In the dialog of that title: the whole name replaced by `name`, and Enter.
+    bool confirm(const QString &dialog, const QString &name)
+    {
+        return press(dialog, {QStringLiteral("ctrl+a")}) && Desktop::current().type(name)
+            && Desktop::current().press({QStringLiteral("Return")});
+    }
+
+    // The program has ended by itself, with status 0.
+    bool ended()
+    {
+        return program.waitForFinished(20000) && program.exitStatus() == QProcess::NormalExit
+            && program.exitCode() == 0;
+    }
+
+    QString said() { return QString::fromLocal8Bit(program.readAllStandardError()); }
+
+    QTemporaryDir dir;
+    QProcess program;
+    DesktopWindow window;
+};
+
+// Line `number` (from 1) of a text file with CR LF line ends.
+QByteArray line(const QByteArray &text, int number)
+{
+    return text.split('\n').value(number - 1).chopped(1);
+}
+
+const QString main = QStringLiteral("Quorvane Version 2.0");
+const QString report = QStringLiteral("Quorvane");
+
 // File > Save: the path typed into the dialog, and Enter.
-bool saveas(const QByteArray &window, const QString &file)
+bool saveas(const DesktopWindow &window, const QString &file)
 {
     if (!keys(window, {QStringLiteral("alt+f"), QStringLiteral("s")}))
         return false;
-    const QByteArray dialog = windowtitled(QStringLiteral("Save As"));
-    return !dialog.isEmpty() && keys(dialog, {QStringLiteral("ctrl+a")}) && type(file)
-        && keys(dialog, {QStringLiteral("Return")});
+    const std::optional<DesktopWindow> dialog = windowtitled(QStringLiteral("Save As"));
+    return dialog && keys(*dialog, {QStringLiteral("ctrl+a")}) && type(file)
+        && keys(*dialog, {QStringLiteral("Return")});
 }
 
 } // namespace
 
+// Generate from the keyboard: the name typed without extension gets ".txt";
+// opening the file is reported (the desktop here has no application for
+// text), and after the report Space on the Generate button, which kept the
+// keyboard, opens the dialog again.
+void Program::generateWritesTheNameTypedInItsDialog()
+{
+    Session session;
+    const QString dialog = QStringLiteral("Save Button Code");
+    const QString written = session.path(QStringLiteral("mug.txt"));
+    Desktop &desktop = Desktop::current();
+    // From the type of button: the product's name, then its price, then the
+    // account, then on to Generate Button.
+    QVERIFY(desktop.press({QStringLiteral("Tab")}) && desktop.type(QStringLiteral("Blue Mug")));
+    QVERIFY(desktop.press({QStringLiteral("Tab"), QStringLiteral("Tab")}) && desktop.type(QStringLiteral("12.50")));
+    QVERIFY(desktop.press(QStringList(4, QStringLiteral("Tab"))) && desktop.type(QStringLiteral("shop-account")));
+    QVERIFY(desktop.press(QStringList(6, QStringLiteral("Tab")) + QStringList{QStringLiteral("space")}));
+
+    QVERIFY(session.confirm(dialog, session.path(QStringLiteral("mug"))));
+    QVERIFY(session.press(report, {QStringLiteral("Return")}));
+    const QByteArray code = readbytes(written);
+    QVERIFY2(code.startsWith("&cmd=_xclick\r\n"), code.constData());
+    for (const char *variable : {"&amount=12.50\r\n", "&business=shop-account\r\n", "&item_name=Blue Mug\r\n"})
+        QVERIFY2(code.contains(variable), variable);
+
+    QVERIFY(session.press(main, {QStringLiteral("space")}));
+    QVERIFY(session.press(dialog, {QStringLiteral("Escape")}));
+    QVERIFY(session.keyson(main));
+    QCOMPARE(testsupport::entries(session.dir.path()),
+             (QStringList{QStringLiteral("desktop"), QStringLiteral("mug.txt")}));
+}
+
+// File > Save into a folder that is not there: the report is put away by
+// Enter, then by Escape, and each time the field that had the keyboard
+// has it again; the third save, into the folder, holds every key typed.
+void Program::saveIntoAMissingFolderIsReportedAndEnterOrEscapeGoesOn()
+{
+    Session session;
+    const QString dialog = QStringLiteral("Save As");
+    Desktop &desktop = Desktop::current();
+    QVERIFY(desktop.press({QStringLiteral("Tab"), QStringLiteral("Tab")}) && desktop.type(QStringLiteral("MUG")));
+    for (const QString &away : {QStringLiteral("Return"), QStringLiteral("Escape")}) {
+        QVERIFY(session.press(main, {QStringLiteral("alt+f"), QStringLiteral("s")}));
+        QVERIFY(session.confirm(dialog, session.path(QStringLiteral("gone/shop"))));
+        QVERIFY(session.press(report, {away}));
+        QVERIFY2(session.keyson(main), qPrintable(away));
+        QVERIFY(desktop.type(away == u"Return" ? QStringLiteral("-01") : QStringLiteral("-02")));
+    }
+    QVERIFY(session.press(main, {QStringLiteral("alt+f"), QStringLiteral("s")}));
+    QVERIFY(session.confirm(dialog, session.path(QStringLiteral("shop"))));
+    QVERIFY(session.keyson(main));
+    QVERIFY(QTest::qWaitFor([&session] { return QFileInfo::exists(session.path(QStringLiteral("shop.vok"))); }, 10000));
+    const QByteArray saved = readbytes(session.path(QStringLiteral("shop.vok")));
+    QCOMPARE(line(saved, 1), QByteArray());
+    QCOMPARE(line(saved, 2), QByteArray("MUG-01-02"));
+    QVERIFY(!QFileInfo::exists(session.path(QStringLiteral("gone"))));
+}
+
+// File > Load shows the file's texts, and the field that had the keyboard
+// has it again, at the start of its new text: a save then holds the loaded
+// file with that one key more.
+void Program::loadShowsTheButtonFile()
+{
+    Session session;
+    const QByteArray garden = testsupport::golden("garden-club.vok");
+    writebytes(session.path(QStringLiteral("garden.vok")), garden);
+    Desktop &desktop = Desktop::current();
+    QVERIFY(desktop.press({QStringLiteral("Tab"), QStringLiteral("Tab")}));
+    QVERIFY(session.press(main, {QStringLiteral("alt+f"), QStringLiteral("l")}));
+    QVERIFY(session.confirm(QStringLiteral("Open Tallyx Button"), session.path(QStringLiteral("garden.vok"))));
+    QVERIFY(session.keyson(main));
+    QVERIFY(desktop.type(QStringLiteral("Z")));
+
+    QVERIFY(session.press(main, {QStringLiteral("alt+f"), QStringLiteral("s")}));
+    QVERIFY(session.confirm(QStringLiteral("Save As"), session.path(QStringLiteral("copy"))));
+    QVERIFY(QTest::qWaitFor([&session] { return QFileInfo::exists(session.path(QStringLiteral("copy.vok"))); }, 10000));
+    QByteArray expected = garden;
+    expected.replace("\r\nGC-100\r\n", "\r\nZGC-100\r\n");
+    QCOMPARE(readbytes(session.path(QStringLiteral("copy.vok"))), expected);
+}
+
+// Help > About opens a window of its own; its close box closes it and the
+// keys go back to the field they were in. File > Exit then ends the program
+// at once, with status 0, and writes nothing.
+void Program::aboutOpensAWindowOfItsOwnAndExitEndsTheProgram()
+{
+    Session session;
+    Desktop &desktop = Desktop::current();
+    QVERIFY(desktop.press({QStringLiteral("Tab")}) && desktop.type(QStringLiteral("Blue")));
+    QVERIFY(desktop.press({QStringLiteral("alt+h"), QStringLiteral("a")}));
+    const std::optional<DesktopWindow> about = windowtitled(QStringLiteral("about"));
+    QVERIFY(about);
+    QCOMPARE(about->pid, session.program.processId());
+    // A new window gets the keyboard where something manages the windows.
+    if (desktop.managed())
+        QVERIFY(session.keyson(QStringLiteral("about")));
+    QVERIFY(desktop.closebox(*about));
+    QVERIFY(gone(QStringLiteral("about")));
+    QVERIFY(session.keyson(main));
+    QVERIFY(desktop.type(QStringLiteral(" Mug")));
+
+    QVERIFY(session.press(main, {QStringLiteral("alt+f"), QStringLiteral("s")}));
+    QVERIFY(session.confirm(QStringLiteral("Save As"), session.path(QStringLiteral("shop"))));
+    QVERIFY(QTest::qWaitFor([&session] { return QFileInfo::exists(session.path(QStringLiteral("shop.vok"))); }, 10000));
+    QCOMPARE(line(readbytes(session.path(QStringLiteral("shop.vok"))), 1), QByteArray("Blue Mug"));
+
+    QVERIFY(session.press(main, {QStringLiteral("alt+f"), QStringLiteral("x")}));
+    QVERIFY2(session.ended(), qPrintable(session.said()));
+    QCOMPARE(testsupport::entries(session.dir.path()),
+             (QStringList{QStringLiteral("desktop"), QStringLiteral("shop.vok")}));
+}
+
 void Program::aFileSizeLimitFailsTheSaveAndTheProgramGoesOn()
 {
+    if (Desktop::current().wayland())
+        QSKIP("Qt's Wayland platform draws each window into a shared-memory file, which a file-size limit small "
+              "enough to fail a save forbids too: no window can be shown under it.");
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("shop.vok"));
     writebytes(file, "earlier");
@@ -176,24 +306,24 @@ void Program::aFileSizeLimitFailsTheSaveAndTheProgramGoesOn()
     program.start(QStringLiteral(QUORVANE), {});
     QVERIFY(program.waitForStarted());
 
-    const QByteArray window = windowtitled(QStringLiteral("Quorvane Version 2.0"));
-    QVERIFY2(!window.isEmpty(),
+    const std::optional<DesktopWindow> window = windowtitled(QStringLiteral("Quorvane Version 2.0"));
+    QVERIFY2(window,
              qPrintable(QStringLiteral("no window; the program is %1, said: %2")
                             .arg(program.state() == QProcess::Running
                                      ? QStringLiteral("running")
                                      : QStringLiteral("ended with %1").arg(program.exitCode()),
                                  QString::fromLocal8Bit(program.readAllStandardError()))));
-    QVERIFY(saveas(window, file));
-    const QByteArray question = windowtitled(QStringLiteral("Save As"));
-    QVERIFY(keys(question, {QStringLiteral("alt+y")}));
+    QVERIFY(saveas(*window, file));
+    const std::optional<DesktopWindow> question = windowtitled(QStringLiteral("Save As"));
+    QVERIFY(keys(*question, {QStringLiteral("alt+y")}));
 
-    const QByteArray report = windowtitled(QStringLiteral("Quorvane"));
-    QVERIFY(!report.isEmpty());
+    const std::optional<DesktopWindow> report = windowtitled(QStringLiteral("Quorvane"));
+    QVERIFY(report);
     QCOMPARE(program.state(), QProcess::Running);
     QCOMPARE(readbytes(file), QByteArray("earlier"));
-    QVERIFY(keys(report, {QStringLiteral("Return")}));
+    QVERIFY(keys(*report, {QStringLiteral("Return")}));
 
-    QVERIFY(keys(window, {QStringLiteral("alt+f"), QStringLiteral("x")}));
+    QVERIFY(keys(*window, {QStringLiteral("alt+f"), QStringLiteral("x")}));
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
@@ -212,37 +342,37 @@ void Program::escapeAndTheCloseBoxPutTheReportAwayAndOnlyQuitEndsTheProgram()
     program.setWorkingDirectory(dir.path());
     program.start(QStringLiteral(QUORVANE), {});
     QVERIFY(program.waitForStarted());
-    const QByteArray window = windowtitled(QStringLiteral("Quorvane Version 2.0"));
-    QVERIFY(!window.isEmpty());
+    const std::optional<DesktopWindow> window = windowtitled(QStringLiteral("Quorvane Version 2.0"));
+    QVERIFY(window);
     // From the type of button, Tab reaches the product's name.
-    QVERIFY(keys(window, {QStringLiteral("Tab")}));
+    QVERIFY(keys(*window, {QStringLiteral("Tab")}));
     QVERIFY(type(QStringLiteral("Blue Mug")));
 
-    const std::pair<const char *, std::function<bool(const QByteArray &)>> aways[] = {
-        {"Escape", [](const QByteArray &report) { return keys(report, {QStringLiteral("Escape")}); }},
-        {"the close box", closebox},
+    const std::pair<const char *, std::function<bool(const DesktopWindow &)>> aways[] = {
+        {"Escape", [](const DesktopWindow &report) { return keys(report, {QStringLiteral("Escape")}); }},
+        {"the close box", [](const DesktopWindow &report) { return Desktop::current().closebox(report); }},
     };
     for (const auto &[what, away] : aways) {
-        QVERIFY(keys(window, {QStringLiteral("alt+h"), QStringLiteral("c")}));
-        const QByteArray report = windowtitled(QStringLiteral("Quorvane"));
-        QVERIFY2(!report.isEmpty(), what);
-        QVERIFY2(away(report), what);
+        QVERIFY(keys(*window, {QStringLiteral("alt+h"), QStringLiteral("c")}));
+        const std::optional<DesktopWindow> report = windowtitled(QStringLiteral("Quorvane"));
+        QVERIFY2(report, what);
+        QVERIFY2(away(*report), what);
         QVERIFY2(gone(QStringLiteral("Quorvane")),
                  qPrintable(QStringLiteral("%1: the report stayed; the keyboard is with “%2”")
-                                .arg(QString::fromUtf8(what), keyboard())));
+                                .arg(QString::fromUtf8(what), Desktop::current().keyboard())));
 
         QTest::qWait(300);
         QVERIFY2(program.state() == QProcess::Running, what);
     }
 
-    QVERIFY(saveas(window, file));
+    QVERIFY(saveas(*window, file));
     QVERIFY(QTest::qWaitFor([&file] { return QFileInfo::exists(file); }, 10000));
     QVERIFY(readbytes(file).startsWith("Blue Mug\r\n"));
 
-    QVERIFY(keys(window, {QStringLiteral("alt+h"), QStringLiteral("c")}));
-    const QByteArray report = windowtitled(QStringLiteral("Quorvane"));
-    QVERIFY(!report.isEmpty());
-    QVERIFY(keys(report, {QStringLiteral("alt+q")}));
+    QVERIFY(keys(*window, {QStringLiteral("alt+h"), QStringLiteral("c")}));
+    const std::optional<DesktopWindow> report = windowtitled(QStringLiteral("Quorvane"));
+    QVERIFY(report);
+    QVERIFY(keys(*report, {QStringLiteral("alt+q")}));
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
@@ -258,17 +388,18 @@ void Program::quitEndsTheProgramWithItsAboutWindowsFreed()
     program.setWorkingDirectory(dir.path());
     program.start(QStringLiteral(QUORVANE), {});
     QVERIFY(program.waitForStarted());
-    const QByteArray window = windowtitled(QStringLiteral("Quorvane Version 2.0"));
-    QVERIFY(!window.isEmpty());
+    const std::optional<DesktopWindow> window = windowtitled(QStringLiteral("Quorvane Version 2.0"));
+    QVERIFY(window);
     for (int opened = 1; opened <= 2; ++opened) {
-        QVERIFY(keys(window, {QStringLiteral("alt+h"), QStringLiteral("a")}));
-        QVERIFY(QTest::qWaitFor([opened] { return windowsnamed(QStringLiteral("about")).size() == opened; }, 20000));
+        QVERIFY(keys(*window, {QStringLiteral("alt+h"), QStringLiteral("a")}));
+        QVERIFY(QTest::qWaitFor(
+            [opened] { return Desktop::current().windows(QStringLiteral("about")).size() == opened; }, 20000));
     }
 
-    QVERIFY(keys(window, {QStringLiteral("alt+h"), QStringLiteral("c")}));
-    const QByteArray report = windowtitled(QStringLiteral("Quorvane"));
-    QVERIFY(!report.isEmpty());
-    QVERIFY(keys(report, {QStringLiteral("alt+q")}));
+    QVERIFY(keys(*window, {QStringLiteral("alt+h"), QStringLiteral("c")}));
+    const std::optional<DesktopWindow> report = windowtitled(QStringLiteral("Quorvane"));
+    QVERIFY(report);
+    QVERIFY(keys(*report, {QStringLiteral("alt+q")}));
     QVERIFY(program.waitForFinished(20000));
     const QByteArray said = program.readAllStandardError();
     QVERIFY2(!said.contains("LeakSanitizer"), said.constData());

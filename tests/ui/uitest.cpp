@@ -1,6 +1,7 @@
 #include "uitest.h"
 
-#include "windowmanager.h"
+#include "desktop.h"
+#include "displayserver.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -24,6 +25,14 @@ namespace uitest {
 namespace {
 
 QString missed;
+
+// Waits until the window is active and a control of it has the keyboard. On
+// Wayland that comes a moment after the window is exposed, when the
+// compositor says so; Qt 6.4 cannot wait for it there.
+bool activated(QWidget *window)
+{
+    return QTest::qWaitFor([window] { return window->isActiveWindow() && QApplication::focusWidget(); }, patience);
+}
 
 // What whenmodal() waits for: each modal dialog that is still to open.
 struct Waiting
@@ -60,11 +69,12 @@ bool showactive(QWidget *window)
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
         return false;
-    // The one place where the two setups differ: a window manager gives a
-    // window that opens the keyboard; on a bare X server the test does.
-    if (!test::windowmanagerruns())
+    // The one place where the setups differ: a window manager or a
+    // compositor gives a window that opens the keyboard; on a bare X server
+    // the test does.
+    if (!test::displayserver().handsbackkeyboard())
         window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    return activated(window);
 }
 
 void type(QWidget *field, const QString &text)
@@ -80,9 +90,17 @@ void type(QWidget *field, const QString &text)
 void pick(QComboBox *combobox, const QString &item)
 {
     const int index = itemindex(combobox, item);
-    QTest::keyClick(combobox, Qt::Key_Down, Qt::AltModifier);
     QAbstractItemView *list = combobox->view();
-    if (!QTest::qWaitForWindowExposed(list->window()))
+    // A Wayland compositor may dismiss a popup at once that opens for a key
+    // it never saw (as a synthetic one), like a menu opened in the moment a
+    // dialog hands the activation back: pressed again, it opens.
+    const auto open = [list] { return list->window()->isVisible() && list->window()->windowHandle()->isExposed(); };
+    for (int attempt = 0; attempt < 3 && !open(); ++attempt) {
+        QTest::keyClick(combobox, Qt::Key_Down, Qt::AltModifier);
+        if (QTest::qWaitFor(open, patience / 4))
+            break;
+    }
+    if (!open())
         qFatal("the list of %s did not open", qPrintable(combobox->objectName()));
     QTest::keyClick(list, Qt::Key_Home);
     for (int step = 0; step < index; ++step)
@@ -112,7 +130,7 @@ void choosemenu(QWidget *window, Qt::Key menu, Qt::Key item)
 {
     // Access keys reach only the active window, which the program (or the
     // window manager) hands back after every dialog: the test does not.
-    if (!QTest::qWaitForWindowActive(window))
+    if (!activated(window))
         qFatal("the window did not become active");
     // A menu opened in the moment a dialog hands the activation back can be
     // closed again by that change's late events; pressed again, it opens.
@@ -170,7 +188,7 @@ QLineEdit *typeintonamefield(QFileDialog *dialog, const QString &name, bool comp
     if (!completion)
         edit->setCompleter(nullptr);
     // A dialog that opens, as a window that opens (see showactive).
-    if (!test::windowmanagerruns())
+    if (!test::displayserver().handsbackkeyboard())
         dialog->activateWindow();
     if (!QTest::qWaitFor([edit] { return edit->hasFocus(); }, patience))
         qFatal("the file dialog's name field did not get the keyboard");
@@ -202,13 +220,13 @@ void typefilenamewithcompletion(QFileDialog *dialog, const QString &name)
     QAbstractItemView *list = typeintonamefield(dialog, name, true)->completer()->popup();
     if (!QTest::qWaitFor([list] { return list->isVisible(); }, patience))
         qFatal("the name's completion list did not open");
-    presskeysonx11({QStringLiteral("Return")});
+    pressonkeyboard({QStringLiteral("Return")});
 }
 
-void typefilenameandenteronx11(QFileDialog *dialog, const QString &name)
+void typefilenameandenteronkeyboard(QFileDialog *dialog, const QString &name)
 {
     typeintonamefield(dialog, name, true);
-    presskeysonx11({QStringLiteral("Return")});
+    pressonkeyboard({QStringLiteral("Return")});
 }
 
 QString errorreportof(const std::function<void()> &command)
@@ -222,28 +240,35 @@ QString errorreportof(const std::function<void()> &command)
     return report;
 }
 
-void presskeysonx11(const QStringList &keys)
+void pressonkeyboard(const QStringList &keys)
 {
-    if (QProcess::execute(QStringLiteral("xdotool"),
-                          QStringList{QStringLiteral("key"), QStringLiteral("--delay"), QStringLiteral("20")} + keys)
-        != 0)
-        qFatal("xdotool could not press the keys");
+    if (!testsupport::Desktop::current().press(keys))
+        qFatal("the session's keyboard could not press %s", qPrintable(keys.join(u' ')));
 }
 
-void typeonx11(const QString &text)
+void typeonkeyboard(const QString &text)
 {
-    if (QProcess::execute(QStringLiteral("xdotool"),
-                          {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("20"), text})
-        != 0)
-        qFatal("xdotool could not type");
+    if (!testsupport::Desktop::current().type(text))
+        qFatal("the session's keyboard could not type");
 }
 
-QByteArray xkeyboardwindow()
+// An X window is known by its id. A Wayland client is told nothing of how
+// the compositor knows its windows; there a window is known by its process,
+// its title and its size (a file dialog and its boxes share their title).
+bool keyboardison(const QWidget *window)
 {
-    QProcess xdotool;
-    xdotool.start(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
-    xdotool.waitForFinished();
-    return xdotool.readAllStandardOutput().trimmed();
+    const std::optional<testsupport::DesktopWindow> focused = testsupport::Desktop::current().keyboardwindow();
+    if (!focused)
+        return false;
+    if (testsupport::Desktop::current().wayland())
+        return focused->pid == QCoreApplication::applicationPid() && focused->title == window->windowTitle()
+            && QSize(focused->width, focused->height) == window->size();
+    return focused->id == QByteArray::number(window->winId());
+}
+
+QString keyboardowner()
+{
+    return testsupport::Desktop::current().keyboard();
 }
 
 void cancel(QFileDialog *dialog)

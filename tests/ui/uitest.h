@@ -72,18 +72,21 @@ void typefilename(QFileDialog *dialog, const QString &name);
 void typefilenameandaccept(QFileDialog *dialog, const QString &name);
 // In an open file dialog: types the name (or a full path) key by key with
 // the name's completion list at work, waits for the list to offer its match,
-// and presses Enter on the X server's keyboard while the list is up.
+// and presses Enter on the session's keyboard while the list is up.
 void typefilenamewithcompletion(QFileDialog *dialog, const QString &name);
 // In an open file dialog: types the name (or a full path) key by key with
 // the name's completion list at work, as a user does, and presses Enter on
-// the X server's keyboard at once, whether or not the list is up.
-void typefilenameandenteronx11(QFileDialog *dialog, const QString &name);
-// Keys on the X server's own keyboard, which go wherever the server sends
-// them: to the focused window, or to a window that holds the keyboard grab.
-void presskeysonx11(const QStringList &keys);
-void typeonx11(const QString &text);
-// The X window that the X server sends keys to now, as a decimal id.
-QByteArray xkeyboardwindow();
+// the session's keyboard at once, whether or not the list is up.
+void typefilenameandenteronkeyboard(QFileDialog *dialog, const QString &name);
+// Keys on the display session's own keyboard (in xdotool's spelling: "Tab",
+// "alt+y"), which go wherever the session sends them: to the focused window,
+// or to a window that holds the keyboard grab.
+void pressonkeyboard(const QStringList &keys);
+void typeonkeyboard(const QString &text);
+// Whether the session sends keys to that window of the program now.
+bool keyboardison(const QWidget *window);
+// Where the session sends keys now, for a message.
+QString keyboardowner();
 // In an open file dialog: clicks Cancel.
 void cancel(QFileDialog *dialog);
 // The text of the error report that `command` brings up, answered with

@@ -1,0 +1,52 @@
+#include "displayserver.h"
+
+#include "x11displayserver.h"
+
+#include <QGuiApplication>
+
+#include <memory>
+
+namespace test {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A Wayland compositor gives the keyboard to the window under a closing
+// dialog itself, and tells a client nothing of other clients' windows.
+class WaylandDisplayServer : public DisplayServer
+{
+public:
+    bool handsbackkeyboard() const override { return true; }
+    bool keyboardunclaimed() const override { return false; }
+};
+
+// No display: windows are activated by the program alone.
+class NoDisplayServer : public DisplayServer
+{
+public:
+    bool handsbackkeyboard() const override { return false; }
+    bool keyboardunclaimed() const override { return false; }
+};
+
+std::unique_ptr<DisplayServer> connecteddisplayserver()
+{
+    if (QGuiApplication::platformName() == u"xcb"_s) {
+        if (const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
+            return std::make_unique<X11DisplayServer>(x11->connection());
+    }
+    if (QGuiApplication::platformName() == u"wayland"_s)
+        return std::make_unique<WaylandDisplayServer>();
+    return std::make_unique<NoDisplayServer>();
+}
+
+} // namespace
+
+const DisplayServer &displayserver()
+{
+    // One per run: the platform is chosen once, when the application starts.
+    static const std::unique_ptr<DisplayServer> server = connecteddisplayserver();
+    return *server;
+}
+
+} // namespace test

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "displayserver.h"
+
+#include <xcb/xcb.h>
+
+namespace test {
+
+// The X server's answers, asked of it over Qt's own connection.
+class X11DisplayServer : public DisplayServer
+{
+public:
+    explicit X11DisplayServer(xcb_connection_t *connection);
+
+    // Where a window manager runs.
+    bool handsbackkeyboard() const override;
+    // The server's input focus is on its root window or on none, or on the
+    // window manager's own window, where a window manager parks it when it
+    // finds no window to give it.
+    bool keyboardunclaimed() const override;
+
+private:
+    // The window manager's own window, or none.
+    xcb_window_t windowmanagerwindow() const;
+
+    xcb_connection_t *m_connection;
+    xcb_window_t m_root;
+};
+
+} // namespace test

@@ -1,0 +1,8 @@
+#pragma once
+
+namespace test {
+
+// What the windows ask of the toolkit, before its application object exists.
+void preparetoolkit();
+
+} // namespace test
