@@ -114,18 +114,29 @@ void against(benchmark::State &state, const char *floor)
     state.counters["memory_ratio"] = double(peak) / double(floorpeak);
 }
 
-void BM_startup_against_bare_window(benchmark::State &state)
+// STARTUP_ITERATIONS pairs each (30 without it).
+int iterations()
 {
-    against(state, STARTUP_FLOOR);
+    const char *set = std::getenv("STARTUP_ITERATIONS");
+    return set ? std::max(1, std::atoi(set)) : 30;
 }
-BENCHMARK(BM_startup_against_bare_window)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
-
-void BM_startup_against_window_with_text(benchmark::State &state)
-{
-    against(state, STARTUP_FLOOR_TEXT);
-}
-BENCHMARK(BM_startup_against_window_with_text)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(30);
 
 } // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char **argv)
+{
+    benchmark::RegisterBenchmark("BM_startup_against_bare_window",
+                                 [](benchmark::State &state) { against(state, STARTUP_FLOOR); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(iterations());
+    benchmark::RegisterBenchmark("BM_startup_against_window_with_text",
+                                 [](benchmark::State &state) { against(state, STARTUP_FLOOR_TEXT); })
+        ->UseManualTime()
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(iterations());
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
