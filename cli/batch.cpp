@@ -109,7 +109,7 @@ bool NameClashes::needsecondreading()
     return !m_fingerprints.empty();
 }
 
-void NameClashes::confirm(int row, const QString &filename)
+void NameClashes::confirm(qint64 row, const QString &filename)
 {
     if (std::binary_search(m_fingerprints.begin(), m_fingerprints.end(), namefingerprint(filename)))
         m_candidates[m_foldcase ? filename.toCaseFolded() : filename].append({row, filename});
@@ -143,7 +143,7 @@ void NameClashes::endsecondreading()
     m_fingerprints.clear();
 }
 
-QString NameClashes::clash(int row) const
+QString NameClashes::clash(qint64 row) const
 {
     return m_clashes.value(row);
 }

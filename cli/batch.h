@@ -24,7 +24,7 @@ public:
 // One row of the batch turned into a button, and the file it goes to.
 struct BatchButton
 {
-    int row = 0;
+    qint64 row = 0;
     QString filename;
     ButtonSettings settings;
 };
@@ -72,23 +72,23 @@ public:
     // Whether a second reading is needed at all.
     bool needsecondreading();
     // The second reading: every row that makes a button, and its file name.
-    void confirm(int row, const QString &filename);
+    void confirm(qint64 row, const QString &filename);
     void endsecondreading();
 
     // Why the row is skipped, or empty when its file is its own.
-    QString clash(int row) const;
+    QString clash(qint64 row) const;
 
 private:
     struct Candidate
     {
-        int row;
+        qint64 row;
         QString filename;
     };
 
     std::deque<quint32> m_fingerprints; // sorted once the first reading is over
     bool m_foldcase = false;
     QHash<QString, QList<Candidate>> m_candidates;
-    QHash<int, QString> m_clashes;
+    QHash<qint64, QString> m_clashes;
 };
 
 // The fingerprint by which the first reading finds the rows whose files may

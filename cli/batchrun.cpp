@@ -12,6 +12,8 @@
 #include "rereadablefile.h"
 #include "say.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <optional>
 
@@ -28,7 +30,9 @@ class BatchRows
 public:
     explicit BatchRows(const Options &options)
         : m_options(options)
-        , m_csv(options.batch)
+        // The copy of the list goes where the batch's files go: the file
+        // system of the out-dir (or of the folder it will be made in).
+        , m_csv(options.batch, nearestfolder(options.outdir.isEmpty() ? QDir::tempPath() : options.outdir))
         , m_template(loadbutton(options.buttontemplate, options.stop))
     { }
 
@@ -73,7 +77,7 @@ void confirmclashes(BatchRows &rows, NameClashes &clashes, bool foldcase)
 {
     clashes.foldcase(foldcase);
     if (clashes.needsecondreading()) {
-        rows.read([&clashes](int row, const auto &result) {
+        rows.read([&clashes](qint64 row, const auto &result) {
             if (const auto *button = std::get_if<BatchButton>(&result))
                 clashes.confirm(row, button->filename);
         });
@@ -92,13 +96,13 @@ public:
 
     int status() const { return m_status; }
 
-    void skip(int row, const QString &why)
+    void skip(qint64 row, const QString &why)
     {
         say(m_err, u"%1: row %2: %3; skipped"_s.arg(m_options.batch).arg(row).arg(why));
         m_status = somethingfound;
     }
 
-    void finding(int row, const Finding &finding)
+    void finding(qint64 row, const Finding &finding)
     {
         say(m_err, u"%1: row %2: %3: %4"_s.arg(m_options.batch).arg(row).arg(finding.field, finding.message));
         m_status = somethingfound;
@@ -116,7 +120,7 @@ public:
 
     // The batch stopped: `written` files are in place, and no row from
     // `firstunwritten` on has its file.
-    int stopped(const QString &problem, qsizetype written, int firstunwritten)
+    int stopped(const QString &problem, qsizetype written, qint64 firstunwritten)
     {
         say(m_err, u"quorvane-code: %1"_s.arg(problem));
         say(m_err,
@@ -145,7 +149,7 @@ private:
 
 int checkrows(BatchRows &rows, const NameClashes &clashes, BatchReport &report)
 {
-    rows.read([&](int row, const auto &result) {
+    rows.read([&](qint64 row, const auto &result) {
         if (const auto *why = std::get_if<QString>(&result))
             return report.skip(row, *why);
         if (const QString clash = clashes.clash(row); !clash.isEmpty())
@@ -160,15 +164,15 @@ int writerows(const Options &options, BatchRows &rows, const NameClashes &clashe
               BatchReport &report)
 {
     const auto refused = [&report](const BatchWriter::Refused &file) { report.refused(file); };
-    int lastrow = 1;
+    qint64 lastrow = 1;
     // What stops the batch stops it where it is: the files before it stay in
     // place, and the message says exactly which rows have their files.
-    const auto firstunwritten = [&writer](int failing) {
-        const QList<int> pending = writer.pending();
+    const auto firstunwritten = [&writer](qint64 failing) {
+        const QList<qint64> pending = writer.pending();
         return pending.isEmpty() ? failing : std::min(pending.first(), failing);
     };
     try {
-        rows.read([&](int row, const auto &result) {
+        rows.read([&](qint64 row, const auto &result) {
             lastrow = row;
             if (const auto *why = std::get_if<QString>(&result))
                 return report.skip(row, *why);
@@ -215,6 +219,10 @@ int runbatch(const Options &options, std::FILE *err)
     BatchWriter writer(options.outdir);
     if (const int removed = writer.removedleftovers())
         say(err, u"%1: removed %2 temporary files that a stopped run had left"_s.arg(options.outdir).arg(removed));
+    for (const QString &left : writer.unrecognisedleftovers())
+        say(err,
+            u"quorvane-code: %1: left as it is: its mark does not show that it is a batch's own folder; remove it "
+            "yourself once no batch writes into %2"_s.arg(left, options.outdir));
     // Where the folder does not tell letter case apart, names that differ only
     // in it are one file, and clash as equal names do.
     confirmclashes(rows, clashes, writer.foldscase());

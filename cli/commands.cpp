@@ -51,6 +51,9 @@ int runcommand(const Options &options, std::FILE *out, std::FILE *err)
         if (!options.batch.isEmpty())
             return runbatch(options, err);
         return options.check ? checkone(options, err) : generateone(options, out, err);
+    } catch (const NotDurable &error) {
+        say(err, u"quorvane-code: %1"_s.arg(error.message()));
+        return partlywritten;
     } catch (const FileError &error) {
         say(err, u"quorvane-code: %1"_s.arg(error.message()));
     } catch (const CsvError &error) {

@@ -66,7 +66,7 @@ Utf8Prefix utf8prefix(QByteArrayView bytes)
 
 } // namespace
 
-CsvError::CsvError(int row, const QString &message)
+CsvError::CsvError(qint64 row, const QString &message)
     : std::runtime_error(message.toStdString())
     , m_row(row)
 { }
@@ -146,9 +146,34 @@ void CsvReader::skiplineend()
         take();
 }
 
-std::optional<CsvRecord> CsvReader::next()
+void CsvReader::skipblanklines()
 {
     while (available()) {
+        const QChar *text = m_text.constData();
+        const qsizetype size = m_text.size();
+        qsizetype pos = m_pos;
+        while (pos < size && (text[pos] == u'\n' || (text[pos] == u'\r' && pos + 1 < size))) {
+            pos += text[pos] == u'\r' && text[pos + 1] == u'\n' ? 2 : 1;
+            ++m_row;
+        }
+        m_pos = pos;
+        if (pos == size)
+            continue;
+        if (text[pos] != u'\r')
+            return;
+        // A CR at the end of what is decoded: an LF after it may come next.
+        ++m_row;
+        m_length = 0;
+        skiplineend();
+    }
+}
+
+std::optional<CsvRecord> CsvReader::next()
+{
+    for (;;) {
+        skipblanklines();
+        if (!available())
+            break;
         ++m_row;
         m_length = 0;
         m_inrecord = true;

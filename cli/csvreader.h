@@ -17,7 +17,7 @@ namespace test {
 // row 1, the first record row 2, however many lines a quoted field spans.
 struct CsvRecord
 {
-    int row = 0;
+    qint64 row = 0;
     QStringList fields;
 };
 
@@ -26,11 +26,11 @@ struct CsvRecord
 class CsvError : public std::runtime_error
 {
 public:
-    CsvError(int row, const QString &message);
-    int row() const { return m_row; }
+    CsvError(qint64 row, const QString &message);
+    qint64 row() const { return m_row; }
 
 private:
-    int m_row;
+    qint64 m_row;
 };
 
 // The most that one record may hold, in characters and in fields.
@@ -62,6 +62,9 @@ private:
     QChar take();
     bool atlineend();
     void skiplineend();
+    // Passes the lines with nothing on them before a record, counting each
+    // as a row, many at a time: a pipe may give billions of them.
+    void skipblanklines();
     QStringList readrecord();
     QString readfield();
     // Takes the characters up to the next quote (in a quoted field) or the
@@ -86,7 +89,7 @@ private:
     bool m_ended = false;
     bool m_inrecord = false;
     bool m_first = true;
-    int m_row = 0;
+    qint64 m_row = 0;
     qsizetype m_length = 0; // of the record being read
     bool m_lastquoted = false;
 };

@@ -1,7 +1,9 @@
 #pragma once
 
+#include "batchfolder.h"
 #include "fileerror.h"
 #include "filereplacement.h"
+#include "placedfiles.h"
 
 #include <QByteArray>
 #include <QList>
@@ -30,14 +32,14 @@ struct BatchLimits
 class BatchStopped : public FileError
 {
 public:
-    BatchStopped(const FileError &error, int tag)
+    BatchStopped(const FileError &error, qint64 tag)
         : FileError(error)
         , m_tag(tag)
     { }
-    int tag() const { return m_tag; }
+    qint64 tag() const { return m_tag; }
 
 private:
-    int m_tag;
+    qint64 m_tag;
 };
 
 // Writes many files into one folder, each replaced as safely as a single save
@@ -49,12 +51,9 @@ private:
 // over it.
 //
 // Temporary names live in a folder of the writer's own inside the target
-// folder, ".quorvane-batch-XXXXXX", marked and locked as the writer's for as
-// long as it runs (where the file system has no unnamed files, the whole
-// group stands there). A run that is killed leaves at most one group behind
-// there; the next writer in that folder removes what such a folder holds, and
-// only when its mark shows it was a writer's and no running writer holds its
-// lock.
+// folder (BatchFolder; where the file system has no unnamed files, the whole
+// group stands there). A run that is stopped leaves at most one group behind
+// there, which the next writer in that folder removes.
 //
 // A name that is a symbolic link is replaced by the file, never followed: the
 // writer writes inside its folder alone. A file that this writer put in place
@@ -68,10 +67,10 @@ public:
     // folder's file system takes for this one, or 0.
     struct Refused
     {
-        int tag;
+        qint64 tag;
         QString name;
         QString reason;
-        int sametag = 0;
+        qint64 sametag = 0;
     };
     using RefusedFile = std::function<void(const Refused &)>;
 
@@ -82,15 +81,18 @@ public:
     BatchWriter &operator=(const BatchWriter &) = delete;
 
     // How many temporary files that stopped runs had left were removed.
-    int removedleftovers() const { return m_removed; }
+    int removedleftovers() const { return m_own->removedleftovers(); }
+    // The writers' folders that were left as they are: their marks cannot be
+    // read as a writer's.
+    const QStringList &unrecognisedleftovers() const { return m_own->unrecognised(); }
     // Whether the folder's file system takes names that differ only in letter
     // case for one (vfat and exFAT, an ext4 folder with case folding).
-    bool foldscase() const { return m_foldscase; }
+    bool foldscase() const { return m_placed->foldscase(); }
 
     // Adds the file `name` (a name in the folder) with `bytes`; `tag` comes
     // back with a refusal or a failure. Returns why this one file cannot be
     // written, and then writes nothing for it. Throws BatchStopped.
-    std::optional<QString> add(const QString &name, const QByteArray &bytes, int tag);
+    std::optional<QString> add(const QString &name, const QByteArray &bytes, qint64 tag);
     // Whether the group is as large as the limits allow: time to flush().
     bool full() const;
     // Puts the group in place, in the order the files were added: one sync,
@@ -105,50 +107,35 @@ public:
     // The files put in place so far.
     qsizetype written() const { return m_written; }
     // The tags of the files added but not yet in place, in order.
-    QList<int> pending() const;
+    QList<qint64> pending() const;
 
 private:
     struct Entry
     {
         NewFile file;
         QByteArray name;
-        int tag;
+        qint64 tag;
         ino_t inode;
+        qint64 size;
+        quint64 content;
     };
     class OwnNames;
 
-    void removeleftovers();
-    void makeownfolder();
-    void probenames();
-    void removeownfolder();
     // Puts one file of the group in place; why it cannot be, or nothing.
     std::optional<Refused> place(Entry &entry);
     std::optional<Refused> replace(Entry &entry);
-    // The tag of the file this writer put in place that `existing` is, or 0.
-    int placedtag(const struct stat &existing) const;
-    [[noreturn]] void stop(const QByteArray &name, int tag, int error) const;
+    [[noreturn]] void stop(const QByteArray &name, qint64 tag, int error) const;
 
     QString m_path;
     BatchLimits m_limits;
     Descriptor m_folder;
-    Descriptor m_own; // the writer's temporary folder
-    Descriptor m_mark; // locked while the writer runs
-    QByteArray m_ownname;
+    std::unique_ptr<BatchFolder> m_own;
     std::unique_ptr<OwnNames> m_names;
+    std::unique_ptr<PlacedFiles> m_placed;
     long m_namemax = 255;
     std::deque<Entry> m_group;
     qsizetype m_groupbytes = 0;
     qsizetype m_written = 0;
-    int m_removed = 0;
-    bool m_foldscase = false;
-    // Where the file system takes different names for one, what the writer
-    // put in place: its files' identities and tags, and the folder's own time
-    // when it began, which every one of them is touched at or after.
-    bool m_foldsnames = false;
-    dev_t m_device = 0;
-    struct timespec m_began = {};
-    std::deque<ino_t> m_placedinodes;
-    std::deque<int> m_placedtags;
 };
 
 } // namespace test

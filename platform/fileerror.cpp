@@ -32,4 +32,13 @@ void failfile(const QString &doing, const QString &path, QString reason)
     throw fileerror(doing, path, std::move(reason));
 }
 
+void failnotdurable(const QString &path, QString reason)
+{
+    if (reason.endsWith(u'.'))
+        reason.chop(1);
+    throw NotDurable(u"The file “%1” was saved, but a power loss may still undo it: %2."_s.arg(
+                         QDir::toNativeSeparators(path), reason),
+                     path, reason);
+}
+
 } // namespace test

@@ -22,6 +22,14 @@ private:
     QString m_reason;
 };
 
+// A file that was saved and has its name, where what failed afterwards (the
+// sync of its folder) takes away only the promise that a power loss keeps it.
+class NotDurable : public FileError
+{
+public:
+    using FileError::FileError;
+};
+
 // The operating system's wording of an error number ("File too large").
 QString reasonfor(int error);
 
@@ -31,5 +39,9 @@ FileError fileerror(const QString &doing, const QString &path, QString reason);
 
 // Throws that FileError.
 [[noreturn]] void failfile(const QString &doing, const QString &path, QString reason);
+
+// Throws NotDurable for the file at `path`, worded "The file “/x/shop.vok”
+// was saved, but a power loss may still undo it: Input/output error."
+[[noreturn]] void failnotdurable(const QString &path, QString reason);
 
 } // namespace test

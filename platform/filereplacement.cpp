@@ -76,18 +76,20 @@ int NewFile::close()
 int NewFile::keepownership(const struct stat &replaced)
 {
     const mode_t mode = replaced.st_mode & 07777;
-    // Only the owner's own files can keep their owner; the rest is the
-    // user's, as any file the user makes.
+    // The owner first: giving a file an owner clears its set-user-ID and
+    // set-group-ID bits, which the permissions then give back. Only the
+    // owner's own files can keep their owner; the rest is the user's, as any
+    // file the user makes.
     if (m_file.valid()) {
+        if (::fchown(m_file.get(), replaced.st_uid, replaced.st_gid) != 0) { }
         if (::fchmod(m_file.get(), mode) != 0)
             return errno;
-        if (::fchown(m_file.get(), replaced.st_uid, replaced.st_gid) != 0) { }
     } else if (!m_temporary.isEmpty()) {
-        if (::fchmodat(m_names->folder(), m_temporary.constData(), mode, 0) != 0)
-            return errno;
         if (::fchownat(m_names->folder(), m_temporary.constData(), replaced.st_uid, replaced.st_gid,
                        AT_SYMLINK_NOFOLLOW)
             != 0) { }
+        if (::fchmodat(m_names->folder(), m_temporary.constData(), mode, 0) != 0)
+            return errno;
     }
     return 0;
 }
@@ -96,19 +98,24 @@ int NewFile::takefreename(int folder, const QByteArray &name)
 {
     if (m_temporary.isEmpty())
         return linkopenfile(m_file.get(), folder, name) ? 0 : errno;
-    if (::renameat2(m_names->folder(), m_temporary.constData(), folder, name.constData(), RENAME_NOREPLACE) == 0) {
+    const int error = renamefree(m_names->folder(), m_temporary, folder, name);
+    if (error == 0)
         m_temporary.clear();
+    return error;
+}
+
+int renamefree(int fromfolder, const QByteArray &from, int tofolder, const QByteArray &to)
+{
+    if (::renameat2(fromfolder, from.constData(), tofolder, to.constData(), RENAME_NOREPLACE) == 0)
         return 0;
-    }
     if (errno != EINVAL && errno != ENOSYS)
         return errno;
     // A file system that cannot rename without replacing (a network file
     // system): the file takes a second name, which fails when the name is
-    // taken, and then gives up its temporary one.
-    if (::linkat(m_names->folder(), m_temporary.constData(), folder, name.constData(), 0) != 0)
+    // taken, and then gives up its first one.
+    if (::linkat(fromfolder, from.constData(), tofolder, to.constData(), 0) != 0)
         return errno;
-    ::unlinkat(m_names->folder(), m_temporary.constData(), 0);
-    m_temporary.clear();
+    ::unlinkat(fromfolder, from.constData(), 0);
     return 0;
 }
 

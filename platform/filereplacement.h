@@ -89,6 +89,11 @@ private:
 // when something has that name. False with errno set.
 bool linkopenfile(int fd, int folder, const QByteArray &name);
 
+// Gives the file named `from` in `fromfolder` the name `to` in `tofolder`
+// if nothing has that name yet, in one step. 0, EEXIST when something has
+// it, or another error number.
+int renamefree(int fromfolder, const QByteArray &from, int tofolder, const QByteArray &to);
+
 // Makes the names in the folder durable: what was renamed or linked there
 // survives a power loss. 0 or the error number.
 int syncfolder(int folder);

@@ -172,11 +172,12 @@ void writeatomically(const QString &shown, const QByteArray &target, const QByte
     if (placed != 0)
         fail(shown, placed);
     // The file has its name; only a synced folder keeps that name, and not the
-    // previous file, after a power loss.
+    // previous file, after a power loss. What fails from here on fails only
+    // that promise: the file is saved.
     if (const int error = syncfolder(folder.get()))
-        fail(shown, error);
+        failnotdurable(shown, reasonfor(error));
     if (const int error = file.close())
-        fail(shown, error);
+        failnotdurable(shown, reasonfor(error));
 }
 
 } // namespace

@@ -17,4 +17,13 @@ void makefolder(const QString &path)
         failfile(u"Could not make the folder"_s, path, QString::fromLocal8Bit(error.message()));
 }
 
+QString nearestfolder(const QString &path)
+{
+    std::filesystem::path folder = std::filesystem::absolute(path.toStdString()).lexically_normal();
+    std::error_code error;
+    while (!std::filesystem::is_directory(folder, error) && folder.has_relative_path())
+        folder = folder.parent_path();
+    return QString::fromStdString(folder.string());
+}
+
 } // namespace test

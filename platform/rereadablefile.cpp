@@ -17,15 +17,19 @@ namespace {
 
 const QString doing = u"Could not read the file"_s;
 
-// A file of our own that no other program sees and that goes when it is closed.
-Descriptor unnamedfile(const QString &shown)
+// A file of our own that no other program sees and that goes when it is
+// closed: unnamed in `folder`, or where its file system has no unnamed
+// files, in the temporary folder, unnamed or named only until its name is
+// removed. The user's folder never holds a copy under a name.
+Descriptor unnamedfile(const QString &shown, const QString &folder)
 {
-    const QByteArray folder = nativepath(QDir::tempPath());
-    Descriptor file(::open(folder.constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
-    if (file.valid())
-        return file;
-    QByteArray name = folder + "/quorvane-XXXXXX";
-    file = Descriptor(::mkostemp(name.data(), O_CLOEXEC));
+    for (const QString &place : {folder, QDir::tempPath()}) {
+        Descriptor file(::open(nativepath(place).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+        if (file.valid())
+            return file;
+    }
+    QByteArray name = nativepath(QDir::tempPath()) + "/quorvane-XXXXXX";
+    Descriptor file(::mkostemp(name.data(), O_CLOEXEC));
     if (!file.valid())
         failfile(doing, shown, u"no temporary copy can be kept: %1"_s.arg(reasonfor(errno)));
     ::unlink(name.constData());
@@ -34,7 +38,7 @@ Descriptor unnamedfile(const QString &shown)
 
 } // namespace
 
-RereadableFile::RereadableFile(const QString &path)
+RereadableFile::RereadableFile(const QString &path, const QString &copyfolder)
     : m_path(path)
     , m_file(::open(nativepath(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY))
 {
@@ -45,7 +49,7 @@ RereadableFile::RereadableFile(const QString &path)
         failfile(doing, path, reasonfor(errno));
     if (S_ISDIR(status.st_mode))
         failfile(doing, path, reasonfor(EISDIR));
-    m_copy = unnamedfile(path);
+    m_copy = unnamedfile(path, copyfolder);
 }
 
 void RereadableFile::rewind()

@@ -11,12 +11,15 @@ namespace test {
 // unnamed temporary file that vanishes with the program, and every later
 // reading reads that copy. So a pipe can be read again, and a file that
 // another program changes in the meantime (an editor saving it) is still
-// read as one version.
+// read as one version. The copy takes room on the file system of a folder
+// the caller names, not in the temporary folder, which many systems keep in
+// memory; only where that file system has no unnamed files (vfat, exFAT,
+// many network file systems) is it kept in the temporary folder.
 class RereadableFile
 {
 public:
-    // Throws FileError.
-    explicit RereadableFile(const QString &path);
+    // Keeps the copy on the file system of `copyfolder`. Throws FileError.
+    RereadableFile(const QString &path, const QString &copyfolder);
 
     // Starts a new reading from the start.
     void rewind();

@@ -15,8 +15,10 @@
 #include <QDir>
 #include <QFile>
 #include <QHash>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -281,6 +283,7 @@ struct Stopped
     QString file; // the file that line names
     int written = -1; // -1 when no line says how many files were written
     int firstunwritten = 0; // 0 when every row was written
+    QList<int> skipped; // the rows skipped, each with a line of its own
 };
 
 Stopped readstopped(const QString &err)
@@ -294,6 +297,7 @@ Stopped readstopped(const QString &err)
     static const QRegularExpression unsynced(
         QStringLiteral("^quorvane-code: the batch stopped: (\\d+) files were written, but a power loss may still "
                        "undo them$"));
+    static const QRegularExpression skipped(QStringLiteral("^products.csv: row (\\d+): .*; skipped$"));
     for (const QString &line : err.split(u'\n', Qt::SkipEmptyParts)) {
         if (const QRegularExpressionMatch named = failure.match(line); named.hasMatch()) {
             said.row = named.captured(1).toInt();
@@ -303,6 +307,8 @@ Stopped readstopped(const QString &err)
             said.firstunwritten = counted.captured(2).toInt();
         } else if (const QRegularExpressionMatch all = unsynced.match(line); all.hasMatch()) {
             said.written = all.captured(1).toInt();
+        } else if (const QRegularExpressionMatch row = skipped.match(line); row.hasMatch()) {
+            said.skipped.append(row.captured(1).toInt());
         }
     }
     return said;
@@ -312,12 +318,15 @@ Stopped readstopped(const QString &err)
 // calls, over a batch of several groups that writes new files and replaces
 // old ones. Whatever fails, every file is its old or its new content, and
 // what the messages say is exactly what is on disk: as many new files as
-// they count, every row before the first unwritten one written, none from it
-// on, and the failing row the row of the file it names.
+// they count, every row before the first unwritten one written but those
+// skipped, none from it on, and the failing row the row of the file it
+// names. A failing permission call skips the one file it was for; giving a
+// replaced file's owner back may fail by design, for other users' files.
 TEST_F(BatchSafety, AFailingFileCallStopsTheBatchSayingExactlyWhatIsOnDisk)
 {
     constexpr int products = 100;
-    const char *const kinds[] = {"open", "write", "close", "fsync", "syncfs", "linkat", "rename", "unlink", "mkdir"};
+    const char *const kinds[] = {"open",   "write",  "close", "fsync",  "syncfs", "linkat",
+                                 "rename", "unlink", "mkdir", "fchmod", "fchown", "faccessat"};
     const int positions[] = {1, 2, 3, 10, 37, 40, 60, 90, 101};
     writeproducts(products, 2);
     const QStringList command = arguments();
@@ -357,14 +366,17 @@ TEST_F(BatchSafety, AFailingFileCallStopsTheBatchSayingExactlyWhatIsOnDisk)
                                 || entry.startsWith(QStringLiteral(".quorvane-batch-")))
                         << where << ": " << entry.toStdString();
 
-                ASSERT_TRUE(result.status == 0 || result.status == 2) << where << ": " << result.err.toStdString();
-                if (result.status == 0) {
-                    EXPECT_EQ(renewed, products) << where;
+                ASSERT_TRUE(result.status >= 0 && result.status <= 2) << where << ": " << result.err.toStdString();
+                const Stopped said = readstopped(result.err);
+                const std::string told = where + ": " + result.err.toStdString();
+                if (result.status < 2) {
+                    ASSERT_EQ(result.status == 1, !said.skipped.isEmpty()) << told;
+                    for (int product = 1; product <= products; ++product)
+                        ASSERT_EQ(isnew[size_t(product)], !said.skipped.contains(product + 1)) << told << product;
+                    stops[kind] += result.status;
                     continue;
                 }
                 ++stops[kind];
-                const Stopped said = readstopped(result.err);
-                const std::string told = where + ": " + result.err.toStdString();
                 if (said.written < 0) {
                     // Stopped before any file: nothing is new.
                     EXPECT_EQ(renewed, 0) << told;
@@ -374,7 +386,8 @@ TEST_F(BatchSafety, AFailingFileCallStopsTheBatchSayingExactlyWhatIsOnDisk)
                 // The product of row R is R - 1: the header is row 1.
                 const int first = said.firstunwritten ? said.firstunwritten : products + 2;
                 for (int product = 1; product <= products; ++product)
-                    ASSERT_EQ(isnew[size_t(product)], product + 1 < first) << told << "product " << product;
+                    ASSERT_EQ(isnew[size_t(product)], product + 1 < first && !said.skipped.contains(product + 1))
+                        << told << "product " << product;
                 if (said.row) {
                     EXPECT_EQ(said.file, name(said.row - 1) + QStringLiteral(".txt")) << told;
                     EXPECT_GE(said.row, first) << told;
@@ -383,10 +396,11 @@ TEST_F(BatchSafety, AFailingFileCallStopsTheBatchSayingExactlyWhatIsOnDisk)
         }
     }
     // The table reached into the batch: every kind of call but unlink, which
-    // the writer makes only to clear up, stopped it somewhere.
+    // the writer makes only to clear up, and fchown, stopped it or skipped a
+    // row somewhere.
     int stopped = 0;
     for (const char *kind : kinds) {
-        if (std::string(kind) != "unlink") {
+        if (std::string(kind) != "unlink" && std::string(kind) != "fchown") {
             EXPECT_GT(stops[kind], 0) << kind;
         }
         stopped += stops[kind];
@@ -496,6 +510,179 @@ TEST_F(BatchSafety, AFileTheBatchWroteIsNeverReplacedByAnotherOfItsFiles)
               "which was written; skipped\n");
     EXPECT_EQ(entries(path(QStringLiteral("out"))), QStringList{QStringLiteral("fig.txt")});
     EXPECT_TRUE(readbytes(path(QStringLiteral("out/fig.txt"))).startsWith("&cmd=_xclick\r\n&amount=1.00\r\n"));
+}
+
+// The same, on a file system that gives a file a new inode number once it
+// has left the cache (vfat, exFAT): the batch does not know its files by
+// their numbers alone.
+TEST_F(BatchSafety, AFileTheBatchWroteIsRecognisedWhereInodeNumbersChange)
+{
+    writebytes(path(QStringLiteral("products.csv")), "Product_ID,price\r\nfig,1.00\r\n\xEF\xAC\x81g,2.00\r\n");
+
+    const Outcome result = run(arguments(),
+                               RunOptions().environment(withfilecalls({QStringLiteral("FILECALLS_FOLD=ligature"),
+                                                                       QStringLiteral("FILECALLS_NEW_INODES=1")})));
+
+    EXPECT_EQ(result.status, 1) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(QStringLiteral("the file of row 2, which was written")))
+        << result.err.toStdString();
+    EXPECT_EQ(entries(path(QStringLiteral("out"))), QStringList{QStringLiteral("fig.txt")});
+    EXPECT_TRUE(readbytes(path(QStringLiteral("out/fig.txt"))).startsWith("&cmd=_xclick\r\n&amount=1.00\r\n"));
+}
+
+// Two batches start together in one folder, one of them paused for a moment
+// (as a busy machine pauses it) right after it has made the first file of
+// its own folder: the mark, or where the file system has no unnamed files,
+// the mark's first form. The other does not take it for a stopped run's
+// folder, and both write every file.
+TEST_F(BatchSafety, TwoBatchesStartingTogetherBothWriteEveryFile)
+{
+    writeproducts(50, 1);
+    QByteArray other = "Product_ID,price\r\n";
+    for (int product = 1; product <= 50; ++product)
+        other += QStringLiteral("Q%1,2.00\r\n").arg(product).toUtf8();
+    writebytes(path(QStringLiteral("other.csv")), other);
+    for (const bool unnamed : {true, false}) {
+        const std::string what = unnamed ? "with unnamed files" : "without unnamed files";
+        QDir(path(QStringLiteral("out"))).removeRecursively();
+        // With unnamed files the mark has its name at once; the pause comes
+        // after the next file of the folder, the writer's probe.
+        QStringList paused{unnamed ? QStringLiteral("FILECALLS_STALL=probe:1500")
+                                   : QStringLiteral("FILECALLS_STALL=owner:1500")};
+        QStringList plain;
+        if (!unnamed) {
+            paused.append(QStringLiteral("FILECALLS_NO_TMPFILE=1"));
+            plain.append(QStringLiteral("FILECALLS_NO_TMPFILE=1"));
+        }
+        QProcess first;
+        first.setWorkingDirectory(dir.path());
+        first.setEnvironment(QProcess::systemEnvironment() + withfilecalls(paused));
+        first.start(quorvanecode(), arguments());
+        ASSERT_TRUE(first.waitForStarted()) << what;
+        QThread::msleep(500);
+
+        QStringList second = arguments();
+        second[1] = QStringLiteral("other.csv");
+        const Outcome together = run(second, RunOptions().environment(withfilecalls(plain)));
+        ASSERT_TRUE(first.waitForFinished(60000)) << what;
+
+        EXPECT_EQ(together.status, 0) << what << ": " << together.err.toStdString();
+        EXPECT_EQ(first.exitCode(), 0) << what << ": " << first.readAllStandardError().toStdString();
+        const QHash<QString, QByteArray> files = outputs();
+        EXPECT_EQ(files.size(), 100) << what;
+        for (int product = 1; product <= 50; ++product)
+            ASSERT_EQ(files.value(name(product) + QStringLiteral(".txt")), expected(product, 1)) << what;
+        for (const QString &entry : entries(path(QStringLiteral("out"))))
+            EXPECT_TRUE(entry.endsWith(QStringLiteral(".txt"))) << what << ": " << entry.toStdString();
+    }
+}
+
+// The mark that says a folder is a batch's own is on the disk before it has
+// its name: after a power loss, any folder left behind is recognised as one.
+TEST_F(BatchSafety, TheMarkIsDurableBeforeItHasItsName)
+{
+    writeproducts(10, 1);
+    const QString log = path(QStringLiteral("calls.log"));
+    for (const bool unnamed : {true, false}) {
+        QFile::remove(log);
+        QStringList settings{QStringLiteral("FILECALLS_LOG=") + log};
+        if (!unnamed)
+            settings.append(QStringLiteral("FILECALLS_NO_TMPFILE=1"));
+        const Outcome result = run(arguments(), RunOptions().environment(withfilecalls(settings)));
+        ASSERT_EQ(result.status, 0) << result.err.toStdString();
+
+        // The mark's descriptor, written, then synced, before a link or a
+        // rename gives it the name "owner".
+        QByteArray mark;
+        bool written = false;
+        bool synced = false;
+        bool named = false;
+        for (const QByteArray &line : readbytes(log).split('\n')) {
+            const QList<QByteArray> word = line.split(' ');
+            if (word.first() == "write" && !mark.isEmpty() && word.at(1) == mark) {
+                written = true;
+            } else if ((word.first() == "fsync" || word.first() == "fdatasync") && word.at(1) == mark) {
+                synced = written;
+            } else if ((word.first() == "linkat" || word.first() == "rename") && word.size() >= 5
+                       && word.at(4) == "owner") {
+                named = true;
+                EXPECT_TRUE(synced) << (unnamed ? "unnamed" : "named") << ": " << line.toStdString();
+            } else if (word.first() == "open" && word.size() >= 5 && !named) {
+                // The writer's folder's first file is its mark.
+                const bool inown = word.at(4) == "." || word.at(4).startsWith("owner");
+                if (inown && mark.isEmpty())
+                    mark = word.at(1);
+            }
+        }
+        EXPECT_TRUE(named) << (unnamed ? "unnamed" : "named");
+    }
+}
+
+// A folder of the batch's kind whose mark cannot be read as one (power lost
+// before an earlier version made its mark durable; another program's) is
+// left as it is, and the batch says so, with its name.
+TEST_F(BatchSafety, AFolderWhoseMarkCannotBeReadIsLeftAndNamed)
+{
+    writeproducts(3, 1);
+    const QString left = path(QStringLiteral("out/.quorvane-batch-Ab12Cd"));
+    QDir().mkpath(left);
+    writebytes(left + QStringLiteral("/owner"), QByteArray(27, '\0'));
+    writebytes(left + QStringLiteral("/00000001.tmp"), "a complete copy");
+
+    const Outcome result = run(arguments());
+
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains(QStringLiteral(".quorvane-batch-Ab12Cd"))
+                && result.err.contains(QStringLiteral("left as it is")))
+        << result.err.toStdString();
+    EXPECT_EQ(readbytes(left + QStringLiteral("/00000001.tmp")), QByteArray("a complete copy"));
+    EXPECT_EQ(outputs().size(), 3);
+}
+
+// The batch keeps its copy of a list read from a pipe on the file system of
+// its files, not in the temporary folder, which is often kept in memory: no
+// file is opened for writing there (the shim records every such open).
+TEST_F(BatchSafety, AListFromAPipeIsNotCopiedIntoTheTemporaryFolder)
+{
+    writeproducts(20, 1);
+    const QString temporary = path(QStringLiteral("temporary"));
+    QDir().mkpath(temporary);
+    const QString log = path(QStringLiteral("calls.log"));
+    QStringList command = arguments();
+    command[1] = QStringLiteral("/dev/stdin");
+    const Outcome result = run(command,
+                               RunOptions()
+                                   .input(readbytes(path(QStringLiteral("products.csv"))))
+                                   .environment(withfilecalls({QStringLiteral("FILECALLS_LOG=") + log,
+                                                               QStringLiteral("TMPDIR=") + temporary})));
+    EXPECT_EQ(result.status, 0) << result.err.toStdString();
+    EXPECT_EQ(outputs().size(), 20);
+    for (const QByteArray &line : readbytes(log).split('\n')) {
+        const QList<QByteArray> word = line.split(' ');
+        if (word.first() == "open" && word.size() >= 5) {
+            EXPECT_FALSE(word.at(4).startsWith(temporary.toLocal8Bit())) << line.toStdString();
+        }
+    }
+}
+
+// A folder read through a descriptor of its own: a program the batch might
+// start does not inherit it.
+TEST_F(BatchSafety, DescriptorsTheBatchMakesAreNotInherited)
+{
+    writeproducts(10, 1);
+    const QString log = path(QStringLiteral("calls.log"));
+    QDir().mkpath(path(QStringLiteral("out/.quorvane-batch-Zz99Yy")));
+    const Outcome result
+        = run(arguments(), RunOptions().environment(withfilecalls({QStringLiteral("FILECALLS_LOG=") + log})));
+    ASSERT_EQ(result.status, 0) << result.err.toStdString();
+    int read = 0;
+    for (const QByteArray &line : readbytes(log).split('\n')) {
+        if (line.startsWith("fdopendir ")) {
+            ++read;
+            EXPECT_TRUE(line.endsWith(" cloexec")) << line.toStdString();
+        }
+    }
+    EXPECT_GT(read, 0);
 }
 
 } // namespace

@@ -148,3 +148,36 @@ TEST(CsvReader, AnEndlessRowEndsAtTheLimit)
 }
 
 } // namespace
+
+// More line ends than a 32-bit count holds (about 2 GiB of them, as a pipe
+// may give), then a row: its number is counted in full.
+TEST(CsvReader, RowNumbersPastTwoBillionAreCountedInFull)
+{
+    constexpr qint64 blank = (qint64(1) << 31) + 5;
+    const QByteArray header = "Product_ID\r\n";
+    const QByteArray last = "P1\r\n";
+    qint64 given = 0;
+    CsvReader reader([&](char *into, qsizetype size) -> qsizetype {
+        qsizetype filled = 0;
+        while (filled < size) {
+            if (given < header.size()) {
+                into[filled++] = header.at(given++);
+            } else if (given < header.size() + blank) {
+                const qsizetype run = qsizetype(std::min<qint64>(size - filled, header.size() + blank - given));
+                std::fill_n(into + filled, run, '\n');
+                filled += run;
+                given += run;
+            } else if (given < header.size() + blank + last.size()) {
+                into[filled++] = last.at(given++ - header.size() - blank);
+            } else {
+                break;
+            }
+        }
+        return filled;
+    });
+    ASSERT_EQ(reader.next()->row, 1);
+    const std::optional<CsvRecord> record = reader.next();
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->row, 2 + blank);
+    EXPECT_EQ(record->fields, QStringList{QStringLiteral("P1")});
+}

@@ -214,7 +214,15 @@ TEST_F(HostileInput, OnlyProvablyOwnLeftoversAreRemoved)
     close(lock);
 
     EXPECT_EQ(result.status, 0);
-    EXPECT_EQ(result.err, QStringLiteral("out: removed 4 temporary files that a stopped run had left\n"));
+    // The folders that may be another program's are left, and named.
+    EXPECT_EQ(result.err,
+              QStringLiteral("out: removed 4 temporary files that a stopped run had left\n"
+                             "quorvane-code: out/.quorvane-batch-cccccc: left as it is: its mark does not "
+                             "show that it is a batch's own folder; remove it yourself once no batch "
+                             "writes into out\n"
+                             "quorvane-code: out/.quorvane-batch-dddddd: left as it is: its mark does not "
+                             "show that it is a batch's own folder; remove it yourself once no batch "
+                             "writes into out\n"));
     EXPECT_FALSE(QFileInfo::exists(stopped));
     EXPECT_FALSE(QFileInfo::exists(empty));
     EXPECT_FALSE(QFileInfo::exists(started));

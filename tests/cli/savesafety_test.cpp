@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 using namespace test;
 using namespace testsupport;
 
@@ -22,14 +24,19 @@ namespace {
 using SaveSafety = ProgramTest;
 
 // Each kind of file call fails, in turn, at one of its first calls, while
-// -o makes a new file and while it replaces one.
-TEST_F(SaveSafety, AFailingFileCallLeavesTheEarlierFileWhole)
+// -o makes a new file and while it replaces one. What the message says is
+// what is on disk: "Could not save" leaves the earlier file whole; a failure
+// after the new file took its name says that it was saved, but that a power
+// loss may still undo it, and the new file is there.
+TEST_F(SaveSafety, AFailingFileCallIsReportedAsTheDiskHasIt)
 {
     const QString button = savebutton(QStringLiteral("mug.vok"), oneitemexample());
     const QByteArray code = buttoncode(oneitemexample());
     const QString out = path(QStringLiteral("code.txt"));
-    const char *const kinds[] = {"open", "write", "close", "fsync", "linkat", "rename", "unlink"};
+    const char *const kinds[]
+        = {"open", "write", "close", "fsync", "linkat", "rename", "unlink", "fchmod", "fchown", "faccessat"};
     int failures = 0;
+    int saved = 0;
     for (const bool replacing : {false, true}) {
         for (const bool unnamed : {true, false}) {
             for (const char *kind : kinds) {
@@ -59,16 +66,42 @@ TEST_F(SaveSafety, AFailingFileCallLeavesTheEarlierFileWhole)
                         continue;
                     }
                     ++failures;
-                    EXPECT_EQ(result.status, 2) << where;
-                    EXPECT_TRUE(
-                        result.err.startsWith(QStringLiteral("quorvane-code: Could not save the file “code.txt”: ")))
-                        << where << ": " << result.err.toStdString();
-                    EXPECT_TRUE(now == before || now == code) << where << ": " << now.toStdString();
+                    const std::string told = where + ": " + result.err.toStdString();
+                    if (result.err.startsWith(QStringLiteral("quorvane-code: Could not save the file “code.txt”: "))) {
+                        EXPECT_EQ(result.status, 2) << told;
+                        EXPECT_EQ(now, before) << told;
+                    } else {
+                        ++saved;
+                        EXPECT_TRUE(result.err.startsWith(QStringLiteral(
+                            "quorvane-code: The file “code.txt” was saved, but a power loss may still undo it: ")))
+                            << told;
+                        EXPECT_EQ(now, code) << told;
+                    }
                 }
             }
         }
     }
     EXPECT_GT(failures, 0);
+    // The folder's sync after the new name failed somewhere in the table.
+    EXPECT_GT(saved, 0);
+}
+
+// A file that keeps its set-user-ID or set-group-ID bit keeps it when it is
+// replaced: its owner is given back before its permissions.
+TEST_F(SaveSafety, AReplacedFileKeepsItsSetIdBits)
+{
+    const QString button = savebutton(QStringLiteral("mug.vok"), oneitemexample());
+    const QString out = path(QStringLiteral("code.txt"));
+    for (const mode_t mode : {mode_t(04755), mode_t(02755), mode_t(06750)}) {
+        writebytes(out, "earlier");
+        ASSERT_EQ(::chmod(QFile::encodeName(out).constData(), mode), 0);
+        const Outcome result = run({button, QStringLiteral("-o"), QStringLiteral("code.txt")});
+        ASSERT_EQ(result.status, 0) << result.err.toStdString();
+        struct stat status = {};
+        ASSERT_EQ(::stat(QFile::encodeName(out).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 07777, mode) << std::oct << mode;
+        EXPECT_EQ(readbytes(out), buttoncode(oneitemexample()));
+    }
 }
 
 // The calls of one save, recorded: after the new file takes its name, the

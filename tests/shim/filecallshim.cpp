@@ -6,7 +6,8 @@
 //
 //   FILECALLS_LOG=path          where the record goes
 //   FILECALLS_FAIL=KIND:N[:ERR] the N-th call of that kind fails with ERR
-//                               (EIO, ENOSPC or EDQUOT; EIO when not given)
+//                               (EIO, ENOSPC, EDQUOT, EACCES or EPERM; EIO
+//                               when not given)
 //   FILECALLS_NO_TMPFILE=1      the file system has no unnamed files
 //   FILECALLS_FOLD=case         names given inside a folder are folded to
 //                               lower case, as vfat or exFAT compare them
@@ -15,6 +16,12 @@
 //   FILECALLS_GROW=path         once the program has read that file to its
 //   FILECALLS_GROW_BY=text      end, the text is appended to it, as another
 //                               program saving the file would
+//   FILECALLS_STALL=NAME:MS     after a file whose name begins with NAME is
+//                               created, the program waits MS milliseconds,
+//                               as when it is descheduled at that moment
+//   FILECALLS_NEW_INODES=1      each look at a file shows a new inode number,
+//                               as vfat and exFAT give a file that left the
+//                               cache
 //
 // Kinds, and the calls they count:
 //   open    opens for writing, of unnamed files and of folders
@@ -23,6 +30,8 @@
 //   fsync   fsync and fdatasync      syncfs   syncfs
 //   linkat  linkat                   rename   renameat, renameat2
 //   unlink  unlinkat, unlink         mkdir    mkdir, mkdirat
+//   fchmod  fchmod, fchmodat         fchown   fchown, fchownat
+//   faccessat  faccessat
 //
 // Recorded lines:
 //   open FD DIRFD FLAGS NAME     a file opened for writing
@@ -31,17 +40,22 @@
 //   syncfs FD | fsync FD | fdatasync FD
 //   linkat OLDDIRFD OLDNAME NEWDIRFD NEWNAME FLAGS
 //   rename OLDDIRFD OLDNAME NEWDIRFD NEWNAME
+//   fdopendir FD cloexec|inherited   a folder read through a descriptor, and
+//                                    whether a program it starts inherits it
 #include <atomic>
 #include <cerrno>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -71,6 +85,11 @@ using FstatAt = int (*)(int, const char *, struct stat *, int);
 using FaccessAt = int (*)(int, const char *, int, int);
 using FchmodAt = int (*)(int, const char *, mode_t, int);
 using FchownAt = int (*)(int, const char *, uid_t, gid_t, int);
+using Fchmod = int (*)(int, mode_t);
+using Fchown = int (*)(int, uid_t, gid_t);
+using Fstat = int (*)(int, struct stat *);
+using Fstat64 = int (*)(int, struct stat64 *);
+using FdOpenDir = DIR *(*)(int);
 
 constexpr int maxfd = 1 << 16;
 bool tracked[maxfd];
@@ -110,8 +129,12 @@ bool failing(const char *kind)
     if (++calls != wanted)
         return false;
     errno = EIO;
-    if (rest && *rest == ':')
-        errno = std::strcmp(rest + 1, "ENOSPC") == 0 ? ENOSPC : std::strcmp(rest + 1, "EDQUOT") == 0 ? EDQUOT : EIO;
+    const std::pair<const char *, int> named[]
+        = {{"ENOSPC", ENOSPC}, {"EDQUOT", EDQUOT}, {"EACCES", EACCES}, {"EPERM", EPERM}};
+    for (const auto &[name, number] : named) {
+        if (rest && *rest == ':' && std::strcmp(rest + 1, name) == 0)
+            errno = number;
+    }
     return true;
 }
 
@@ -165,11 +188,38 @@ ssize_t afterread(int fd, ssize_t got)
     return got;
 }
 
+// FILECALLS_STALL: the pause after a file of that name is created.
+void stallafter(const char *name, int flags)
+{
+    static const char *setting = std::getenv("FILECALLS_STALL");
+    if (!setting || !(flags & O_CREAT))
+        return;
+    const char *colon = std::strrchr(setting, ':');
+    const char *base = std::strrchr(name, '/');
+    base = base ? base + 1 : name;
+    if (!colon || std::strncmp(base, setting, size_t(colon - setting)) != 0)
+        return;
+    const long milliseconds = std::strtol(colon + 1, nullptr, 10);
+    const timespec pause{milliseconds / 1000, (milliseconds % 1000) * 1000000};
+    nanosleep(&pause, nullptr);
+}
+
+// FILECALLS_NEW_INODES: a number no look at a file gave before.
+template<class Status> int lookedat(int result, Status *status)
+{
+    static const bool invent = std::getenv("FILECALLS_NEW_INODES") != nullptr;
+    static std::atomic<unsigned long> looks{0};
+    if (invent && result == 0 && status && !S_ISDIR(status->st_mode))
+        status->st_ino += (++looks) << 40;
+    return result;
+}
+
 int opened(int fd, int dirfd, const char *name, int flags)
 {
     if (fd >= 0 && fd < maxfd && writing(flags)) {
         tracked[fd] = true;
         record("open %d %d %x %s\n", fd, dirfd, flags, name);
+        stallafter(name, flags);
     }
     watchgrowth(fd, name, flags);
     return fd;
@@ -387,7 +437,7 @@ int fstatat(int dirfd, const char *name, struct stat *status, int flags)
 {
     NEXT(FstatAt, "fstatat")
     std::string held;
-    return next(dirfd, folded(dirfd, name, held), status, flags);
+    return lookedat(next(dirfd, folded(dirfd, name, held), status, flags), status);
 }
 
 // On 64-bit systems fstatat64 is the same call under another name.
@@ -396,12 +446,26 @@ int fstatat64(int dirfd, const char *name, struct stat64 *status, int flags)
     using FstatAt64 = int (*)(int, const char *, struct stat64 *, int);
     NEXT(FstatAt64, "fstatat64")
     std::string held;
-    return next(dirfd, folded(dirfd, name, held), status, flags);
+    return lookedat(next(dirfd, folded(dirfd, name, held), status, flags), status);
+}
+
+int fstat(int fd, struct stat *status)
+{
+    NEXT(Fstat, "fstat")
+    return lookedat(next(fd, status), status);
+}
+
+int fstat64(int fd, struct stat64 *status)
+{
+    NEXT(Fstat64, "fstat64")
+    return lookedat(next(fd, status), status);
 }
 
 int faccessat(int dirfd, const char *name, int mode, int flags)
 {
     NEXT(FaccessAt, "faccessat")
+    if (failing("faccessat"))
+        return -1;
     std::string held;
     return next(dirfd, folded(dirfd, name, held), mode, flags);
 }
@@ -409,15 +473,43 @@ int faccessat(int dirfd, const char *name, int mode, int flags)
 int fchmodat(int dirfd, const char *name, mode_t mode, int flags)
 {
     NEXT(FchmodAt, "fchmodat")
+    if (failing("fchmod"))
+        return -1;
     std::string held;
     return next(dirfd, folded(dirfd, name, held), mode, flags);
+}
+
+int fchmod(int fd, mode_t mode)
+{
+    NEXT(Fchmod, "fchmod")
+    if (failing("fchmod"))
+        return -1;
+    return next(fd, mode);
 }
 
 int fchownat(int dirfd, const char *name, uid_t owner, gid_t group, int flags)
 {
     NEXT(FchownAt, "fchownat")
+    if (failing("fchown"))
+        return -1;
     std::string held;
     return next(dirfd, folded(dirfd, name, held), owner, group, flags);
+}
+
+int fchown(int fd, uid_t owner, gid_t group)
+{
+    NEXT(Fchown, "fchown")
+    if (failing("fchown"))
+        return -1;
+    return next(fd, owner, group);
+}
+
+DIR *fdopendir(int fd)
+{
+    NEXT(FdOpenDir, "fdopendir")
+    const int flags = fcntl(fd, F_GETFD);
+    record("fdopendir %d %s\n", fd, flags >= 0 && (flags & FD_CLOEXEC) ? "cloexec" : "inherited");
+    return next(fd);
 }
 
 } // extern "C"
