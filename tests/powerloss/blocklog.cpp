@@ -1,0 +1,148 @@
+// A disk that remembers what reached it: a FUSE file system that serves one
+// disk image as the file "disk" (for a loop device to stand on) and appends
+// to a log every write that reaches it and every flush of the disk's cache
+// (the loop device's cache flushes arrive as fsync). Writing a line to the
+// file "marker" puts that line into the log between them, to note a moment
+// (the program under test has ended). Runs in the foreground, one request at
+// a time, so the log is in the order the requests arrived.
+//
+//   blocklog IMAGE LOG MOUNTPOINT
+//
+// The log is a sequence of records, each a type byte, a 64-bit offset and a
+// 32-bit length (little-endian), then that many bytes for a write or a mark:
+//   'W' offset length bytes     a write to the disk
+//   'F' 0 0                     a flush of the disk's cache
+//   'M' 0 length text           a mark
+#define FUSE_USE_VERSION 35
+#include "logrecord.h"
+
+#include <fuse3/fuse.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+int image = -1;
+int logfile = -1;
+off_t imagesize = 0;
+
+constexpr const char *diskname = "/disk";
+constexpr const char *markername = "/marker";
+
+int record(char type, uint64_t offset, const char *bytes, uint32_t length)
+{
+    if (!powerloss::appendrecord(logfile, type, offset, bytes, length))
+        return -EIO;
+    return 0;
+}
+
+int getattr(const char *path, struct stat *status, fuse_file_info *)
+{
+    std::memset(status, 0, sizeof *status);
+    if (std::strcmp(path, "/") == 0) {
+        status->st_mode = S_IFDIR | 0755;
+        status->st_nlink = 2;
+    } else if (std::strcmp(path, diskname) == 0) {
+        status->st_mode = S_IFREG | 0600;
+        status->st_nlink = 1;
+        status->st_size = imagesize;
+    } else if (std::strcmp(path, markername) == 0) {
+        status->st_mode = S_IFREG | 0200;
+        status->st_nlink = 1;
+    } else {
+        return -ENOENT;
+    }
+    return 0;
+}
+
+int readdir(const char *path, void *buffer, fuse_fill_dir_t fill, off_t, fuse_file_info *, fuse_readdir_flags)
+{
+    if (std::strcmp(path, "/") != 0)
+        return -ENOENT;
+    for (const char *name : {".", "..", diskname + 1, markername + 1})
+        fill(buffer, name, nullptr, 0, fuse_fill_dir_flags(0));
+    return 0;
+}
+
+int open(const char *path, fuse_file_info *file)
+{
+    if (std::strcmp(path, diskname) != 0 && std::strcmp(path, markername) != 0)
+        return -ENOENT;
+    // Every request reaches this program: no page cache stands between the
+    // loop device and the log.
+    file->direct_io = 1;
+    return 0;
+}
+
+int read(const char *path, char *into, size_t size, off_t offset, fuse_file_info *)
+{
+    if (std::strcmp(path, diskname) != 0)
+        return -EINVAL;
+    const ssize_t got = pread(image, into, size, offset);
+    return got < 0 ? -errno : int(got);
+}
+
+int write(const char *path, const char *bytes, size_t size, off_t offset, fuse_file_info *)
+{
+    if (std::strcmp(path, markername) == 0) {
+        const int failed = record('M', 0, bytes, uint32_t(size));
+        return failed ? failed : int(size);
+    }
+    if (std::strcmp(path, diskname) != 0 || offset < 0 || offset + off_t(size) > imagesize)
+        return -EINVAL;
+    if (pwrite(image, bytes, size, offset) != ssize_t(size))
+        return -EIO;
+    const int failed = record('W', uint64_t(offset), bytes, uint32_t(size));
+    return failed ? failed : int(size);
+}
+
+int fsync(const char *path, int, fuse_file_info *)
+{
+    if (std::strcmp(path, diskname) != 0)
+        return 0;
+    return record('F', 0, nullptr, 0);
+}
+
+int truncate(const char *, off_t, fuse_file_info *)
+{
+    return -EPERM;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: %s IMAGE LOG MOUNTPOINT\n", argv[0]);
+        return 2;
+    }
+    image = ::open(argv[1], O_RDWR | O_CLOEXEC);
+    logfile = ::open(argv[2], O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
+    struct stat status = {};
+    if (image < 0 || logfile < 0 || fstat(image, &status) != 0) {
+        std::perror("blocklog");
+        return 1;
+    }
+    imagesize = status.st_size;
+
+    fuse_operations operations = {};
+    operations.getattr = getattr;
+    operations.readdir = readdir;
+    operations.open = open;
+    operations.read = read;
+    operations.write = write;
+    operations.fsync = fsync;
+    operations.truncate = truncate;
+    std::string program = argv[0];
+    std::string mountpoint = argv[3];
+    std::string foreground = "-f";
+    std::string single = "-s";
+    char *arguments[] = {program.data(), foreground.data(), single.data(), mountpoint.data(), nullptr};
+    return fuse_main(4, arguments, &operations, nullptr);
+}
