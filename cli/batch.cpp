@@ -60,7 +60,7 @@ std::variant<BatchButton, QString> BatchColumns::button(const CsvRecord &record,
             // button file's type line, a typing slip makes no subscription.
             const std::optional<ButtonType> type = typenamed(value);
             if (!type)
-                return u"type “%1” is none of one, cart, sub"_s.arg(value);
+                return u"type “%1” is none of one, cart, sub"_s.arg(visible(value));
             button.settings.type = *type;
         } else {
             button.settings.*m_columns.at(i).field = value;

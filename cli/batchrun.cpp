@@ -9,13 +9,14 @@
 #include "csvreader.h"
 #include "fileerror.h"
 #include "folders.h"
+#include "progress.h"
 #include "rereadablefile.h"
-#include "say.h"
 
 #include <QDir>
 
 #include <algorithm>
 #include <optional>
+#include <unistd.h>
 
 namespace test {
 
@@ -24,15 +25,18 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // The rows of a batch: its CSV, read from the start as often as needed (and
-// always as it was at the first reading), its header and its template.
+// always as it was at the first reading), its header and its template. Each
+// reading counts its rows for the progress.
 class BatchRows
 {
 public:
-    explicit BatchRows(const Options &options)
+    BatchRows(const Options &options, Progress &progress)
         : m_options(options)
+        , m_progress(progress)
         // The copy of the list goes where the batch's files go: the file
         // system of the out-dir (or of the folder it will be made in).
-        , m_csv(options.batch, nearestfolder(options.outdir.isEmpty() ? QDir::tempPath() : options.outdir))
+        , m_csv(options.batch == u"-" ? u"/dev/stdin"_s : options.batch,
+                nearestfolder(options.outdir.isEmpty() ? QDir::tempPath() : options.outdir))
         , m_template(loadbutton(options.buttontemplate, options.stop))
     { }
 
@@ -44,20 +48,28 @@ public:
         CsvReader reader([this](char *into, qsizetype size) { return m_csv.read(into, size); });
         const std::optional<CsvRecord> header = reader.next();
         if (!header)
-            throw CsvError(1, u"the file has no header row"_s);
+            throw CsvError(0, u"the file has no header row"_s);
         if (!m_columns)
             m_columns.emplace(header->fields, m_options.namecolumn);
+        qint64 count = 0;
         while (const std::optional<CsvRecord> record = reader.next()) {
             checkwidth(*record, m_columns->header());
             visit(record->row, m_columns->button(*record, m_template));
+            m_progress.advance(++count);
         }
+        m_rows = count;
     }
+
+    // The records of the file, once it has been read.
+    qint64 rows() const { return m_rows; }
 
 private:
     const Options &m_options;
+    Progress &m_progress;
     RereadableFile m_csv;
     ButtonSettings m_template;
     std::optional<BatchColumns> m_columns;
+    qint64 m_rows = 0;
 };
 
 // The first reading: every row's file name; it also checks the whole file,
@@ -65,7 +77,7 @@ private:
 NameClashes countnames(BatchRows &rows)
 {
     NameClashes clashes;
-    rows.read([&clashes](int, const auto &result) {
+    rows.read([&clashes](qint64, const auto &result) {
         if (const auto *button = std::get_if<BatchButton>(&result))
             clashes.count(button->filename);
     });
@@ -85,27 +97,37 @@ void confirmclashes(BatchRows &rows, NameClashes &clashes, bool foldcase)
     clashes.endsecondreading();
 }
 
-// What the batch tells of its rows, and the exit status it comes to.
+// What the batch tells of its rows, in the form editors and CI tools read
+// ("quorvane-code: FILE:ROW: message"), the exit status it comes to, and
+// the summary it ends with.
 class BatchReport
 {
 public:
-    BatchReport(const Options &options, std::FILE *err)
+    BatchReport(const Options &options, Progress &progress)
         : m_options(options)
-        , m_err(err)
+        , m_progress(progress)
     { }
 
     int status() const { return m_status; }
 
+    void say(const QString &line) { m_progress.say(u"quorvane-code: %1"_s.arg(line)); }
+    // A line about a row of the CSV.
+    void sayrow(qint64 row, const QString &message) { say(u"%1:%2: %3"_s.arg(m_options.batch).arg(row).arg(message)); }
+
     void skip(qint64 row, const QString &why)
     {
-        say(m_err, u"%1: row %2: %3; skipped"_s.arg(m_options.batch).arg(row).arg(why));
-        m_status = somethingfound;
+        sayrow(row, why + u"; skipped"_s);
+        ++m_skipped;
+        m_status = std::max(m_status, int(somethingfound));
     }
 
     void finding(qint64 row, const Finding &finding)
     {
-        say(m_err, u"%1: row %2: %3: %4"_s.arg(m_options.batch).arg(row).arg(finding.field, finding.message));
-        m_status = somethingfound;
+        sayrow(row, u"%1: %2"_s.arg(finding.field, finding.message));
+        if (row != m_lastfinding)
+            ++m_withfindings;
+        m_lastfinding = row;
+        m_status = std::max(m_status, int(somethingfound));
     }
 
     void refused(const BatchWriter::Refused &file)
@@ -120,31 +142,48 @@ public:
 
     // The batch stopped: `written` files are in place, and no row from
     // `firstunwritten` on has its file.
-    int stopped(const QString &problem, qsizetype written, qint64 firstunwritten)
+    int stopped(qsizetype written, qint64 firstunwritten)
     {
-        say(m_err, u"quorvane-code: %1"_s.arg(problem));
-        say(m_err,
-            u"quorvane-code: the batch stopped: %1 files were written; row %2 and the rows after it were not written"_s
-                .arg(written)
+        say(u"the batch stopped: %1 files were written; row %2 and the rows after it were not written"_s.arg(written)
                 .arg(firstunwritten));
-        return failed;
+        m_unwritten = firstunwritten;
+        return written > 0 ? partlywritten : failed;
     }
 
     // Every file is in place, but the last sync failed: their names may not
     // survive a power loss.
-    int unsynced(const QString &problem, qsizetype written)
+    int unsynced(qsizetype written)
     {
-        say(m_err, u"quorvane-code: %1"_s.arg(problem));
-        say(m_err,
-            u"quorvane-code: the batch stopped: %1 files were written, but a power loss may still undo them"_s.arg(
-                written));
-        return failed;
+        say(u"the batch stopped: %1 files were written, but a power loss may still undo them"_s.arg(written));
+        return partlywritten;
+    }
+
+    // One line for the whole batch, where its progress shows or when asked.
+    void summary(qint64 rows, qsizetype written, bool terminal) const
+    {
+        if (m_options.quiet || !(terminal || m_options.verbose))
+            return;
+        QString line = m_options.check ? u"%1: %2 rows checked: %3 with findings, %4 skipped"_s.arg(m_options.batch)
+                                             .arg(rows)
+                                             .arg(m_withfindings)
+                                             .arg(m_skipped)
+                                       : u"%1: %2 rows: %3 files written, %4 rows skipped"_s.arg(m_options.batch)
+                                             .arg(rows)
+                                             .arg(written)
+                                             .arg(m_skipped);
+        if (m_unwritten)
+            line += u", the rows from %1 on not written"_s.arg(m_unwritten);
+        m_progress.say(u"quorvane-code: %1"_s.arg(line));
     }
 
 private:
     const Options &m_options;
-    std::FILE *m_err;
+    Progress &m_progress;
     int m_status = allwritten;
+    qint64 m_skipped = 0;
+    qint64 m_withfindings = 0;
+    qint64 m_lastfinding = 0;
+    qint64 m_unwritten = 0;
 };
 
 int checkrows(BatchRows &rows, const NameClashes &clashes, BatchReport &report)
@@ -160,8 +199,7 @@ int checkrows(BatchRows &rows, const NameClashes &clashes, BatchReport &report)
     return report.status();
 }
 
-int writerows(const Options &options, BatchRows &rows, const NameClashes &clashes, BatchWriter &writer,
-              BatchReport &report)
+int writerows(BatchRows &rows, const NameClashes &clashes, BatchWriter &writer, BatchReport &report)
 {
     const auto refused = [&report](const BatchWriter::Refused &file) { report.refused(file); };
     qint64 lastrow = 1;
@@ -188,17 +226,19 @@ int writerows(const Options &options, BatchRows &rows, const NameClashes &clashe
         });
         writer.finish(refused);
     } catch (const BatchStopped &error) {
-        if (error.tag() == 0)
-            return report.unsynced(error.message(), writer.written());
-        return report.stopped(u"%1: row %2: %3"_s.arg(options.batch).arg(error.tag()).arg(error.message()),
-                              writer.written(), firstunwritten(error.tag()));
+        if (error.tag() == 0) {
+            report.say(error.message());
+            return report.unsynced(writer.written());
+        }
+        report.sayrow(error.tag(), error.message());
+        return report.stopped(writer.written(), firstunwritten(error.tag()));
     } catch (const FileError &error) {
         // The kept copy of the CSV could not be read back.
-        return report.stopped(error.message(), writer.written(), firstunwritten(lastrow + 1));
+        report.say(error.message());
+        return report.stopped(writer.written(), firstunwritten(lastrow + 1));
     } catch (const CsvError &error) {
-        return report.stopped(
-            u"%1: row %2: %3"_s.arg(options.batch).arg(error.row()).arg(QString::fromUtf8(error.what())),
-            writer.written(), firstunwritten(error.row()));
+        report.sayrow(error.row(), QString::fromUtf8(error.what()));
+        return report.stopped(writer.written(), firstunwritten(error.row()));
     }
     return report.status();
 }
@@ -207,26 +247,40 @@ int writerows(const Options &options, BatchRows &rows, const NameClashes &clashe
 
 int runbatch(const Options &options, std::FILE *err)
 {
-    BatchRows rows(options);
+    const bool terminal = ::isatty(::fileno(err));
+    Progress progress(err, terminal && !options.quiet);
+    const QString list = options.batch == u"-" ? u"standard input"_s : options.batch;
+    BatchRows rows(options, progress);
+    progress.begin(u"Reading %1"_s.arg(list), 0);
     NameClashes clashes = countnames(rows);
-    BatchReport report(options, err);
+    progress.end();
+    BatchReport report(options, progress);
     if (options.check) {
-        confirmclashes(rows, clashes, false);
-        return checkrows(rows, clashes, report);
+        // Names that the out-dir's file system takes for one clash as equal
+        // names do, where that can be told without writing there.
+        confirmclashes(rows, clashes, !options.outdir.isEmpty() && foldscaseat(options.outdir));
+        progress.begin(u"Checking rows"_s, rows.rows());
+        const int status = checkrows(rows, clashes, report);
+        progress.end();
+        report.summary(rows.rows(), 0, terminal);
+        return status;
     }
 
     makefolder(options.outdir);
     BatchWriter writer(options.outdir);
-    if (const int removed = writer.removedleftovers())
-        say(err, u"%1: removed %2 temporary files that a stopped run had left"_s.arg(options.outdir).arg(removed));
+    if (const int removed = writer.removedleftovers(); removed && !options.quiet)
+        report.say(u"%1: removed %2 temporary files that a stopped run had left"_s.arg(options.outdir).arg(removed));
     for (const QString &left : writer.unrecognisedleftovers())
-        say(err,
-            u"quorvane-code: %1: left as it is: its mark does not show that it is a batch's own folder; remove it "
-            "yourself once no batch writes into %2"_s.arg(left, options.outdir));
+        report.say(u"%1: left as it is: its mark does not show that it is a batch's own folder; remove it "
+                   "yourself once no batch writes into %2"_s.arg(left, options.outdir));
     // Where the folder does not tell letter case apart, names that differ only
     // in it are one file, and clash as equal names do.
     confirmclashes(rows, clashes, writer.foldscase());
-    return writerows(options, rows, clashes, writer, report);
+    progress.begin(u"Writing button code files"_s, rows.rows());
+    const int status = writerows(rows, clashes, writer, report);
+    progress.end();
+    report.summary(rows.rows(), writer.written(), terminal);
+    return status;
 }
 
 } // namespace test

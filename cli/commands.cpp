@@ -4,11 +4,14 @@
 #include "batchrun.h"
 #include "buttoncheck.h"
 #include "buttoncode.h"
+#include "buttonfile.h"
 #include "buttoninput.h"
 #include "csvreader.h"
 #include "fileerror.h"
 #include "filewriter.h"
 #include "say.h"
+
+#include <cerrno>
 
 namespace test {
 
@@ -16,11 +19,20 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// Where a field of the button file is, as editors read it: "mug.vok:3"
+// for the line that holds it; the file alone for stop, which has none.
+QString placeof(const QString &button, QStringView field)
+{
+    const int line = storedline(field);
+    return line ? u"%1:%2"_s.arg(button).arg(line) : button;
+}
+
 int checkone(const Options &options, std::FILE *err)
 {
     const QList<Finding> findings = checkbutton(loadbutton(options.button, options.stop));
     for (const Finding &finding : findings)
-        say(err, u"%1: %2: %3"_s.arg(options.button, finding.field, finding.message));
+        say(err,
+            u"quorvane-code: %1: %2: %3"_s.arg(placeof(options.button, finding.field), finding.field, finding.message));
     return findings.isEmpty() ? allwritten : somethingfound;
 }
 
@@ -28,7 +40,9 @@ int generateone(const Options &options, std::FILE *out, std::FILE *err)
 {
     const ButtonSettings settings = loadbutton(options.button, options.stop);
     if (const auto missing = missingfield(settings)) {
-        say(err, u"%1: the required field %2 is empty; nothing was written"_s.arg(options.button, fieldname(missing)));
+        say(err,
+            u"quorvane-code: %1: the required field %2 is empty; nothing was written"_s.arg(
+                placeof(options.button, fieldname(missing)), fieldname(missing)));
         return somethingfound;
     }
     const QByteArray code = buttoncode(settings);
@@ -36,8 +50,13 @@ int generateone(const Options &options, std::FILE *out, std::FILE *err)
         writefile(options.output, code);
         return allwritten;
     }
+    errno = 0;
     if (std::fwrite(code.constData(), 1, size_t(code.size()), out) != size_t(code.size()) || std::fflush(out) != 0) {
-        say(err, u"quorvane-code: could not write the button code to standard output"_s);
+        // A full disk, a pipe whose reader has gone.
+        const int error = errno;
+        say(err,
+            u"quorvane-code: could not write the button code to standard output: %1"_s.arg(
+                error ? reasonfor(error) : u"the write failed"_s));
         return failed;
     }
     return allwritten;
@@ -57,12 +76,11 @@ int runcommand(const Options &options, std::FILE *out, std::FILE *err)
     } catch (const FileError &error) {
         say(err, u"quorvane-code: %1"_s.arg(error.message()));
     } catch (const CsvError &error) {
-        const QString where = error.row() > 0 ? u"row %1: "_s.arg(error.row()) : QString();
-        say(err,
-            u"quorvane-code: %1: %2%3; nothing was written"_s.arg(options.batch, where,
-                                                                  QString::fromUtf8(error.what())));
+        const QString where = error.row() > 0 ? u"%1:%2"_s.arg(options.batch).arg(error.row()) : options.batch;
+        say(err, u"quorvane-code: %1: %2; nothing was written"_s.arg(where, QString::fromUtf8(error.what())));
     } catch (const BatchError &error) {
-        say(err, u"quorvane-code: %1: %2; nothing was written"_s.arg(options.batch, QString::fromUtf8(error.what())));
+        // What the header row says.
+        say(err, u"quorvane-code: %1:1: %2; nothing was written"_s.arg(options.batch, QString::fromUtf8(error.what())));
     }
     return failed;
 }

@@ -131,7 +131,7 @@ QChar CsvReader::peek()
 QChar CsvReader::take()
 {
     if (++m_length > maxrecordlength)
-        throw CsvError(m_row, u"the row is longer than 1 MiB"_s);
+        throw CsvError(m_row, u"the row is longer than 1,048,576 characters"_s);
     return m_text.at(m_pos++);
 }
 
@@ -223,7 +223,7 @@ void CsvReader::takerun(QString &field, bool quoted)
         }
         m_length += at - begin;
         if (m_length > maxrecordlength)
-            throw CsvError(m_row, u"the row is longer than 1 MiB"_s);
+            throw CsvError(m_row, u"the row is longer than 1,048,576 characters"_s);
         field.append(begin, at - begin);
         m_pos += at - begin;
         if (at != end)

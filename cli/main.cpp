@@ -11,6 +11,8 @@ int main(int argc, char *argv[])
     // A write past the file-size limit fails with "File too large" and is
     // reported, the earlier file intact, instead of killing the program.
     std::signal(SIGXFSZ, SIG_IGN);
+    // A pipe whose reader has gone is a failed write that is reported too.
+    std::signal(SIGPIPE, SIG_IGN);
     const QCoreApplication application(argc, argv);
     const auto parsed = test::parseoptions(QCoreApplication::arguments());
     if (const auto *answer = std::get_if<test::OptionsAnswer>(&parsed)) {

@@ -10,28 +10,50 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The other forms of the command, below Qt's usage line.
-const QString otherforms = uR"(
+// Every form of the command, with each option it takes.
+const QString usagelines = uR"(Usage: quorvane-code [-o OUT] [--stop TEXT] BUTTON.vok
   or:  quorvane-code --batch PRODUCTS.csv --template BUTTON.vok --out-dir DIR
-  or:  quorvane-code --check BUTTON.vok
-  or:  quorvane-code --check --batch PRODUCTS.csv --template BUTTON.vok)"_s;
+                     [--name-column COLUMN] [--stop TEXT] [--quiet | --verbose]
+  or:  quorvane-code --check [--stop TEXT] BUTTON.vok
+  or:  quorvane-code --check --batch PRODUCTS.csv --template BUTTON.vok [--out-dir DIR]
+                     [--name-column COLUMN] [--stop TEXT] [--quiet | --verbose]
+)"_s;
 
 const QString description = uR"(Writes the button code of Quorvane button files: for one button, the bytes
 that Generate Button writes after loading BUTTON.vok; with --batch, one button
-code file per row of PRODUCTS.csv, whose header row names the fields that the
-rows set (the names of the button settings, and type: one, cart or sub), every
-other field coming from the template. With --check, it lists what would make a
-broken button, and writes nothing.
+code file per row of PRODUCTS.csv (- for standard input), whose header row
+names the fields that the rows set (the names of the button settings, and
+type: one, cart or sub), every other field coming from the template. With
+--check, it lists what would make a broken button, and writes nothing; with
+--out-dir it also finds the names that the folder's file system would take
+for one (where it does not tell letter case apart), which otherwise only a
+batch that writes finds.
+
+Messages name the file and the row (or the button file's line) they are about,
+as in "quorvane-code: products.csv:12: ...". On a terminal a long batch shows
+its progress, and every batch ends with a summary line.
 
 A button file is read up to 1 MiB before the end of its line 27; a CSV row
-may hold up to 1 MiB and 1024 fields. A batch writes only inside DIR, in
-groups made durable by one sync each; a link there is replaced, never
-followed.
+may hold up to 1,048,576 characters and 1024 fields. A batch writes only
+inside DIR, in groups made durable by one sync each; a link there is
+replaced, never followed.
 
 Exit status:
-  0  everything was written (or nothing was found)
+  0  everything was written (or a check found nothing)
   1  a check found something, or a row was skipped
-  2  usage or file errors, or a batch that stopped)"_s;
+  2  nothing was written: usage or file errors
+  3  a batch stopped after writing some of its files, or the files were
+     written but their last sync failed: a power loss may still undo them)"_s;
+
+const QString examples = uR"(
+Examples:
+  quorvane-code mug.vok -o mug.txt
+      Writes the button code of mug.vok to mug.txt.
+  quorvane-code --batch products.csv --template mug.vok --out-dir buttons
+      Writes one button code file per row of products.csv into buttons/.
+  quorvane-code --check --batch products.csv --template mug.vok --out-dir buttons
+      Lists, row by row, what would make a broken button; writes nothing.
+)"_s;
 
 // As GNU tools say it, which is also what help2man reads for the manual page.
 const QString versiontext = uR"(quorvane-code (Quorvane) %1
@@ -58,15 +80,21 @@ std::variant<Options, OptionsAnswer> parseoptions(const QStringList &arguments)
                                     u"OUT"_s);
     const QCommandLineOption stop(u"stop"_s, u"The text of stop, which button files do not hold (default: Select)."_s,
                                   u"TEXT"_s);
-    const QCommandLineOption batch(u"batch"_s, u"Make one button per row of the CSV file PRODUCTS.csv."_s,
+    const QCommandLineOption batch(u"batch"_s,
+                                   u"Make one button per row of the CSV file PRODUCTS.csv (- for standard input)."_s,
                                    u"PRODUCTS.csv"_s);
     const QCommandLineOption buttontemplate(u"template"_s, u"The button file that a batch's rows start from."_s,
                                             u"BUTTON.vok"_s);
-    const QCommandLineOption outdir(u"out-dir"_s, u"The folder for a batch's button code files."_s, u"DIR"_s);
+    const QCommandLineOption outdir(
+        u"out-dir"_s, u"The folder for a batch's button code files; with --check, the folder to check names for."_s,
+        u"DIR"_s);
     const QCommandLineOption namecolumn(u"name-column"_s,
                                         u"The column that names a batch's files (default: Product_ID)."_s, u"COLUMN"_s);
     const QCommandLineOption check(u"check"_s, u"List what would make a broken button; write nothing."_s);
-    parser.addOptions({help, version, output, stop, batch, buttontemplate, outdir, namecolumn, check});
+    const QCommandLineOption quiet({u"q"_s, u"quiet"_s}, u"Tell nothing but errors and findings."_s);
+    const QCommandLineOption verbose(u"verbose"_s,
+                                     u"End a batch with its summary even where standard error is no terminal."_s);
+    parser.addOptions({help, version, output, stop, batch, buttontemplate, outdir, namecolumn, check, quiet, verbose});
     parser.addPositionalArgument(u"BUTTON.vok"_s, u"The button file of a single button."_s);
 
     // The help names the program as it is installed, wherever it was started from.
@@ -76,16 +104,27 @@ std::variant<Options, OptionsAnswer> parseoptions(const QStringList &arguments)
     if (!parser.parse(named))
         return usage(parser.errorText());
     if (parser.isSet(help)) {
-        // Qt names the program by the path it was started with.
+        // Qt names the program by the path it was started with, on one line.
         QString text = parser.helpText();
-        text.replace(0, text.indexOf(u'\n'), u"Usage: quorvane-code [options] BUTTON.vok"_s + otherforms);
-        return OptionsAnswer{0, text};
+        text.replace(0, text.indexOf(u'\n'), usagelines);
+        return OptionsAnswer{0, text + examples};
     }
     if (parser.isSet(version))
         return OptionsAnswer{0, versiontext};
 
+    // A value given empty names nothing, and means no default either.
+    for (const QCommandLineOption *given : {&output, &stop, &batch, &buttontemplate, &outdir, &namecolumn}) {
+        if (parser.isSet(*given) && parser.value(*given).isEmpty() && given != &stop)
+            return usage(u"--%1 needs a value%2"_s.arg(given->names().last(),
+                                                       given == &output ? u" (- is standard output)"_s : QString()));
+    }
+    if (parser.isSet(quiet) && parser.isSet(verbose))
+        return usage(u"--quiet and --verbose ask for opposite things"_s);
+
     Options options;
     options.check = parser.isSet(check);
+    options.quiet = parser.isSet(quiet);
+    options.verbose = parser.isSet(verbose);
     // "-" is standard output, as for most tools.
     options.output = parser.value(output) == u"-" ? QString() : parser.value(output);
     if (parser.isSet(stop))

@@ -12,11 +12,15 @@ struct Options
     QString button; // BUTTON.vok of a single button
     QString output; // -o: the button code file; standard output without it
     QString stop = QStringLiteral("Select"); // the button file does not hold stop
-    QString batch; // PRODUCTS.csv
+    QString batch; // PRODUCTS.csv, or - for standard input
     QString buttontemplate;
     QString outdir;
     QString namecolumn = QStringLiteral("Product_ID");
     bool check = false;
+    // What a batch tells besides errors and findings: nothing (--quiet), or
+    // its summary even where standard error is no terminal (--verbose).
+    bool quiet = false;
+    bool verbose = false;
 };
 
 // What to print instead of running: the help (exit status 0) or a usage

@@ -3,6 +3,8 @@
 #include "filewriter.h"
 #include "textreader.h"
 
+#include <algorithm>
+
 #include <QStringList>
 
 #include <array>
@@ -55,6 +57,19 @@ ButtonType typefromline(const QString &line)
 }
 
 } // namespace
+
+int storedline(QStringView field)
+{
+    if (field == u"type")
+        return typeline;
+    for (const SettingsField &named : settingsfields) {
+        if (named.name != field)
+            continue;
+        const auto at = std::find(storedlines.begin(), storedlines.end(), named.text);
+        return at == storedlines.end() ? 0 : int(at - storedlines.begin()) + 1;
+    }
+    return 0;
+}
 
 QByteArray buttonfile(const ButtonSettings &settings)
 {

@@ -23,4 +23,8 @@ void openfromfile(const QString &path, ButtonSettings &settings);
 // is the empty text.
 void assignlines(const QStringList &lines, ButtonSettings &settings);
 
+// The line of a button file that holds the field of that name ("price", or
+// "type" for the type word), from 1; 0 for stop and unknown names.
+int storedline(QStringView field);
+
 } // namespace test

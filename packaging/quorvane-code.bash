@@ -7,7 +7,9 @@ _quorvane_code()
     previous=${COMP_WORDS[COMP_CWORD-1]}
     case $previous in
         --batch)
+            # - is standard input.
             _filedir csv
+            [[ - == "$current"* ]] && COMPREPLY+=(-)
             return
             ;;
         --template)
@@ -32,7 +34,8 @@ _quorvane_code()
             ;;
     esac
     if [[ $current == -* ]]; then
-        COMPREPLY=($(compgen -W '--help --version --output --stop --batch --template --out-dir --name-column --check' -- "$current"))
+        COMPREPLY=($(compgen -W '-h --help -v --version -o --output --stop --batch --template --out-dir
+            --name-column --check -q --quiet --verbose' -- "$current"))
         return
     fi
     _filedir vok

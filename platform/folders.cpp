@@ -2,7 +2,13 @@
 
 #include "fileerror.h"
 
+#include "descriptor.h"
+
+#include <fcntl.h>
 #include <filesystem>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <sys/vfs.h>
 #include <system_error>
 
 namespace test {
@@ -15,6 +21,28 @@ void makefolder(const QString &path)
     std::filesystem::create_directories(path.toStdString(), error);
     if (error)
         failfile(u"Could not make the folder"_s, path, QString::fromLocal8Bit(error.message()));
+}
+
+bool foldscaseat(const QString &path)
+{
+    const Descriptor folder(::open(nativepath(nearestfolder(path)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!folder.valid())
+        return false;
+    // The kernel's magic numbers of the file systems that never tell case
+    // apart: vfat, exFAT, NTFS (ntfs3 and ntfs-3g's FUSE are not told
+    // apart here), SMB 1 and 2, HFS+.
+    constexpr unsigned long folding[] = {0x4d44, 0x2011BAB0, 0x5346544e, 0xFF534D42, 0xFE534D42, 0x517B, 0x482b};
+    struct statfs system = {};
+    if (::fstatfs(folder.get(), &system) == 0) {
+        for (const unsigned long magic : folding) {
+            if (static_cast<unsigned long>(system.f_type) == magic)
+                return true;
+        }
+    }
+    // A folder of its own with case folding (ext4, f2fs).
+    constexpr int casefold = 0x40000000; // FS_CASEFOLD_FL
+    int flags = 0;
+    return ::ioctl(folder.get(), FS_IOC_GETFLAGS, &flags) == 0 && (flags & casefold);
 }
 
 QString nearestfolder(const QString &path)

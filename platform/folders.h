@@ -12,4 +12,11 @@ void makefolder(const QString &path);
 // that is: where a folder made at `path` would take its room from.
 QString nearestfolder(const QString &path);
 
+// Whether the file system of the folder at `path` (or of the nearest folder
+// above it that exists) takes names that differ only in letter case for one,
+// as far as can be told without writing there: vfat, exFAT, NTFS, SMB, HFS+,
+// or a folder with ext4's or f2fs's case folding. Other file systems that
+// fold case are found only by writing (see PlacedFiles).
+bool foldscaseat(const QString &path);
+
 } // namespace test

@@ -290,14 +290,14 @@ Stopped readstopped(const QString &err)
 {
     Stopped said;
     static const QRegularExpression failure(
-        QStringLiteral("^quorvane-code: products.csv: row (\\d+): Could not save the file “out/([^”]+)”: .+\\.$"));
+        QStringLiteral("^quorvane-code: products.csv:(\\d+): Could not save the file “out/([^”]+)”: .+\\.$"));
     static const QRegularExpression stopped(QStringLiteral(
         "^quorvane-code: the batch stopped: (\\d+) files were written; row (\\d+) and the rows after it were not "
         "written$"));
     static const QRegularExpression unsynced(
         QStringLiteral("^quorvane-code: the batch stopped: (\\d+) files were written, but a power loss may still "
                        "undo them$"));
-    static const QRegularExpression skipped(QStringLiteral("^products.csv: row (\\d+): .*; skipped$"));
+    static const QRegularExpression skipped(QStringLiteral("^quorvane-code: products.csv:(\\d+): .*; skipped$"));
     for (const QString &line : err.split(u'\n', Qt::SkipEmptyParts)) {
         if (const QRegularExpressionMatch named = failure.match(line); named.hasMatch()) {
             said.row = named.captured(1).toInt();
@@ -366,7 +366,7 @@ TEST_F(BatchSafety, AFailingFileCallStopsTheBatchSayingExactlyWhatIsOnDisk)
                                 || entry.startsWith(QStringLiteral(".quorvane-batch-")))
                         << where << ": " << entry.toStdString();
 
-                ASSERT_TRUE(result.status >= 0 && result.status <= 2) << where << ": " << result.err.toStdString();
+                ASSERT_TRUE(result.status >= 0 && result.status <= 3) << where << ": " << result.err.toStdString();
                 const Stopped said = readstopped(result.err);
                 const std::string told = where + ": " + result.err.toStdString();
                 if (result.status < 2) {
@@ -380,9 +380,12 @@ TEST_F(BatchSafety, AFailingFileCallStopsTheBatchSayingExactlyWhatIsOnDisk)
                 if (said.written < 0) {
                     // Stopped before any file: nothing is new.
                     EXPECT_EQ(renewed, 0) << told;
+                    EXPECT_EQ(result.status, 2) << told;
                     continue;
                 }
                 EXPECT_EQ(said.written, renewed) << told;
+                // Some files written: a status of its own; none: nothing was.
+                EXPECT_EQ(result.status, said.written > 0 ? 3 : 2) << told;
                 // The product of row R is R - 1: the header is row 1.
                 const int first = said.firstunwritten ? said.firstunwritten : products + 2;
                 for (int product = 1; product <= products; ++product)
@@ -424,7 +427,8 @@ TEST_F(BatchSafety, AFullDiskStopsTheBatchSayingWhatWasWritten)
                                RunOptions().openfilelimit(200).environment(
                                    withfilecalls({QStringLiteral("FILECALLS_FAIL=write:500:ENOSPC")})));
 
-    EXPECT_EQ(result.status, 2);
+    // Files were written before the disk filled: the batch wrote part of its files.
+    EXPECT_EQ(result.status, 3);
     const QStringList lines = result.err.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2) << result.err.toStdString();
     EXPECT_TRUE(lines.at(0).endsWith(QStringLiteral(": No space left on device."))) << lines.at(0).toStdString();
@@ -481,9 +485,11 @@ TEST_F(BatchSafety, NamesThatDifferOnlyInCaseClashWhereTheFileSystemFoldsCase)
 
     EXPECT_EQ(folded.status, 1);
     EXPECT_EQ(folded.err.toStdString(),
-              "products.csv: row 2: its file MUG-01.txt is also the file of row 4 (mug-01.txt) on this folder's file "
+              "quorvane-code: products.csv:2: its file MUG-01.txt is also the file of row 4 (mug-01.txt) on this "
+              "folder's file "
               "system, which does not tell letter case apart; skipped\n"
-              "products.csv: row 4: its file mug-01.txt is also the file of row 2 (MUG-01.txt) on this folder's file "
+              "quorvane-code: products.csv:4: its file mug-01.txt is also the file of row 2 (MUG-01.txt) on this "
+              "folder's file "
               "system, which does not tell letter case apart; skipped\n");
     EXPECT_EQ(entries(path(QStringLiteral("out"))), QStringList{QStringLiteral("tea.txt")});
 
@@ -506,7 +512,8 @@ TEST_F(BatchSafety, AFileTheBatchWroteIsNeverReplacedByAnotherOfItsFiles)
 
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err.toStdString(),
-              "products.csv: row 3: its file \xEF\xAC\x81g.txt is, on this folder's file system, the file of row 2, "
+              "quorvane-code: products.csv:3: its file \xEF\xAC\x81g.txt is, on this folder's file system, the file of "
+              "row 2, "
               "which was written; skipped\n");
     EXPECT_EQ(entries(path(QStringLiteral("out"))), QStringList{QStringLiteral("fig.txt")});
     EXPECT_TRUE(readbytes(path(QStringLiteral("out/fig.txt"))).startsWith("&cmd=_xclick\r\n&amount=1.00\r\n"));

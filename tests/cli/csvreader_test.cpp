@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"Overlong", "a\r\n\xC0\xAF\r\n", 2, "the file is not UTF-8 text"},
         BadCase{"TooManyFields", "a\r\n" + QByteArray(1024, ','), 2, "the row has more than 1024 fields"},
         BadCase{"RowLongerThanTheLimit", "a\r\n\"" + QByteArray(1024 * 1024, 'x') + "\"\r\n", 2,
-                "the row is longer than 1 MiB"}),
+                "the row is longer than 1,048,576 characters"}),
     testsupport::CaseName());
 
 // An endless source, such as /dev/zero, ends in an error once a row passes
@@ -142,7 +142,7 @@ TEST(CsvReader, AnEndlessRowEndsAtTheLimit)
         FAIL() << "no error";
     } catch (const CsvError &error) {
         EXPECT_EQ(error.row(), 1);
-        EXPECT_STREQ(error.what(), "the row is longer than 1 MiB");
+        EXPECT_STREQ(error.what(), "the row is longer than 1,048,576 characters");
     }
     EXPECT_LT(given, 2 * 1024 * 1024);
 }

@@ -110,12 +110,13 @@ TEST_F(HostileInput, ABatchGoesOnPastARowItCannotWrite)
                                      savebutton(QStringLiteral("base.vok"), oneitemexample()), QStringLiteral("out")));
 
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err.toStdString(),
-              "products.csv: row 3: could not save the file " + longname.toStdString()
-                  + ".txt: the name is longer than the folder's file system allows (255 bytes); skipped\n"
-                    "products.csv: row 4: could not save the file A3.txt: a folder has that name; skipped\n"
-                    "products.csv: row 5: could not save the file A4.txt: something that is not a regular file has "
-                    "that name, and is left as it is; skipped\n");
+    EXPECT_EQ(
+        result.err.toStdString(),
+        "quorvane-code: products.csv:3: could not save the file " + longname.toStdString()
+            + ".txt: the name is longer than the folder's file system allows (255 bytes); skipped\n"
+              "quorvane-code: products.csv:4: could not save the file A3.txt: a folder has that name; skipped\n"
+              "quorvane-code: products.csv:5: could not save the file A4.txt: something that is not a regular file has "
+              "that name, and is left as it is; skipped\n");
     EXPECT_EQ(entries(out), (QStringList{"A1.txt", "A3.txt", "A4.txt", "A5.txt"}));
     EXPECT_EQ(kind(out + QStringLiteral("/A4.txt")), mode_t(S_IFIFO));
     EXPECT_TRUE(readbytes(out + QStringLiteral("/A5.txt")).startsWith("&cmd=_xclick\r\n&amount=5.00\r\n"));
@@ -153,7 +154,7 @@ TEST_F(HostileInput, AFileSizeLimitStopsTheBatchAndSaysSo)
 
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.err.toStdString(),
-              "quorvane-code: products.csv: row 2: Could not save the file “out/A1.txt”: File too large.\n"
+              "quorvane-code: products.csv:2: Could not save the file “out/A1.txt”: File too large.\n"
               "quorvane-code: the batch stopped: 0 files were written; row 2 and the rows after it were not "
               "written\n");
     EXPECT_EQ(readbytes(path(QStringLiteral("out/A1.txt"))), QByteArray("earlier"));
@@ -216,7 +217,7 @@ TEST_F(HostileInput, OnlyProvablyOwnLeftoversAreRemoved)
     EXPECT_EQ(result.status, 0);
     // The folders that may be another program's are left, and named.
     EXPECT_EQ(result.err,
-              QStringLiteral("out: removed 4 temporary files that a stopped run had left\n"
+              QStringLiteral("quorvane-code: out: removed 4 temporary files that a stopped run had left\n"
                              "quorvane-code: out/.quorvane-batch-cccccc: left as it is: its mark does not "
                              "show that it is a batch's own folder; remove it yourself once no batch "
                              "writes into out\n"
@@ -246,9 +247,10 @@ TEST_F(HostileInput, TheCheckFindsNulAndBytesThatWereNotText)
     writebytes(path(QStringLiteral("broken.vok")), file);
     const Outcome single = run({QStringLiteral("--check"), QStringLiteral("broken.vok")});
     EXPECT_EQ(single.status, 1);
-    EXPECT_EQ(single.err,
-              QStringLiteral("broken.vok: email: “shop-\uFFFDaccount” holds U+FFFD, the mark of bytes in "
-                             "the button file that were not valid text\n"));
+    EXPECT_EQ(
+        single.err,
+        QStringLiteral("quorvane-code: broken.vok:7: email: “shop-\uFFFDaccount” holds U+FFFD, the mark of bytes in "
+                       "the button file that were not valid text\n"));
 
     writebytes(path(QStringLiteral("products.csv")), QByteArray("Product_ID,Product_Name\r\nA1,Blue\0Mug\r\n", 38));
     savebutton(QStringLiteral("base.vok"), oneitemexample());
@@ -256,7 +258,7 @@ TEST_F(HostileInput, TheCheckFindsNulAndBytesThatWereNotText)
                                QStringLiteral("--template"), QStringLiteral("base.vok")});
     EXPECT_EQ(batch.status, 1);
     EXPECT_EQ(batch.err,
-              QStringLiteral("products.csv: row 2: Product_Name: “Blue<U+0000>Mug” holds a NUL character, "
+              QStringLiteral("quorvane-code: products.csv:2: Product_Name: “Blue<U+0000>Mug” holds a NUL character, "
                              "which ends the text early for many programs\n"));
 }
 
@@ -268,8 +270,8 @@ TEST_F(HostileInput, ACsvFromAPipe)
                                RunOptions().input("Product_ID,price\r\nA1,1.00\r\nA2,2.00\r\nA1,3.00\r\n"));
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err.toStdString(),
-              "/dev/stdin: row 2: its file A1.txt is also the file of row 4; skipped\n"
-              "/dev/stdin: row 4: its file A1.txt is also the file of row 2; skipped\n");
+              "quorvane-code: /dev/stdin:2: its file A1.txt is also the file of row 4; skipped\n"
+              "quorvane-code: /dev/stdin:4: its file A1.txt is also the file of row 2; skipped\n");
     EXPECT_EQ(entries(path(QStringLiteral("out"))), QStringList{QStringLiteral("A2.txt")});
 }
 

@@ -98,8 +98,8 @@ TEST_F(QuorvaneCode, ABatchSkipsBadRowsAndWritesTheOthers)
 
     EXPECT_EQ(batch.status, 1);
     EXPECT_EQ(batch.err.toStdString(),
-              "products.csv: row 3: Product_Name holds a line break, which no button file can hold; skipped\n"
-              "products.csv: row 4: the required field price is empty; skipped\n");
+              "quorvane-code: products.csv:3: Product_Name holds a line break, which no button file can hold; skipped\n"
+              "quorvane-code: products.csv:4: the required field price is empty; skipped\n");
     EXPECT_EQ(entries(path(QStringLiteral("out"))), (QStringList{"A1.txt", "A4.txt"}));
     EXPECT_TRUE(readbytes(path(QStringLiteral("out/A4.txt"))).contains("&item_name=Mug \"big\"\r\n"));
 }
@@ -112,9 +112,12 @@ TEST_F(QuorvaneCode, ChecksAButtonAndABatchWithoutWriting)
     const QString file = savebutton(QStringLiteral("broken.vok"), broken);
     const Outcome check = run({QStringLiteral("--check"), file});
     EXPECT_EQ(check.status, 1);
+    // Each finding at the line of the button file that holds its field.
     EXPECT_EQ(check.err,
-              file + QStringLiteral(": price: “12,50” is not a number\n") + file
-                  + QStringLiteral(": Style_of_Page: the placeholder “Select” is still in place\n"));
+              QStringLiteral("quorvane-code: %1:3: price: “12,50” is not a number\n"
+                             "quorvane-code: %1:4: Style_of_Page: the placeholder “Select” is still in "
+                             "place\n")
+                  .arg(file));
     EXPECT_TRUE(check.out.isEmpty());
 
     EXPECT_EQ(run({QStringLiteral("--check"), savebutton(QStringLiteral("fine.vok"), oneitemexample())}).status, 0);
@@ -124,11 +127,11 @@ TEST_F(QuorvaneCode, ChecksAButtonAndABatchWithoutWriting)
                                QStringLiteral("--template"), file});
     EXPECT_EQ(batch.status, 1);
     EXPECT_EQ(batch.err.toStdString(),
-              "products.csv: row 2: price: “12,50” is not a number\n"
-              "products.csv: row 2: Style_of_Page: the placeholder “Select” is still in place\n"
-              "products.csv: row 3: email: required, but empty\n"
-              "products.csv: row 3: price: “12,50” is not a number\n"
-              "products.csv: row 3: Style_of_Page: the placeholder “Select” is still in place\n");
+              "quorvane-code: products.csv:2: price: “12,50” is not a number\n"
+              "quorvane-code: products.csv:2: Style_of_Page: the placeholder “Select” is still in place\n"
+              "quorvane-code: products.csv:3: email: required, but empty\n"
+              "quorvane-code: products.csv:3: price: “12,50” is not a number\n"
+              "quorvane-code: products.csv:3: Style_of_Page: the placeholder “Select” is still in place\n");
     EXPECT_EQ(entries(dir.path()), (QStringList{"broken.vok", "fine.vok", "products.csv"}));
 }
 
@@ -139,7 +142,9 @@ TEST_F(QuorvaneCode, NamesTheMissingRequiredField)
     const QString file = savebutton(QStringLiteral("noaccount.vok"), settings);
     const Outcome result = run({file, QStringLiteral("-o"), path(QStringLiteral("out.txt"))});
     EXPECT_EQ(result.status, 1);
-    EXPECT_EQ(result.err, file + QStringLiteral(": the required field email is empty; nothing was written\n"));
+    EXPECT_EQ(
+        result.err,
+        QStringLiteral("quorvane-code: %1:7: the required field email is empty; nothing was written\n").arg(file));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("out.txt"))));
 }
 
@@ -199,13 +204,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--batch", "good.csv", "--template", "absent.vok", "--out-dir", "out"},
                     "quorvane-code: Could not read the file “absent.vok”"},
         FailureCase{"UnclosedQuote", QStringList{"--batch", "unclosed.csv"} + batchto,
-                    "quorvane-code: unclosed.csv: row 2: a quoted field is not closed; nothing was written"},
+                    "quorvane-code: unclosed.csv:2: a quoted field is not closed; nothing was written"},
         FailureCase{"RowTooShort", QStringList{"--batch", "short.csv"} + batchto,
-                    "quorvane-code: short.csv: row 3: 1 fields, but the header row has 2; nothing was written"},
+                    "quorvane-code: short.csv:3: 1 fields, but the header row has 2; nothing was written"},
         FailureCase{"UnknownColumn", QStringList{"--batch", "colour.csv"} + batchto,
-                    "quorvane-code: colour.csv: the column “colour” names no field of a button; nothing was written"},
+                    "quorvane-code: colour.csv:1: the column “colour” names no field of a button; nothing was written"},
         FailureCase{"NoNameColumn", QStringList{"--batch", "good.csv", "--name-column", "Product_Name"} + batchto,
-                    "quorvane-code: good.csv: the header row has no column “Product_Name”"},
+                    "quorvane-code: good.csv:1: the header row has no column “Product_Name”"},
         FailureCase{"EndlessButtonFile",
                     {"endless.vok"},
                     "quorvane-code: Could not read the file “endless.vok”: it holds more than 1 MiB before the end of "
@@ -214,10 +219,11 @@ INSTANTIATE_TEST_SUITE_P(
                     {"/dev/zero"},
                     "quorvane-code: Could not read the file “/dev/zero”: it is not a regular file.\n"},
         FailureCase{"DeviceAsCsv", QStringList{"--batch", "/dev/zero"} + batchto,
-                    "quorvane-code: /dev/zero: row 1: the row is longer than 1 MiB; nothing was written\n"},
-        FailureCase{"SecondByteOrderMark", QStringList{"--batch", "marks.csv"} + batchto,
-                    "quorvane-code: marks.csv: the column “<U+FEFF>price” names no field of a button (it holds U+FEFF, "
-                    "an invisible byte-order mark); nothing was written\n"},
+                    "quorvane-code: /dev/zero:1: the row is longer than 1,048,576 characters; nothing was written\n"},
+        FailureCase{
+            "SecondByteOrderMark", QStringList{"--batch", "marks.csv"} + batchto,
+            "quorvane-code: marks.csv:1: the column “<U+FEFF>price” names no field of a button (it holds U+FEFF, "
+            "an invisible byte-order mark); nothing was written\n"},
         FailureCase{"OutDirUnderAFile",
                     {"--batch", "good.csv", "--template", "base.vok", "--out-dir", "plain/out"},
                     "quorvane-code: Could not make the folder “plain/out”: Not a directory.\n"}),
@@ -246,8 +252,9 @@ TEST_F(QuorvaneCode, HelpListsEveryOption)
          {"--help", "--output", "-o", "--stop", "--batch", "--template", "--out-dir", "--name-column", "--check"})
         EXPECT_TRUE(help.out.contains(option)) << option;
     // The program by its name, wherever it was started from; its limits.
-    EXPECT_TRUE(help.out.startsWith("Usage: quorvane-code [options] BUTTON.vok\n")) << help.out.left(80).data();
-    EXPECT_TRUE(help.out.contains("1 MiB"));
+    EXPECT_TRUE(help.out.startsWith("Usage: quorvane-code [-o OUT] [--stop TEXT] BUTTON.vok\n"))
+        << help.out.left(80).data();
+    EXPECT_TRUE(help.out.contains("1,048,576 characters and 1024 fields"));
 }
 
 } // namespace

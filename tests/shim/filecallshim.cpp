@@ -10,7 +10,8 @@
 //                               when not given)
 //   FILECALLS_NO_TMPFILE=1      the file system has no unnamed files
 //   FILECALLS_FOLD=case         names given inside a folder are folded to
-//                               lower case, as vfat or exFAT compare them
+//                               lower case, as vfat or exFAT compare them,
+//                               and statfs says the file system is vfat
 //   FILECALLS_FOLD=ligature     ... have "ﬁ" (U+FB01) taken for "fi", as a
 //                               file system that folds compatibility forms
 //   FILECALLS_GROW=path         once the program has read that file to its
@@ -53,6 +54,7 @@
 #include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 #include <time.h>
 #include <unistd.h>
 #include <utility>
@@ -241,6 +243,15 @@ int openat_(int dirfd, const char *name, int flags, mode_t mode)
 mode_t modeof(int flags, va_list arguments)
 {
     return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? mode_t(va_arg(arguments, int)) : 0;
+}
+
+// The file system's kind, as vfat where names fold to lower case.
+template<class Status> int kindof(int result, Status *status)
+{
+    static const char *fold = std::getenv("FILECALLS_FOLD");
+    if (result == 0 && fold && std::strcmp(fold, "case") == 0)
+        status->f_type = 0x4d44; // MSDOS_SUPER_MAGIC
+    return result;
 }
 
 } // namespace
@@ -502,6 +513,27 @@ int fchown(int fd, uid_t owner, gid_t group)
     if (failing("fchown"))
         return -1;
     return next(fd, owner, group);
+}
+
+int statfs(const char *path, struct statfs *status)
+{
+    using StatFs = int (*)(const char *, struct statfs *);
+    NEXT(StatFs, "statfs")
+    return kindof(next(path, status), status);
+}
+
+int fstatfs(int fd, struct statfs *status)
+{
+    using FstatFs = int (*)(int, struct statfs *);
+    NEXT(FstatFs, "fstatfs")
+    return kindof(next(fd, status), status);
+}
+
+int fstatfs64(int fd, struct statfs64 *status)
+{
+    using FstatFs64 = int (*)(int, struct statfs64 *);
+    NEXT(FstatFs64, "fstatfs64")
+    return kindof(next(fd, status), status);
 }
 
 DIR *fdopendir(int fd)

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QString>
+
+#include <cstdio>
+
+namespace test {
+
+// What a batch tells while it runs, where its messages go: its progress,
+// only on a terminal, as git shows it ("Writing button code files:  45%
+// (45000/100000)", the line rewritten in place, a few times a second at most
+// and only once the batch has run for about a second, ended with ", done."),
+// and its messages, each on a line of its own with the progress cleared
+// first.
+class Progress
+{
+public:
+    // Shows progress in `err` where `shown`.
+    Progress(std::FILE *err, bool shown);
+    // A line of progress still on screen goes, so that what follows (an
+    // error that stopped the batch) starts a line of its own.
+    ~Progress();
+    Progress(const Progress &) = delete;
+    Progress &operator=(const Progress &) = delete;
+
+    // A step of the batch begins: what it does, and how many rows it has
+    // (0 while that is not known).
+    void begin(const QString &what, qint64 total);
+    // `done` rows of the step are done. Mostly one comparison: the clock is
+    // read only every few hundred rows.
+    void advance(qint64 done)
+    {
+        if (done >= m_nextlook)
+            look(done);
+    }
+    // The step has ended; where its line was shown, it ends with ", done.".
+    void end();
+
+    // A line of its own.
+    void say(const QString &line);
+
+private:
+    void look(qint64 done);
+    void draw(qint64 done, bool last);
+
+    std::FILE *m_err;
+    bool m_shown;
+    QElapsedTimer m_clock; // since the batch began
+    qint64 m_lastdraw = -1; // when the line was last drawn, in ms; -1 while it is not on screen
+    qint64 m_nextlook = 0;
+    qint64 m_done = 0;
+    QString m_what;
+    qint64 m_total = 0;
+};
+
+} // namespace test
