@@ -156,13 +156,15 @@ void writeatomically(const QString &shown, const QByteArray &target, const QByte
     NewFile file;
     if (const int error = file.create(folder.get(), names))
         fail(shown, error);
+    if (const int error = writeall(file.fd(), bytes.constData(), bytes.size()))
+        fail(shown, error);
+    // After the writing: a write by anyone but root clears the set-user-ID and
+    // set-group-ID bits. The permissions are then synced with the data.
     if (existing) {
         if (const int error = file.keepownership(*existing))
             fail(shown, error);
     }
-    if (const int error = writeall(file.fd(), bytes.constData(), bytes.size()))
-        fail(shown, error);
-    if (::fdatasync(file.fd()) != 0)
+    if ((existing ? ::fsync(file.fd()) : ::fdatasync(file.fd())) != 0)
         fail(shown, errno);
 
     // Nothing there yet: the complete file takes its name in one step.
