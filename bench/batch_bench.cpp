@@ -7,6 +7,9 @@
 // The program runs as a user runs it, as a process of its own, so that its
 // peak memory is measured too: quorvane-code's memory must stay flat as the
 // rows grow. BM_batch_memory runs 10,000 and 1,000,000 rows.
+// BM_batch_on_a_terminal runs it with its standard error on a terminal, where
+// it shows its progress, so that what the progress costs shows beside
+// BM_batch.
 #include "buttoncode.h"
 #include "buttonfile.h"
 #include "buttonsettings.h"
@@ -19,9 +22,11 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <pty.h>
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/wait.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace test;
@@ -102,25 +107,45 @@ void check(bool ok, const char *what)
         throw std::runtime_error(what);
 }
 
+enum class Messages { discarded, onterminal };
+
 // Runs quorvane-code on the list into `folder`; its peak memory in KiB.
-long runbatch(const Products &list, const QString &folder)
+long runbatch(const Products &list, const QString &folder, Messages messages = Messages::discarded)
 {
     const std::string program = QUORVANE_CODE;
     const std::string csv = list.csv.toStdString();
     const std::string base = list.base.toStdString();
     const std::string out = folder.toStdString();
+    int terminal = -1;
+    int side = -1;
+    if (messages == Messages::onterminal)
+        check(openpty(&terminal, &side, nullptr, nullptr, nullptr) == 0, "openpty");
     const pid_t child = fork();
     check(child >= 0, "fork");
     if (child == 0) {
-        const int quiet = open("/dev/null", O_WRONLY);
-        dup2(quiet, STDERR_FILENO);
+        const int err = side >= 0 ? side : open("/dev/null", O_WRONLY);
+        dup2(err, STDERR_FILENO);
         execl(program.c_str(), program.c_str(), "--batch", csv.c_str(), "--template", base.c_str(), "--out-dir",
               out.c_str(), static_cast<char *>(nullptr));
         _exit(127);
     }
+    // What the terminal shows is read as a terminal would read it, until the
+    // program has gone (EIO).
+    std::thread reader;
+    if (terminal >= 0) {
+        ::close(side);
+        reader = std::thread([terminal] {
+            char shown[4096];
+            while (::read(terminal, shown, sizeof shown) > 0) { }
+        });
+    }
     int status = 0;
     rusage usage = {};
     check(wait4(child, &status, 0, &usage) == child, "wait4");
+    if (reader.joinable()) {
+        reader.join();
+        ::close(terminal);
+    }
     check(WIFEXITED(status) && WEXITSTATUS(status) == 0, "the batch failed");
     return usage.ru_maxrss;
 }
@@ -140,6 +165,22 @@ void BM_batch(benchmark::State &state)
         sync();
         state.ResumeTiming();
         runbatch(list, folder);
+        state.PauseTiming();
+        removefolder(folder);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * list.rows);
+}
+
+void BM_batch_on_a_terminal(benchmark::State &state)
+{
+    const Products &list = products(int(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        const QString folder = freshfolder(list, "terminal");
+        sync();
+        state.ResumeTiming();
+        runbatch(list, folder, Messages::onterminal);
         state.PauseTiming();
         removefolder(folder);
         state.ResumeTiming();
@@ -211,6 +252,7 @@ void BM_batch_memory(benchmark::State &state)
 // Run with --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true
 // so that the machine's moods fall on the batch and its floors alike.
 BENCHMARK(BM_batch)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_batch_on_a_terminal)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_floor_write_all_then_syncfs)
     ->Arg(10000)
     ->Arg(100000)
