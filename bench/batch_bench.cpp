@@ -156,7 +156,7 @@ void removefolder(const QString &folder)
     sync();
 }
 
-void BM_batch(benchmark::State &state)
+void batches(benchmark::State &state, Messages messages)
 {
     const Products &list = products(int(state.range(0)));
     for (auto _ : state) {
@@ -164,7 +164,7 @@ void BM_batch(benchmark::State &state)
         const QString folder = freshfolder(list, "batch");
         sync();
         state.ResumeTiming();
-        runbatch(list, folder);
+        runbatch(list, folder, messages);
         state.PauseTiming();
         removefolder(folder);
         state.ResumeTiming();
@@ -172,20 +172,14 @@ void BM_batch(benchmark::State &state)
     state.SetItemsProcessed(state.iterations() * list.rows);
 }
 
+void BM_batch(benchmark::State &state)
+{
+    batches(state, Messages::discarded);
+}
+
 void BM_batch_on_a_terminal(benchmark::State &state)
 {
-    const Products &list = products(int(state.range(0)));
-    for (auto _ : state) {
-        state.PauseTiming();
-        const QString folder = freshfolder(list, "terminal");
-        sync();
-        state.ResumeTiming();
-        runbatch(list, folder, Messages::onterminal);
-        state.PauseTiming();
-        removefolder(folder);
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * list.rows);
+    batches(state, Messages::onterminal);
 }
 
 void BM_floor_write_all_then_syncfs(benchmark::State &state)

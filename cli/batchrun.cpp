@@ -110,7 +110,7 @@ public:
 
     int status() const { return m_status; }
 
-    void say(const QString &line) { m_progress.say(u"quorvane-code: %1"_s.arg(line)); }
+    void say(const QString &line) const { m_progress.say(u"quorvane-code: %1"_s.arg(line)); }
     // A line about a row of the CSV.
     void sayrow(qint64 row, const QString &message) { say(u"%1:%2: %3"_s.arg(m_options.batch).arg(row).arg(message)); }
 
@@ -173,7 +173,7 @@ public:
                                              .arg(m_skipped);
         if (m_unwritten)
             line += u", the rows from %1 on not written"_s.arg(m_unwritten);
-        m_progress.say(u"quorvane-code: %1"_s.arg(line));
+        say(line);
     }
 
 private:

@@ -18,6 +18,9 @@
 #   wait_for_sway_window TITLE
 #                           prints the id of the window with that exact title
 
+# shellcheck source=scripts/lib/session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+
 start_sway() {
   SWAY_WORK=$(mktemp -d)
   SWAY_PID=
@@ -41,7 +44,7 @@ EOF
     WLR_BACKENDS=headless WLR_HEADLESS_OUTPUTS=1 WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman \
     sway -c "$SWAY_WORK/config" >"$SWAY_WORK/log" 2>&1 &
   SWAY_PID=$!
-  wait_for_sway sway "$SWAY_PID" sway_answers "$runtime" || return 1
+  wait_until_ready sway "$SWAY_PID" print_sway_log sway_answers "$runtime" || return 1
 
   mkdir -m 700 "$SWAY_WORK/runtime"
   export XDG_RUNTIME_DIR="$SWAY_WORK/runtime"
@@ -49,7 +52,7 @@ EOF
   unset DISPLAY
   wtype -s 86400000 -- '' >"$SWAY_WORK/keyboard.log" 2>&1 &
   KEYBOARD_PID=$!
-  wait_for_sway "the virtual keyboard" "$KEYBOARD_PID" seat_has_keyboard || return 1
+  wait_until_ready "the virtual keyboard" "$KEYBOARD_PID" print_sway_log seat_has_keyboard || return 1
 }
 
 # The compositor answers on its IPC socket; its Wayland socket is named.
@@ -64,31 +67,10 @@ seat_has_keyboard() {
   swaymsg -r -t get_inputs 2>/dev/null | jq -e 'any(.[]; .type == "keyboard")' >/dev/null
 }
 
-# Waits up to 10 s until the command succeeds, while the process PID (NAME)
-# runs; otherwise says what happened and prints the logs.
-wait_for_sway() {
-  local name=$1 pid=$2 _
-  shift 2
-  for _ in $(seq 200); do
-    "$@" && return 0
-    if ! kill -0 "$pid" 2>/dev/null; then
-      echo "$name ended before it was ready." >&2
-      print_sway_log
-      return 1
-    fi
-    sleep 0.05
-  done
-  echo "$name was not ready within 10 s." >&2
-  print_sway_log
-  return 1
-}
-
 print_sway_log() {
-  echo "-- the compositor (sway) said:" >&2
-  sed 's/^/   /' "$SWAY_WORK/log" >&2
+  print_log "the compositor (sway) said" "$SWAY_WORK/log"
   if [ -s "$SWAY_WORK/keyboard.log" ]; then
-    echo "-- the virtual keyboard (wtype) said:" >&2
-    sed 's/^/   /' "$SWAY_WORK/keyboard.log" >&2
+    print_log "the virtual keyboard (wtype) said" "$SWAY_WORK/keyboard.log"
   fi
 }
 
@@ -97,8 +79,7 @@ sway_exit() {
     print_sway_log
     local log
     for log in "${SWAY_LOGS[@]}"; do
-      echo "-- $log:" >&2
-      sed 's/^/   /' "$log" >&2
+      print_log "$log" "$log"
     done
   fi
   stop_sway

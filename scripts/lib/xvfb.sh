@@ -14,6 +14,9 @@
 #   print_xvfb_log             what the server (and the window manager) said
 #   wait_for_window TITLE      prints the id of the window with that exact title
 
+# shellcheck source=scripts/lib/session.sh
+source "$(dirname "${BASH_SOURCE[0]}")/session.sh"
+
 start_xvfb() {
   XVFB_WORK=$(mktemp -d)
   XVFB_PID=
@@ -22,7 +25,7 @@ start_xvfb() {
   trap 'xvfb_exit $?' EXIT
   Xvfb -displayfd 3 -noreset -screen 0 1280x800x24 -nolisten tcp 3>"$XVFB_WORK/display" 2>"$XVFB_WORK/log" &
   XVFB_PID=$!
-  wait_while_running Xvfb "$XVFB_PID" test -s "$XVFB_WORK/display" || return 1
+  wait_until_ready Xvfb "$XVFB_PID" print_xvfb_log test -s "$XVFB_WORK/display" || return 1
   export DISPLAY=":$(head -1 "$XVFB_WORK/display")"
   mkdir -m 700 "$XVFB_WORK/runtime"
   export XDG_RUNTIME_DIR="$XVFB_WORK/runtime"
@@ -31,7 +34,7 @@ start_xvfb() {
 start_window_manager() {
   openbox --sm-disable >"$XVFB_WORK/wm.log" 2>&1 &
   WM_PID=$!
-  wait_while_running openbox "$WM_PID" window_manager_runs
+  wait_until_ready openbox "$WM_PID" print_xvfb_log window_manager_runs
 }
 
 # A window manager that manages the screen names itself on the root window.
@@ -39,31 +42,10 @@ window_manager_runs() {
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'
 }
 
-# Waits up to 10 s until the command succeeds, while the process PID (of the
-# server NAME) runs; otherwise says what happened and prints the logs.
-wait_while_running() {
-  local name=$1 pid=$2 _
-  shift 2
-  for _ in $(seq 200); do
-    "$@" && return 0
-    if ! kill -0 "$pid" 2>/dev/null; then
-      echo "$name ended before it was ready." >&2
-      print_xvfb_log
-      return 1
-    fi
-    sleep 0.05
-  done
-  echo "$name was not ready within 10 s." >&2
-  print_xvfb_log
-  return 1
-}
-
 print_xvfb_log() {
-  echo "-- the X server (Xvfb) said:" >&2
-  sed 's/^/   /' "$XVFB_WORK/log" >&2
+  print_log "the X server (Xvfb) said" "$XVFB_WORK/log"
   if [ -n "${WM_PID:-}" ]; then
-    echo "-- the window manager (openbox) said:" >&2
-    sed 's/^/   /' "$XVFB_WORK/wm.log" >&2
+    print_log "the window manager (openbox) said" "$XVFB_WORK/wm.log"
   fi
 }
 
@@ -72,8 +54,7 @@ xvfb_exit() {
     print_xvfb_log
     local log
     for log in "${XVFB_LOGS[@]}"; do
-      echo "-- $log:" >&2
-      sed 's/^/   /' "$log" >&2
+      print_log "$log" "$log"
     done
   fi
   stop_xvfb

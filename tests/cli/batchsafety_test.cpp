@@ -82,13 +82,7 @@ constexpr rlim_t openfiles = 400;
 // ended by itself by then.
 bool killafter(const QString &folder, const QStringList &arguments, useconds_t delay)
 {
-    QList<QByteArray> held{quorvanecode().toLocal8Bit()};
-    for (const QString &argument : arguments)
-        held.append(argument.toLocal8Bit());
-    std::vector<char *> argv;
-    for (QByteArray &argument : held)
-        argv.push_back(argument.data());
-    argv.push_back(nullptr);
+    const CStringList argv(QStringList{quorvanecode()} + arguments);
     const QByteArray where = folder.toLocal8Bit();
     const pid_t child = fork();
     if (child == 0) {
@@ -97,7 +91,7 @@ bool killafter(const QString &folder, const QStringList &arguments, useconds_t d
             _exit(127);
         const int quiet = ::open("/dev/null", O_WRONLY);
         dup2(quiet, STDERR_FILENO);
-        execv(argv.front(), argv.data());
+        execv(argv.data()[0], argv.data());
         _exit(127);
     }
     usleep(delay);

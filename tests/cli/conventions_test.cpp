@@ -52,21 +52,9 @@ protected:
         int side = -1;
         if (openpty(&terminal, &side, nullptr, nullptr, nullptr) != 0)
             return {"no pseudo-terminal", -1};
-        QList<QByteArray> held{quorvanecode().toLocal8Bit()};
-        for (const QString &argument : arguments)
-            held.append(argument.toLocal8Bit());
-        std::vector<char *> argv;
-        for (QByteArray &argument : held)
-            argv.push_back(argument.data());
-        argv.push_back(nullptr);
-        QList<QByteArray> environment;
-        for (const QString &variable :
-             withfilecalls({QStringLiteral("FILECALLS_STALL=probe:%1").arg(pause)}) + QProcess::systemEnvironment())
-            environment.append(variable.toLocal8Bit());
-        std::vector<char *> envp;
-        for (QByteArray &variable : environment)
-            envp.push_back(variable.data());
-        envp.push_back(nullptr);
+        const CStringList argv(QStringList{quorvanecode()} + arguments);
+        const CStringList envp(withfilecalls({QStringLiteral("FILECALLS_STALL=probe:%1").arg(pause)})
+                               + QProcess::systemEnvironment());
         const QByteArray folder = dir.path().toLocal8Bit();
 
         const pid_t child = fork();
@@ -74,7 +62,7 @@ protected:
             const int quiet = ::open("/dev/null", O_WRONLY);
             if (chdir(folder.constData()) != 0 || dup2(quiet, STDOUT_FILENO) < 0 || dup2(side, STDERR_FILENO) < 0)
                 _exit(127);
-            execve(argv.front(), argv.data(), envp.data());
+            execve(argv.data()[0], argv.data(), envp.data());
             _exit(127);
         }
         close(side);

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 namespace testsupport {
 
 struct Outcome
@@ -46,6 +48,29 @@ struct RunOptions
         variables = added;
         return *this;
     }
+};
+
+// Strings as execve takes them: each in the local encoding, ended by a null
+// pointer, for as long as this lives.
+class CStringList
+{
+public:
+    explicit CStringList(const QStringList &strings)
+    {
+        for (const QString &string : strings)
+            m_bytes.append(string.toLocal8Bit());
+        for (QByteArray &bytes : m_bytes)
+            m_pointers.push_back(bytes.data());
+        m_pointers.push_back(nullptr);
+    }
+    CStringList(const CStringList &) = delete;
+    CStringList &operator=(const CStringList &) = delete;
+
+    char *const *data() const { return m_pointers.data(); }
+
+private:
+    QList<QByteArray> m_bytes;
+    std::vector<char *> m_pointers;
 };
 
 // Where the built quorvane-code is.
