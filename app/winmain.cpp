@@ -2,21 +2,18 @@
 
 #include "form1.h"
 #include "opendocument.h"
+#include "processsetup.h"
 #include "toolkitsetup.h"
 
 #include <QApplication>
-
-#include <csignal>
 
 namespace test {
 
 int WinMain()
 {
-    // A write past the file-size limit fails with "File too large" and is
-    // reported like any other failed save, instead of ending the program with
-    // the user's work; likewise a write into a pipe whose reader has gone.
-    std::signal(SIGXFSZ, SIG_IGN);
-    std::signal(SIGPIPE, SIG_IGN);
+    // A failed save is reported like any other, never the end of the
+    // program with the user's work.
+    prepareprocess();
 
     // Qt would take options such as -style from the command line; the program
     // reads none, so the toolkit gets only the program's name. Every widget

@@ -11,18 +11,30 @@
 #include "folders.h"
 #include "progress.h"
 #include "rereadablefile.h"
+#include "say.h"
+#include "terminal.h"
 
 #include <QDir>
 
 #include <algorithm>
+#include <deque>
 #include <optional>
-#include <unistd.h>
 
 namespace test {
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The copy of the list goes where the batch's files go: the file system of
+// the out-dir (or of the folder it will be made in).
+RereadableFile openlist(const Options &options)
+{
+    const QString copyfolder = nearestfolder(options.outdir.isEmpty() ? QDir::tempPath() : options.outdir);
+    if (options.batch == u"-")
+        return RereadableFile(RereadableFile::StandardInput(), copyfolder);
+    return RereadableFile(options.batch, copyfolder);
+}
 
 // The rows of a batch: its CSV, read from the start as often as needed (and
 // always as it was at the first reading), its header and its template. Each
@@ -33,10 +45,7 @@ public:
     BatchRows(const Options &options, Progress &progress)
         : m_options(options)
         , m_progress(progress)
-        // The copy of the list goes where the batch's files go: the file
-        // system of the out-dir (or of the folder it will be made in).
-        , m_csv(options.batch == u"-" ? u"/dev/stdin"_s : options.batch,
-                nearestfolder(options.outdir.isEmpty() ? QDir::tempPath() : options.outdir))
+        , m_csv(openlist(options))
         , m_template(loadbutton(options.buttontemplate, options.stop))
     { }
 
@@ -141,12 +150,14 @@ public:
     }
 
     // The batch stopped: `written` files are in place, and no row from
-    // `firstunwritten` on has its file.
-    int stopped(qsizetype written, qint64 firstunwritten)
+    // `firstunwritten` on has its file; `rowsbefore` rows came before it.
+    int stopped(qsizetype written, qint64 firstunwritten, qint64 rowsbefore)
     {
-        say(u"the batch stopped: %1 files were written; row %2 and the rows after it were not written"_s.arg(written)
+        say(u"the batch stopped: %1 written; row %2 and the rows after it were not written"_s
+                .arg(counted(written, u"file was"_s, u"files were"_s))
                 .arg(firstunwritten));
         m_unwritten = firstunwritten;
+        m_progress.stopped(rowsbefore);
         return written > 0 ? partlywritten : failed;
     }
 
@@ -154,7 +165,8 @@ public:
     // survive a power loss.
     int unsynced(qsizetype written)
     {
-        say(u"the batch stopped: %1 files were written, but a power loss may still undo them"_s.arg(written));
+        say(u"the batch stopped: %1 written, but a power loss may still undo %2"_s.arg(
+            counted(written, u"file was"_s, u"files were"_s), written == 1 ? u"it"_s : u"them"_s));
         return partlywritten;
     }
 
@@ -163,14 +175,13 @@ public:
     {
         if (m_options.quiet || !(terminal || m_options.verbose))
             return;
-        QString line = m_options.check ? u"%1: %2 rows checked: %3 with findings, %4 skipped"_s.arg(m_options.batch)
-                                             .arg(rows)
-                                             .arg(m_withfindings)
-                                             .arg(m_skipped)
-                                       : u"%1: %2 rows: %3 files written, %4 rows skipped"_s.arg(m_options.batch)
-                                             .arg(rows)
-                                             .arg(written)
-                                             .arg(m_skipped);
+        QString line = m_options.check
+            ? u"%1: %2 checked: %3 with findings, %4 skipped"_s.arg(m_options.batch, counted(rows, u"row"_s, u"rows"_s))
+                  .arg(m_withfindings)
+                  .arg(m_skipped)
+            : u"%1: %2: %3 written, %4 skipped"_s.arg(m_options.batch, counted(rows, u"row"_s, u"rows"_s),
+                                                      counted(written, u"file"_s, u"files"_s),
+                                                      counted(m_skipped, u"row"_s, u"rows"_s));
         if (m_unwritten)
             line += u", the rows from %1 on not written"_s.arg(m_unwritten);
         say(line);
@@ -202,15 +213,26 @@ int checkrows(BatchRows &rows, const NameClashes &clashes, BatchReport &report)
 int writerows(BatchRows &rows, const NameClashes &clashes, BatchWriter &writer, BatchReport &report)
 {
     const auto refused = [&report](const BatchWriter::Refused &file) { report.refused(file); };
+    qint64 read = 0;
     qint64 lastrow = 1;
+    // The rows whose files wait in the writer's group, with the rows read
+    // before each: where the batch stops, its progress says how far it got.
+    std::deque<std::pair<qint64, qint64>> waiting;
     // What stops the batch stops it where it is: the files before it stay in
     // place, and the message says exactly which rows have their files.
-    const auto firstunwritten = [&writer](qint64 failing) {
+    const auto stopped = [&](qint64 failing) {
         const QList<qint64> pending = writer.pending();
-        return pending.isEmpty() ? failing : std::min(pending.first(), failing);
+        const qint64 first = pending.isEmpty() ? failing : std::min(pending.first(), failing);
+        qint64 before = first == lastrow ? read - 1 : read;
+        for (const auto &[row, rowsbefore] : waiting) {
+            if (row == first)
+                before = rowsbefore;
+        }
+        return report.stopped(writer.written(), first, before);
     };
     try {
         rows.read([&](qint64 row, const auto &result) {
+            ++read;
             lastrow = row;
             if (const auto *why = std::get_if<QString>(&result))
                 return report.skip(row, *why);
@@ -221,8 +243,11 @@ int writerows(BatchRows &rows, const NameClashes &clashes, BatchWriter &writer, 
                 return report.skip(row, u"the required field %1 is empty"_s.arg(fieldname(missing)));
             if (const std::optional<QString> why = writer.add(button.filename, buttoncode(button.settings), row))
                 return report.skip(row, u"could not save the file %1: %2"_s.arg(button.filename, *why));
-            if (writer.full())
+            waiting.emplace_back(row, read - 1);
+            if (writer.full()) {
                 writer.flush(refused);
+                waiting.clear();
+            }
         });
         writer.finish(refused);
     } catch (const BatchStopped &error) {
@@ -231,14 +256,14 @@ int writerows(BatchRows &rows, const NameClashes &clashes, BatchWriter &writer, 
             return report.unsynced(writer.written());
         }
         report.sayrow(error.tag(), error.message());
-        return report.stopped(writer.written(), firstunwritten(error.tag()));
+        return stopped(error.tag());
     } catch (const FileError &error) {
         // The kept copy of the CSV could not be read back.
         report.say(error.message());
-        return report.stopped(writer.written(), firstunwritten(lastrow + 1));
+        return stopped(lastrow + 1);
     } catch (const CsvError &error) {
         report.sayrow(error.row(), QString::fromUtf8(error.what()));
-        return report.stopped(writer.written(), firstunwritten(error.row()));
+        return stopped(error.row());
     }
     return report.status();
 }
@@ -247,8 +272,10 @@ int writerows(BatchRows &rows, const NameClashes &clashes, BatchWriter &writer, 
 
 int runbatch(const Options &options, std::FILE *err)
 {
-    const bool terminal = ::isatty(::fileno(err));
-    Progress progress(err, terminal && !options.quiet);
+    Terminal terminal = terminalof(err);
+    const bool onterminal = terminal.shown;
+    terminal.shown = onterminal && !options.quiet;
+    Progress progress(err, terminal);
     const QString list = options.batch == u"-" ? u"standard input"_s : options.batch;
     BatchRows rows(options, progress);
     progress.begin(u"Reading %1"_s.arg(list), 0);
@@ -262,14 +289,15 @@ int runbatch(const Options &options, std::FILE *err)
         progress.begin(u"Checking rows"_s, rows.rows());
         const int status = checkrows(rows, clashes, report);
         progress.end();
-        report.summary(rows.rows(), 0, terminal);
+        report.summary(rows.rows(), 0, onterminal);
         return status;
     }
 
     makefolder(options.outdir);
     BatchWriter writer(options.outdir);
     if (const int removed = writer.removedleftovers(); removed && !options.quiet)
-        report.say(u"%1: removed %2 temporary files that a stopped run had left"_s.arg(options.outdir).arg(removed));
+        report.say(u"%1: removed %2 that a stopped run had left"_s.arg(
+            options.outdir, counted(removed, u"temporary file"_s, u"temporary files"_s)));
     for (const QString &left : writer.unrecognisedleftovers())
         report.say(u"%1: left as it is: its mark does not show that it is a batch's own folder; remove it "
                    "yourself once no batch writes into %2"_s.arg(left, options.outdir));
@@ -279,7 +307,7 @@ int runbatch(const Options &options, std::FILE *err)
     progress.begin(u"Writing button code files"_s, rows.rows());
     const int status = writerows(rows, clashes, writer, report);
     progress.end();
-    report.summary(rows.rows(), writer.written(), terminal);
+    report.summary(rows.rows(), writer.written(), onterminal);
     return status;
 }
 

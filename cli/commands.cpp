@@ -10,8 +10,7 @@
 #include "fileerror.h"
 #include "filewriter.h"
 #include "say.h"
-
-#include <cerrno>
+#include "standardoutput.h"
 
 namespace test {
 
@@ -50,16 +49,7 @@ int generateone(const Options &options, std::FILE *out, std::FILE *err)
         writefile(options.output, code);
         return allwritten;
     }
-    errno = 0;
-    if (std::fwrite(code.constData(), 1, size_t(code.size()), out) != size_t(code.size()) || std::fflush(out) != 0) {
-        // A full disk, a pipe whose reader has gone.
-        const int error = errno;
-        say(err,
-            u"quorvane-code: could not write the button code to standard output: %1"_s.arg(
-                error ? reasonfor(error) : u"the write failed"_s));
-        return failed;
-    }
-    return allwritten;
+    return writeout(out, code, u"the button code"_s, err) ? allwritten : failed;
 }
 
 } // namespace

@@ -72,9 +72,12 @@ std::variant<Options, OptionsAnswer> parseoptions(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(description);
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    // As getopt takes them: "-qv" is -q -v, and "-oFILE" is -o FILE.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsCompactedShortOptions);
     const QCommandLineOption help({u"h"_s, u"help"_s}, u"Show this help."_s);
-    const QCommandLineOption version({u"v"_s, u"version"_s}, u"Show the version."_s);
+    // -v is --verbose, as for coreutils: a script that asks for more words
+    // must not be told that all went well without anything being done.
+    const QCommandLineOption version({u"V"_s, u"version"_s}, u"Show the version."_s);
     const QCommandLineOption output({u"o"_s, u"output"_s},
                                     u"Write the button code to OUT, not to standard output (- is standard output)."_s,
                                     u"OUT"_s);
@@ -92,7 +95,7 @@ std::variant<Options, OptionsAnswer> parseoptions(const QStringList &arguments)
                                         u"The column that names a batch's files (default: Product_ID)."_s, u"COLUMN"_s);
     const QCommandLineOption check(u"check"_s, u"List what would make a broken button; write nothing."_s);
     const QCommandLineOption quiet({u"q"_s, u"quiet"_s}, u"Tell nothing but errors and findings."_s);
-    const QCommandLineOption verbose(u"verbose"_s,
+    const QCommandLineOption verbose({u"v"_s, u"verbose"_s},
                                      u"End a batch with its summary even where standard error is no terminal."_s);
     parser.addOptions({help, version, output, stop, batch, buttontemplate, outdir, namecolumn, check, quiet, verbose});
     parser.addPositionalArgument(u"BUTTON.vok"_s, u"The button file of a single button."_s);
@@ -110,7 +113,7 @@ std::variant<Options, OptionsAnswer> parseoptions(const QStringList &arguments)
         return OptionsAnswer{0, text + examples};
     }
     if (parser.isSet(version))
-        return OptionsAnswer{0, versiontext};
+        return OptionsAnswer{0, versiontext, u"the version"_s};
 
     // A value given empty names nothing, and means no default either.
     for (const QCommandLineOption *given : {&output, &stop, &batch, &buttontemplate, &outdir, &namecolumn}) {

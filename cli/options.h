@@ -29,6 +29,7 @@ struct OptionsAnswer
 {
     int status;
     QString text;
+    QString what = QStringLiteral("the help"); // what the text is, for a message about it
 };
 
 // The options of a command line (arguments()[0] is the program).

@@ -16,9 +16,9 @@ constexpr qint64 drawtime = 250;
 
 } // namespace
 
-Progress::Progress(std::FILE *err, bool shown)
+Progress::Progress(std::FILE *err, Terminal terminal)
     : m_err(err)
-    , m_shown(shown)
+    , m_terminal(terminal)
 {
     m_clock.start();
 }
@@ -26,7 +26,7 @@ Progress::Progress(std::FILE *err, bool shown)
 Progress::~Progress()
 {
     if (m_lastdraw >= 0)
-        std::fputs("\r\033[K", m_err);
+        clear();
 }
 
 void Progress::begin(const QString &what, qint64 total)
@@ -39,14 +39,13 @@ void Progress::begin(const QString &what, qint64 total)
 
 void Progress::look(qint64 done)
 {
-    m_done = done;
     m_nextlook = done + rowsperlook;
-    if (!m_shown)
+    if (!m_terminal.shown)
         return;
     const qint64 now = m_clock.elapsed();
     if (now < quiettime || (m_lastdraw >= 0 && now - m_lastdraw < drawtime))
         return;
-    draw(done, false);
+    draw(done, "");
     m_lastdraw = now;
 }
 
@@ -54,26 +53,53 @@ void Progress::end()
 {
     // Where it showed at all: a batch that ends within its first second
     // shows none.
-    if (m_shown && m_lastdraw >= 0)
-        draw(m_total ? m_total : m_done, true);
+    if (m_terminal.shown && m_lastdraw >= 0)
+        draw(m_total ? m_total : m_done, ", done.");
     m_lastdraw = -1;
 }
 
-void Progress::draw(qint64 done, bool last)
+void Progress::stopped(qint64 done)
+{
+    if (m_terminal.shown && m_lastdraw >= 0)
+        draw(done, ", stopped.");
+    m_lastdraw = -1;
+}
+
+void Progress::draw(qint64 done, const char *ending)
 {
     const QString count
         = m_total ? u"%1% (%2/%3)"_s.arg(done * 100 / m_total, 3).arg(done).arg(m_total) : u"%1 rows"_s.arg(done);
-    // Back to the start of the line, and what the line held before goes.
-    const QByteArray line = (u"\r%1: %2%3"_s.arg(m_what, count, last ? u", done."_s : QString())).toLocal8Bit()
-        + "\033[K" + (last ? "\n" : "");
-    std::fwrite(line.constData(), 1, size_t(line.size()), m_err);
+    const QString line = u"%1: %2%3"_s.arg(m_what, count, QString::fromLatin1(ending));
+    // Back to the start of the line, and what the line held before goes: by
+    // the escape code that clears to the line's end, or on a dumb terminal
+    // by blanks over what is longer than the new line.
+    QByteArray bytes = '\r' + line.toLocal8Bit();
+    if (m_terminal.escapes)
+        bytes += "\033[K";
+    else if (m_drawnlength > line.size())
+        bytes += QByteArray(m_drawnlength - line.size(), ' ') + '\r' + line.toLocal8Bit();
+    m_drawnlength = line.size();
+    if (*ending) {
+        bytes += '\n';
+        m_drawnlength = 0;
+    }
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_err);
     std::fflush(m_err);
+}
+
+void Progress::clear()
+{
+    if (m_terminal.escapes)
+        std::fputs("\r\033[K", m_err);
+    else
+        std::fputs(('\r' + QByteArray(m_drawnlength, ' ') + '\r').constData(), m_err);
+    m_drawnlength = 0;
 }
 
 void Progress::say(const QString &line)
 {
     if (m_lastdraw >= 0) {
-        std::fputs("\r\033[K", m_err);
+        clear();
         // Drawn again at the next look.
         m_lastdraw = 0;
         m_nextlook = m_done;

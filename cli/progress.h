@@ -1,5 +1,7 @@
 #pragma once
 
+#include "terminal.h"
+
 #include <QElapsedTimer>
 #include <QString>
 
@@ -10,14 +12,15 @@ namespace test {
 // What a batch tells while it runs, where its messages go: its progress,
 // only on a terminal, as git shows it ("Writing button code files:  45%
 // (45000/100000)", the line rewritten in place, a few times a second at most
-// and only once the batch has run for about a second, ended with ", done."),
-// and its messages, each on a line of its own with the progress cleared
-// first.
+// and only once the batch has run for about a second, ended with ", done."
+// or, where the batch stopped, with how far it got and ", stopped."), and
+// its messages, each on a line of its own with the progress cleared first.
 class Progress
 {
 public:
-    // Shows progress in `err` where `shown`.
-    Progress(std::FILE *err, bool shown);
+    // Shows progress in `err` where `terminal` shows it, redrawn by escape
+    // codes where it takes them and by blanks elsewhere.
+    Progress(std::FILE *err, Terminal terminal);
     // A line of progress still on screen goes, so that what follows (an
     // error that stopped the batch) starts a line of its own.
     ~Progress();
@@ -31,23 +34,29 @@ public:
     // read only every few hundred rows.
     void advance(qint64 done)
     {
+        m_done = done;
         if (done >= m_nextlook)
             look(done);
     }
     // The step has ended; where its line was shown, it ends with ", done.".
     void end();
+    // The step stopped after `done` of its rows; where its line was shown,
+    // it says so.
+    void stopped(qint64 done);
 
     // A line of its own.
     void say(const QString &line);
 
 private:
     void look(qint64 done);
-    void draw(qint64 done, bool last);
+    void draw(qint64 done, const char *ending);
+    void clear();
 
     std::FILE *m_err;
-    bool m_shown;
+    Terminal m_terminal;
     QElapsedTimer m_clock; // since the batch began
     qint64 m_lastdraw = -1; // when the line was last drawn, in ms; -1 while it is not on screen
+    qint64 m_drawnlength = 0; // the characters of the line on screen
     qint64 m_nextlook = 0;
     qint64 m_done = 0;
     QString m_what;

@@ -13,4 +13,10 @@ inline void say(std::FILE *to, const QString &line)
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to);
 }
 
+// A count and what it counts: "1 file", "2 files".
+inline QString counted(qint64 count, const QString &one, const QString &many)
+{
+    return QString::number(count) + u' ' + (count == 1 ? one : many);
+}
+
 } // namespace test

@@ -34,8 +34,8 @@ _quorvane_code()
             ;;
     esac
     if [[ $current == -* ]]; then
-        COMPREPLY=($(compgen -W '-h --help -v --version -o --output --stop --batch --template --out-dir
-            --name-column --check -q --quiet --verbose' -- "$current"))
+        COMPREPLY=($(compgen -W '-h --help -V --version -o --output --stop --batch --template --out-dir
+            --name-column --check -q --quiet -v --verbose' -- "$current"))
         return
     fi
     _filedir vok

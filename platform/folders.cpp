@@ -47,8 +47,13 @@ bool foldscaseat(const QString &path)
 
 QString nearestfolder(const QString &path)
 {
-    std::filesystem::path folder = std::filesystem::absolute(path.toStdString()).lexically_normal();
     std::error_code error;
+    std::filesystem::path folder = std::filesystem::absolute(path.toStdString(), error).lexically_normal();
+    // A relative path from a working folder that has been removed leads
+    // nowhere.
+    if (error)
+        failfile(u"Could not find the folder"_s, path,
+                 u"the working folder no longer exists (%1)"_s.arg(QString::fromLocal8Bit(error.message())));
     while (!std::filesystem::is_directory(folder, error) && folder.has_relative_path())
         folder = folder.parent_path();
     return QString::fromStdString(folder.string());

@@ -9,7 +9,9 @@ namespace test {
 void makefolder(const QString &path);
 
 // The folder at `path` if it is there, or else the nearest folder above it
-// that is: where a folder made at `path` would take its room from.
+// that is: where a folder made at `path` would take its room from. Throws
+// FileError where a relative path cannot be followed (the working folder has
+// been removed).
 QString nearestfolder(const QString &path);
 
 // Whether the file system of the folder at `path` (or of the nearest folder

@@ -44,10 +44,18 @@ template<class Function> bool find(void *library, const char *name, Function &in
     return into != nullptr;
 }
 
-// Null, with the loader's reason in `why`, where GIO cannot be loaded.
-const Gio *gio(QString &why)
+// GIO's calls once it is loaded; otherwise null, and the loader's reason.
+struct LoadedGio
 {
-    static const Gio *const loaded = [] {
+    const Gio *calls = nullptr;
+    QString why;
+};
+
+const LoadedGio &gio()
+{
+    // Loaded, or found missing, once: the loader says why only right after
+    // the failure, so the reason is kept for every later document.
+    static const LoadedGio loaded = [] {
         static Gio calls;
         // Never unloaded: GLib's type system does not allow it.
         void *library = ::dlopen("libgio-2.0.so.0", RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
@@ -58,10 +66,11 @@ const Gio *gio(QString &why)
             && find(library, "g_app_info_launch", calls.app_info_launch)
             && find(library, "g_app_info_get_name", calls.app_info_get_name)
             && find(library, "g_object_unref", calls.object_unref) && find(library, "g_error_free", calls.error_free);
-        return found ? &calls : nullptr;
+        if (found)
+            return LoadedGio{&calls, QString()};
+        const char *why = ::dlerror();
+        return LoadedGio{nullptr, why ? QString::fromLocal8Bit(why) : u"the library is missing"_s};
     }();
-    if (!loaded)
-        why = QString::fromLocal8Bit(::dlerror());
     return loaded;
 }
 
@@ -77,10 +86,10 @@ void opendocument(const QString &path)
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (!QFileInfo::exists(absolute))
         fail(absolute, u"No such file or directory"_s);
-    QString why;
-    const Gio *g = gio(why);
+    const LoadedGio &loaded = gio();
+    const Gio *g = loaded.calls;
     if (!g)
-        fail(absolute, u"the desktop's library for opening documents (GIO) could not be loaded: %1"_s.arg(why));
+        fail(absolute, u"the desktop's library for opening documents (GIO) could not be loaded: %1"_s.arg(loaded.why));
 
     const auto unref = [g](gpointer object) { g->object_unref(object); };
     const auto errorfree = [g](GError *error) { g->error_free(error); };

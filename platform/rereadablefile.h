@@ -20,6 +20,11 @@ class RereadableFile
 public:
     // Keeps the copy on the file system of `copyfolder`. Throws FileError.
     RereadableFile(const QString &path, const QString &copyfolder);
+    // Standard input, whatever it is (a file, a pipe, a terminal, a socket),
+    // named so in messages.
+    struct StandardInput
+    { };
+    RereadableFile(StandardInput, const QString &copyfolder);
 
     // Starts a new reading from the start.
     void rewind();
@@ -27,7 +32,10 @@ public:
     qsizetype read(char *into, qsizetype size);
 
 private:
-    QString m_path;
+    void begin(const QString &copyfolder);
+    [[noreturn]] void fail(const QString &reason) const;
+
+    QString m_path; // empty for standard input
     Descriptor m_file;
     Descriptor m_copy;
     bool m_copying = true;

@@ -286,11 +286,12 @@ Stopped readstopped(const QString &err)
     static const QRegularExpression failure(
         QStringLiteral("^quorvane-code: products.csv:(\\d+): Could not save the file “out/([^”]+)”: .+\\.$"));
     static const QRegularExpression stopped(QStringLiteral(
-        "^quorvane-code: the batch stopped: (\\d+) files were written; row (\\d+) and the rows after it were not "
+        "^quorvane-code: the batch stopped: (\\d+) (?:file was|files were) written; row (\\d+) and the rows after it "
+        "were not "
         "written$"));
     static const QRegularExpression unsynced(
-        QStringLiteral("^quorvane-code: the batch stopped: (\\d+) files were written, but a power loss may still "
-                       "undo them$"));
+        QStringLiteral("^quorvane-code: the batch stopped: (\\d+) (?:file was|files were) written, but a power loss "
+                       "may still undo (?:it|them)$"));
     static const QRegularExpression skipped(QStringLiteral("^quorvane-code: products.csv:(\\d+): .*; skipped$"));
     for (const QString &line : err.split(u'\n', Qt::SkipEmptyParts)) {
         if (const QRegularExpressionMatch named = failure.match(line); named.hasMatch()) {

@@ -17,10 +17,12 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 using namespace test;
+using namespace Qt::StringLiterals;
 using namespace testsupport;
 
 namespace {
@@ -46,15 +48,17 @@ protected:
     // its two probes of the out-dir, so that it runs for longer than a
     // second. What
     // the terminal showed, and the exit status.
-    std::pair<QByteArray, int> onterminal(const QStringList &arguments, int pause) const
+    std::pair<QByteArray, int> onterminal(const QStringList &arguments, int pause,
+                                          const QStringList &environment = {}) const
     {
         int terminal = -1;
         int side = -1;
         if (openpty(&terminal, &side, nullptr, nullptr, nullptr) != 0)
             return {"no pseudo-terminal", -1};
         const CStringList argv(QStringList{quorvanecode()} + arguments);
-        const CStringList envp(withfilecalls({QStringLiteral("FILECALLS_STALL=probe:%1").arg(pause)})
-                               + QProcess::systemEnvironment());
+        const CStringList envp(
+            withfilecalls(QStringList{QStringLiteral("FILECALLS_STALL=probe:%1").arg(pause)} + environment)
+            + QProcess::systemEnvironment());
         const QByteArray folder = dir.path().toLocal8Bit();
 
         const pid_t child = fork();
@@ -98,6 +102,130 @@ TEST_F(Conventions, ALongBatchShowsItsProgressOnATerminal)
     const auto [quiet, quietstatus] = onterminal(batch(300, {QStringLiteral("--quiet")}), 600);
     EXPECT_EQ(quietstatus, 0);
     EXPECT_TRUE(quiet.isEmpty()) << quiet.toStdString();
+}
+
+// A batch that stops partway says how far it got, on its progress line as
+// in its messages, and counts in words that fit the count.
+TEST_F(Conventions, AStoppedBatchSaysHowFarItGot)
+{
+    // The batch's mark takes the first name given by linking; the second
+    // row's file fails to take the third.
+    const auto [shown, status] = onterminal(batch(300), 600, {QStringLiteral("FILECALLS_FAIL=linkat:3")});
+
+    EXPECT_EQ(status, 3) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("Writing button code files:   0% (1/300), stopped.")) << shown.toStdString();
+    EXPECT_FALSE(shown.contains("done.")) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("quorvane-code: the batch stopped: 1 file was written; row 3 and the rows after it "
+                               "were not written"))
+        << shown.toStdString();
+    EXPECT_TRUE(shown.contains("quorvane-code: products.csv: 300 rows: 1 file written, 0 rows skipped, the rows from "
+                               "3 on not written"))
+        << shown.toStdString();
+    EXPECT_EQ(entries(path(QStringLiteral("out"))), QStringList{QStringLiteral("P1.txt")});
+}
+
+// A dumb terminal (TERM=dumb: Emacs shells, some CI logs) shows the progress
+// redrawn by a carriage return alone: no escape code reaches it.
+TEST_F(Conventions, ADumbTerminalGetsNoEscapeCodes)
+{
+    const auto [shown, status] = onterminal(batch(300), 600, {QStringLiteral("TERM=dumb")});
+    EXPECT_EQ(status, 0) << shown.toStdString();
+    EXPECT_TRUE(shown.contains("\rWriting button code files: 100% (300/300), done.")) << shown.toStdString();
+    EXPECT_FALSE(shown.contains('\033')) << shown.toStdString();
+}
+
+// Options as getopt takes them, and as coreutils name them: -v is
+// --verbose, never --version, so that a script that asks for more words is
+// not told that all went well when nothing was done; -V is the version; a
+// short option's value may be attached ("-oFILE").
+TEST_F(Conventions, ShortOptionsAreTakenAsEveryToolTakesThem)
+{
+    const Outcome verbose = run(batch(2, {QStringLiteral("-v")}));
+    EXPECT_EQ(verbose.status, 0) << verbose.err.toStdString();
+    EXPECT_EQ(verbose.err, QStringLiteral("quorvane-code: products.csv: 2 rows: 2 files written, 0 rows skipped\n"));
+    EXPECT_EQ(entries(path(QStringLiteral("out"))), (QStringList{"P1.txt", "P2.txt"}));
+
+    const Outcome version = run({QStringLiteral("-V")});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_TRUE(version.out.startsWith("quorvane-code (Quorvane) ")) << version.out.toStdString();
+
+    const QString button = savebutton(QStringLiteral("mug.vok"), oneitemexample());
+    const Outcome attached = run({button, QStringLiteral("-omug.txt")});
+    EXPECT_EQ(attached.status, 0) << attached.err.toStdString();
+    EXPECT_EQ(readbytes(path(QStringLiteral("mug.txt"))), buttoncode(oneitemexample()));
+
+    const Outcome both = run(batch(2, {QStringLiteral("-qv")}));
+    EXPECT_EQ(both.status, 2);
+    EXPECT_TRUE(both.err.startsWith(QStringLiteral("quorvane-code: --quiet and --verbose ask for opposite things\n")))
+        << both.err.toStdString();
+}
+
+// A relative path from a working folder that was removed: a message that
+// names the folder and the reason, never an abort.
+TEST_F(Conventions, ARemovedWorkingFolderIsAMessage)
+{
+    const QStringList command = batch(2);
+    QProcess shell;
+    shell.setWorkingDirectory(dir.path());
+    shell.setEnvironment(QProcess::systemEnvironment() << QStringLiteral("QC=") + quorvanecode());
+    const QString script = QStringLiteral("mkdir gone && cd gone && rmdir ../gone && exec \"$QC\" --batch %1 "
+                                          "--template %2 --out-dir out")
+                               .arg(path(command[1]), command[3]);
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), script});
+    ASSERT_TRUE(shell.waitForFinished(60000));
+    EXPECT_EQ(shell.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(shell.exitCode(), 2);
+    EXPECT_EQ(QString::fromUtf8(shell.readAllStandardError()),
+              QStringLiteral("quorvane-code: Could not find the folder “out”: the working folder no longer exists (No "
+                             "such file or directory).\n"));
+}
+
+// The list from standard input when that is a socket, as a program started
+// by Node.js or another libuv program gets it: read from descriptor 0
+// itself, which has no path that can be opened again.
+TEST_F(Conventions, StandardInputMayBeASocket)
+{
+    QStringList command = batch(0);
+    command[1] = QStringLiteral("-");
+    int pair[2];
+    ASSERT_EQ(socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, pair), 0);
+    const QByteArray list = "Product_ID,price\r\nA1,1.00\r\nA2,2.00\r\n";
+    ASSERT_EQ(write(pair[1], list.constData(), size_t(list.size())), ssize_t(list.size()));
+    close(pair[1]);
+
+    const CStringList argv(QStringList{quorvanecode()} + command);
+    const CStringList envp(QProcess::systemEnvironment());
+    const QByteArray folder = dir.path().toLocal8Bit();
+    const int log = ::open(path(QStringLiteral("log")).toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    const pid_t child = fork();
+    if (child == 0) {
+        if (chdir(folder.constData()) != 0 || dup2(pair[0], STDIN_FILENO) < 0 || dup2(log, STDERR_FILENO) < 0)
+            _exit(127);
+        execve(argv.data()[0], argv.data(), envp.data());
+        _exit(127);
+    }
+    close(pair[0]);
+    close(log);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readbytes(path(QStringLiteral("log"))).data();
+    EXPECT_EQ(entries(path(QStringLiteral("out"))), (QStringList{"A1.txt", "A2.txt"}));
+}
+
+// A standard output that the shell closed (">&-") is not handed to a file or
+// a descriptor the program opens: the write fails, as it would have.
+TEST_F(Conventions, AClosedStandardOutputIsNoOtherFile)
+{
+    const QString button = savebutton(QStringLiteral("mug.vok"), oneitemexample());
+    QProcess shell;
+    shell.setWorkingDirectory(dir.path());
+    shell.setEnvironment(QProcess::systemEnvironment() << QStringLiteral("QC=") + quorvanecode());
+    shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("exec \"$QC\" mug.vok >&-")});
+    ASSERT_TRUE(shell.waitForFinished(60000));
+    EXPECT_EQ(shell.exitCode(), 2);
+    EXPECT_EQ(QString::fromUtf8(shell.readAllStandardError()),
+              QStringLiteral("quorvane-code: could not write the button code to standard output: Bad file "
+                             "descriptor\n"));
 }
 
 // A batch that ends within its first second shows no progress, but its
@@ -197,26 +325,32 @@ TEST_F(Conventions, TheCheckFindsNamesTheOutDirWouldTakeForOne)
 // A write to standard output that fails says why.
 TEST_F(Conventions, AFailedWriteToStandardOutputSaysWhy)
 {
-    const QString button = savebutton(QStringLiteral("mug.vok"), oneitemexample());
+    savebutton(QStringLiteral("mug.vok"), oneitemexample());
+    // Every output: the button code, the help, the version.
+    const std::pair<const char *, const char *> outputs[]
+        = {{"mug.vok", "the button code"}, {"--help", "the help"}, {"--version", "the version"}};
     const std::pair<const char *, const char *> cases[] = {
-        {"a full disk", "\"$QC\" mug.vok > /dev/full 2> err; echo $? > status"},
-        // The reader closes its end and goes on: the write meets no reader.
-        {"a closed pipe", "{ \"$QC\" mug.vok 2> err; echo $? > status; } | { exec 0<&-; sleep 1; }"},
+        {"\"$QC\" ARGS > /dev/full 2> err; echo $? > status", "No space left on device"},
+        // The reader closes its end and goes on; the program starts only
+        // then, so that its write meets no reader.
+        {"rm -f closed; { while [ ! -e closed ]; do sleep 0.01; done; \"$QC\" ARGS 2> err; echo $? > status; } | "
+         "{ exec 0<&-; : > closed; }",
+         "Broken pipe"},
     };
-    const std::pair<const char *, const char *> reasons[]
-        = {{"a full disk", "No space left on device"}, {"a closed pipe", "Broken pipe"}};
-    for (size_t i = 0; i < std::size(cases); ++i) {
-        const auto &[what, script] = cases[i];
-        QProcess shell;
-        shell.setWorkingDirectory(dir.path());
-        shell.setEnvironment(QProcess::systemEnvironment() << QStringLiteral("QC=") + quorvanecode());
-        shell.start(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QString::fromUtf8(script)});
-        ASSERT_TRUE(shell.waitForFinished(60000)) << what;
-        EXPECT_EQ(readbytes(path(QStringLiteral("status"))), QByteArray("2\n")) << what;
-        EXPECT_EQ(readbytes(path(QStringLiteral("err"))),
-                  QByteArray("quorvane-code: could not write the button code to standard output: ") + reasons[i].second
-                      + "\n")
-            << what;
+    for (const auto &[arguments, what] : outputs) {
+        for (const auto &[script, reason] : cases) {
+            QProcess shell;
+            shell.setWorkingDirectory(dir.path());
+            shell.setEnvironment(QProcess::systemEnvironment() << QStringLiteral("QC=") + quorvanecode());
+            shell.start(
+                QStringLiteral("/bin/sh"),
+                {QStringLiteral("-c"), QString::fromUtf8(script).replace(u"ARGS"_s, QString::fromUtf8(arguments))});
+            ASSERT_TRUE(shell.waitForFinished(60000)) << arguments << ", " << reason;
+            EXPECT_EQ(readbytes(path(QStringLiteral("status"))), QByteArray("2\n")) << arguments << ", " << reason;
+            EXPECT_EQ(readbytes(path(QStringLiteral("err"))),
+                      QByteArray("quorvane-code: could not write ") + what + " to standard output: " + reason + "\n")
+                << arguments << ", " << reason;
+        }
     }
 }
 

@@ -28,7 +28,7 @@ using testsupport::subscriptionexample;
 // The version the window's About shows, as command-line tools say it.
 TEST_F(QuorvaneCode, SaysItsVersion)
 {
-    for (const char *option : {"--version", "-v"}) {
+    for (const char *option : {"--version", "-V"}) {
         const Outcome result = run({QString::fromUtf8(option)});
         EXPECT_EQ(result.status, 0) << option;
         EXPECT_TRUE(result.out.startsWith("quorvane-code (Quorvane) " + productversion.toUtf8() + '\n'))

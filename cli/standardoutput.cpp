@@ -1,0 +1,47 @@
+#include "standardoutput.h"
+
+#include "commands.h"
+#include "fileerror.h"
+#include "say.h"
+
+#include <cerrno>
+
+namespace test {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QString reason(int error)
+{
+    return error ? reasonfor(error) : u"the write failed"_s;
+}
+
+} // namespace
+
+bool writeout(std::FILE *out, QByteArrayView bytes, const QString &what, std::FILE *err)
+{
+    errno = 0;
+    if (std::fwrite(bytes.data(), 1, size_t(bytes.size()), out) == size_t(bytes.size()) && std::fflush(out) == 0)
+        return true;
+    say(err, u"quorvane-code: could not write %1 to standard output: %2"_s.arg(what, reason(errno)));
+    // What could not be written is not tried again at the close.
+    std::clearerr(out);
+    return false;
+}
+
+int closeout(std::FILE *out, std::FILE *err, int status)
+{
+    errno = 0;
+    const bool failed = std::ferror(out) != 0;
+    // A standard output that the shell closed (">&-") fails to close again;
+    // that is no error when nothing was written to it.
+    if (std::fclose(out) == 0 && !failed)
+        return status;
+    if (errno == EBADF && !failed)
+        return status;
+    say(err, u"quorvane-code: could not write to standard output: %1"_s.arg(reason(failed ? 0 : errno)));
+    return status == allwritten || status == somethingfound ? int(test::failed) : status;
+}
+
+} // namespace test

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace test {
+
+// What the program asks of its process before it does anything else: a
+// write that fails (past the file-size limit, into a pipe whose reader has
+// gone) is an error the program reports, never the end of the process; and
+// the standard streams are never taken over by a file the program opens,
+// so that a message meant for a closed standard error ("2>&-") cannot land
+// in a file it writes.
+void prepareprocess();
+
+} // namespace test

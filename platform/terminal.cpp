@@ -1,0 +1,18 @@
+#include "terminal.h"
+
+#include <QByteArray>
+
+#include <unistd.h>
+
+namespace test {
+
+Terminal terminalof(std::FILE *stream)
+{
+    Terminal terminal;
+    terminal.shown = ::isatty(::fileno(stream)) == 1;
+    const QByteArray type = qgetenv("TERM");
+    terminal.escapes = terminal.shown && !type.isEmpty() && type != "dumb";
+    return terminal;
+}
+
+} // namespace test
