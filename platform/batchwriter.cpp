@@ -104,10 +104,17 @@ std::optional<QString> BatchWriter::add(const QString &name, const QByteArray &b
     NewFile file;
     if (const int error = file.create(m_folder.get(), *m_names))
         stop(native, tag, error);
-    m_group.push_back({std::move(file), native, tag, 0, bytes.size(), 0});
+    m_group.push_back({std::move(file), native, tag, 0, bytes.size(), 0, std::nullopt});
     Entry &added = m_group.back();
     if (const int error = writeall(added.file.fd(), bytes.constData(), bytes.size()))
         stop(native, tag, error);
+    // The permissions of the file it will replace, given now, after the
+    // writing (which clears set-id bits for anyone but root), so that the
+    // group's one sync makes them durable with the data: no state after a
+    // power cut shows the new content with other permissions.
+    struct stat existing = {};
+    if (::fstatat(m_folder.get(), native.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(existing.st_mode))
+        keepownership(added, existing);
     if (m_placed->foldsnames()) {
         struct stat status = {};
         if (::fstat(added.file.fd(), &status) != 0)
@@ -150,8 +157,9 @@ std::optional<BatchWriter::Refused> BatchWriter::replace(Entry &entry)
             return refusal(u"the folder's file system takes its name for the name of another file"_s, sametag);
         if (::faccessat(m_folder.get(), entry.name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
             return refusal(reasonfor(errno));
-        if (const int error = entry.file.keepownership(existing))
-            stop(entry.name, entry.tag, error);
+        // Given again only where the file changed since, or appeared.
+        if (entry.kept != Ownership{existing.st_mode & 07777, existing.st_uid, existing.st_gid})
+            keepownership(entry, existing);
     }
     if (const int error = entry.file.replace(m_folder.get(), entry.name)) {
         if (!refusesonefile(error))
@@ -159,6 +167,13 @@ std::optional<BatchWriter::Refused> BatchWriter::replace(Entry &entry)
         return refusal(reasonfor(error));
     }
     return std::nullopt;
+}
+
+void BatchWriter::keepownership(Entry &entry, const struct stat &replaced)
+{
+    if (const int error = entry.file.keepownership(replaced))
+        stop(entry.name, entry.tag, error);
+    entry.kept = Ownership{replaced.st_mode & 07777, replaced.st_uid, replaced.st_gid};
 }
 
 std::optional<BatchWriter::Refused> BatchWriter::place(Entry &entry)

@@ -110,6 +110,15 @@ public:
     QList<qint64> pending() const;
 
 private:
+    // The permissions and owner a file was given from the file it is to
+    // replace.
+    struct Ownership
+    {
+        mode_t mode;
+        uid_t uid;
+        gid_t gid;
+        bool operator==(const Ownership &) const = default;
+    };
     struct Entry
     {
         NewFile file;
@@ -118,12 +127,14 @@ private:
         ino_t inode;
         qint64 size;
         quint64 content;
+        std::optional<Ownership> kept;
     };
     class OwnNames;
 
     // Puts one file of the group in place; why it cannot be, or nothing.
     std::optional<Refused> place(Entry &entry);
     std::optional<Refused> replace(Entry &entry);
+    void keepownership(Entry &entry, const struct stat &replaced);
     [[noreturn]] void stop(const QByteArray &name, qint64 tag, int error) const;
 
     QString m_path;

@@ -28,6 +28,7 @@
 #include <iostream>
 #include <map>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -168,9 +169,10 @@ TEST_F(BatchSafety, AKillAtAnyMomentLeavesEveryFileOldOrNew)
     EXPECT_EQ(outputs().value(name(products) + QStringLiteral(".txt")), expected(products, 1000));
 }
 
-// The file calls of one run, checked against the promise: a file's bytes
-// are made durable (by a sync of the file system or of the file) after it was
-// last written and before it takes its name in the out-dir.
+// The file calls of one run, checked against the promise: a file's bytes,
+// and the permissions and owner it keeps from the file it replaces, are made
+// durable (by a sync of the file system or of the file) after they were last
+// changed and before it takes its name in the out-dir.
 struct SyncOrder
 {
     int placed = 0; // files that took their names
@@ -201,7 +203,8 @@ SyncOrder checksyncorder(const QByteArray &log)
             if (file < 0)
                 order.violations.append(QStringLiteral("%1 took its name from a file never written").arg(name));
             else if (dirty[file])
-                order.violations.append(QStringLiteral("%1 took its name before its bytes were synced").arg(name));
+                order.violations.append(
+                    QStringLiteral("%1 took its name before its bytes or permissions were synced").arg(name));
         }
         fileofname[{dirfd, name}] = file;
     };
@@ -212,8 +215,10 @@ SyncOrder checksyncorder(const QByteArray &log)
             fileoffd[word.at(1).toInt()] = file;
             if (!(word.at(3).toInt(nullptr, 16) & 0x400000)) // a named file, not O_TMPFILE
                 fileofname[{word.at(2).toInt(), word.at(4)}] = file;
-        } else if (word.first() == "write") {
+        } else if (word.first() == "write" || word.first() == "fchmod" || word.first() == "fchown") {
             dirty[fileoffd[word.at(1).toInt()]] = true;
+        } else if (word.first() == "fchmodat" || word.first() == "fchownat") {
+            dirty[source(word.at(1).toInt(), word.at(2))] = true;
         } else if (word.first() == "syncfs") {
             ++order.barriers;
             for (auto &[file, unsynced] : dirty)
@@ -265,9 +270,60 @@ TEST_F(BatchSafety, NoFileTakesItsNameBeforeASyncCoversIt)
         ++version;
     }
 
-    // The checker sees a rename that comes too early.
+    // The checker sees a rename that comes too early, and permissions given
+    // after the sync.
     const SyncOrder early = checksyncorder("open 5 4 400041 .\nwrite 5 180\nlinkat 5 - 4 P00001.txt 1000\n");
     EXPECT_EQ(early.violations.size(), 1);
+    const SyncOrder chmodded = checksyncorder(
+        "open 5 4 400041 .\nwrite 5 180\nsyncfs 4\nfchmod 5 600\nlinkat 5 - 4 .x 1000\nrename 4 .x 3 P00001.txt\n");
+    EXPECT_EQ(chmodded.violations.size(), 1);
+}
+
+// A replaced file keeps its permissions and owner as they are when it is
+// replaced: the batch gives them before the group's sync, and again where
+// the old file changed in the meantime.
+TEST_F(BatchSafety, AReplacedFileKeepsThePermissionsItHasWhenReplaced)
+{
+    writeproducts(3, 2);
+    const QString out = path(QStringLiteral("out"));
+    QDir().mkpath(out);
+    const QByteArray first = QFile::encodeName(out + QStringLiteral("/P00001.txt"));
+    const QByteArray second = QFile::encodeName(out + QStringLiteral("/P00002.txt"));
+    writebytes(QString::fromLocal8Bit(first), expected(1, 1));
+    writebytes(QString::fromLocal8Bit(second), expected(2, 1));
+    ASSERT_EQ(::chmod(first.constData(), 0644), 0);
+    ASSERT_EQ(::chmod(second.constData(), 0640), 0);
+
+    // The batch waits as it makes its third file, the first two added; the
+    // first file becomes private meanwhile.
+    QProcess batch;
+    batch.setWorkingDirectory(dir.path());
+    batch.setEnvironment(
+        QProcess::systemEnvironment()
+        + withfilecalls({QStringLiteral("FILECALLS_NO_TMPFILE=1"), QStringLiteral("FILECALLS_STALL=00000003:1500")}));
+    batch.start(quorvanecode(), arguments());
+    const auto waiting = [&out] {
+        for (const QString &own :
+             QDir(out).entryList({QStringLiteral(".quorvane-batch-*")}, QDir::Dirs | QDir::Hidden)) {
+            if (QFile::exists(out + u'/' + own + QStringLiteral("/00000003.tmp")))
+                return true;
+        }
+        return false;
+    };
+    for (int look = 0; look < 500 && !waiting(); ++look)
+        QThread::msleep(10);
+    ASSERT_TRUE(waiting()) << "the batch did not reach its third file";
+    ASSERT_EQ(::chmod(first.constData(), 0600), 0);
+    ASSERT_TRUE(batch.waitForFinished(60000));
+    EXPECT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
+
+    struct stat status = {};
+    ASSERT_EQ(::stat(first.constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    ASSERT_EQ(::stat(second.constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0640u);
+    EXPECT_EQ(outputs().value(QStringLiteral("P00001.txt")), expected(1, 2));
+    EXPECT_EQ(outputs().value(QStringLiteral("P00002.txt")), expected(2, 2));
 }
 
 // What a stopped batch said, read back from its messages.
@@ -315,8 +371,10 @@ Stopped readstopped(const QString &err)
 // what the messages say is exactly what is on disk: as many new files as
 // they count, every row before the first unwritten one written but those
 // skipped, none from it on, and the failing row the row of the file it
-// names. A failing permission call skips the one file it was for; giving a
-// replaced file's owner back may fail by design, for other users' files.
+// names. A replaced file that cannot be given its permissions is not put in
+// place, and that stops the batch as any failing call does; giving a replaced
+// file's owner back may fail by design, for other users' files, and never
+// stops it.
 TEST_F(BatchSafety, AFailingFileCallStopsTheBatchSayingExactlyWhatIsOnDisk)
 {
     constexpr int products = 100;
@@ -364,6 +422,14 @@ TEST_F(BatchSafety, AFailingFileCallStopsTheBatchSayingExactlyWhatIsOnDisk)
                 ASSERT_TRUE(result.status >= 0 && result.status <= 3) << where << ": " << result.err.toStdString();
                 const Stopped said = readstopped(result.err);
                 const std::string told = where + ": " + result.err.toStdString();
+                // Each of the 50 replaced files is given its permissions
+                // once, and its owner once.
+                if (std::string(kind) == "fchmod") {
+                    ASSERT_EQ(result.status >= 2, position <= products / 2) << told;
+                }
+                if (std::string(kind) == "fchown") {
+                    ASSERT_EQ(result.status, 0) << told;
+                }
                 if (result.status < 2) {
                     ASSERT_EQ(result.status == 1, !said.skipped.isEmpty()) << told;
                     for (int product = 1; product <= products; ++product)

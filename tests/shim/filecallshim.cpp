@@ -41,6 +41,8 @@
 //   syncfs FD | fsync FD | fdatasync FD
 //   linkat OLDDIRFD OLDNAME NEWDIRFD NEWNAME FLAGS
 //   rename OLDDIRFD OLDNAME NEWDIRFD NEWNAME
+//   fchmod FD MODE | fchmodat DIRFD NAME MODE    permissions given
+//   fchown FD | fchownat DIRFD NAME              an owner given
 //   fdopendir FD cloexec|inherited   a folder read through a descriptor, and
 //                                    whether a program it starts inherits it
 #include <atomic>
@@ -486,6 +488,7 @@ int fchmodat(int dirfd, const char *name, mode_t mode, int flags)
     NEXT(FchmodAt, "fchmodat")
     if (failing("fchmod"))
         return -1;
+    record("fchmodat %d %s %o\n", dirfd, name, unsigned(mode));
     std::string held;
     return next(dirfd, folded(dirfd, name, held), mode, flags);
 }
@@ -495,6 +498,7 @@ int fchmod(int fd, mode_t mode)
     NEXT(Fchmod, "fchmod")
     if (failing("fchmod"))
         return -1;
+    record("fchmod %d %o\n", fd, unsigned(mode));
     return next(fd, mode);
 }
 
@@ -503,6 +507,7 @@ int fchownat(int dirfd, const char *name, uid_t owner, gid_t group, int flags)
     NEXT(FchownAt, "fchownat")
     if (failing("fchown"))
         return -1;
+    record("fchownat %d %s\n", dirfd, name);
     std::string held;
     return next(dirfd, folded(dirfd, name, held), owner, group, flags);
 }
@@ -512,6 +517,7 @@ int fchown(int fd, uid_t owner, gid_t group)
     NEXT(Fchown, "fchown")
     if (failing("fchown"))
         return -1;
+    record("fchown %d\n", fd);
     return next(fd, owner, group);
 }
 
