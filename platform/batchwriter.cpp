@@ -74,6 +74,7 @@ BatchWriter::BatchWriter(const QString &folder, BatchLimits limits)
             m_limits.files = std::max(1, std::min(m_limits.files, int(std::min<rlim_t>(open, 1 << 30))));
         }
     }
+    m_synceachfile = !filesystemsyncsfiles(m_folder.get());
     m_own = std::make_unique<BatchFolder>(m_folder.get(), folder);
     m_names = std::make_unique<OwnNames>(m_own->fd());
     m_placed = std::make_unique<PlacedFiles>(m_own->fd());
@@ -115,6 +116,8 @@ std::optional<QString> BatchWriter::add(const QString &name, const QByteArray &b
     struct stat existing = {};
     if (::fstatat(m_folder.get(), native.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(existing.st_mode))
         keepownership(added, existing);
+    if (m_synceachfile && ::fsync(added.file.fd()) != 0)
+        stop(native, tag, errno);
     if (m_placed->foldsnames()) {
         struct stat status = {};
         if (::fstat(added.file.fd(), &status) != 0)
@@ -194,8 +197,9 @@ void BatchWriter::flush(const RefusedFile &refused)
     if (m_group.empty())
         return;
     // The barrier: every file of the group is on the disk before any of them
-    // takes its name.
-    if (::syncfs(m_folder.get()) != 0)
+    // takes its name; where the file system syncs no files, each was synced
+    // as it was written.
+    if (!m_synceachfile && ::syncfs(m_folder.get()) != 0)
         stop(m_group.front().name, m_group.front().tag, errno);
     while (!m_group.empty()) {
         Entry &entry = m_group.front();

@@ -46,7 +46,9 @@ private:
 // (after a crash or power loss every file is as it was or complete, never
 // torn or empty), with one sync for a whole group of files instead of one for
 // each: a group's files are written as unnamed files, made durable together by
-// one sync of the file system, and only then given their names. A file that
+// one sync of the file system, and only then given their names (where that
+// sync does not reach the disk, as on FUSE, each file is synced as it is
+// written). A file that
 // replaces another stands under a temporary name for a moment, and is renamed
 // over it.
 //
@@ -144,6 +146,9 @@ private:
     std::unique_ptr<OwnNames> m_names;
     std::unique_ptr<PlacedFiles> m_placed;
     long m_namemax = 255;
+    // Each file is synced as it is written, where one sync of the file system
+    // would not reach the disk.
+    bool m_synceachfile = false;
     std::deque<Entry> m_group;
     qsizetype m_groupbytes = 0;
     qsizetype m_written = 0;

@@ -2,10 +2,12 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <fcntl.h>
 #include <stdio.h>
+#include <sys/vfs.h>
 #include <unistd.h>
 #include <utility>
 
@@ -159,6 +161,18 @@ bool linkopenfile(int fd, int folder, const QByteArray &name)
     }
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
     return ::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+bool filesystemsyncsfiles(int folder)
+{
+    // The kernel's magic numbers: FUSE and fuseblk, SMB 1, SMB 2 and later,
+    // CIFS, 9p.
+    constexpr unsigned long passedon[] = {0x65735546, 0x517B, 0xFE534D42, 0xFF534D42, 0x01021997};
+    struct statfs system = {};
+    if (::fstatfs(folder, &system) != 0)
+        return false;
+    return std::none_of(std::begin(passedon), std::end(passedon),
+                        [&system](unsigned long magic) { return static_cast<unsigned long>(system.f_type) == magic; });
 }
 
 int syncfolder(int folder)

@@ -98,4 +98,11 @@ int renamefree(int fromfolder, const QByteArray &from, int tofolder, const QByte
 // survives a power loss. 0 or the error number.
 int syncfolder(int folder);
 
+// Whether one sync of the file system that holds `folder` (syncfs) makes
+// every file written there durable. It does not where the file system passes
+// it on to nothing that stores the files: FUSE (ntfs-3g, sshfs, rclone), SMB
+// and 9p (as WSL shares Windows' drives) make a file durable only when that
+// file is synced.
+bool filesystemsyncsfiles(int folder);
+
 } // namespace test

@@ -176,7 +176,8 @@ TEST_F(BatchSafety, AKillAtAnyMomentLeavesEveryFileOldOrNew)
 struct SyncOrder
 {
     int placed = 0; // files that took their names
-    int barriers = 0;
+    int barriers = 0; // syncs of the file system
+    int filesyncs = 0; // syncs of one file or folder
     QStringList violations;
 };
 
@@ -224,6 +225,7 @@ SyncOrder checksyncorder(const QByteArray &log)
             for (auto &[file, unsynced] : dirty)
                 unsynced = false;
         } else if (word.first() == "fsync" || word.first() == "fdatasync") {
+            ++order.filesyncs;
             if (fileoffd.count(word.at(1).toInt()))
                 dirty[fileoffd[word.at(1).toInt()]] = false;
         } else if (word.first() == "linkat") {
@@ -263,6 +265,9 @@ TEST_F(BatchSafety, NoFileTakesItsNameBeforeASyncCoversIt)
         const SyncOrder order = recorded(environment);
         EXPECT_EQ(order.placed, products) << what;
         EXPECT_GT(order.barriers, 1) << what;
+        // One sync for a group, not one for each file: beside the groups',
+        // only the mark's and the folders'.
+        EXPECT_LT(order.filesyncs, 10) << what;
         EXPECT_TRUE(order.violations.isEmpty())
             << what << ": " << order.violations.join(QStringLiteral("; ")).toStdString();
         for (int product = 1; product <= products; ++product)
