@@ -170,31 +170,44 @@ void BatchFolder::removeleftovers()
 {
     const QList<QByteArray> folders = entriesof(m_target, ownprefix);
     for (const QByteArray &name : folders) {
-        if (name.size() != ownprefix.size() + 6)
-            continue;
-        const Descriptor own(::openat(m_target, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-        if (!own.valid())
-            continue;
+        if (name.size() == ownprefix.size() + 6 && !removeleftover(name))
+            m_unrecognised.append(QDir(m_shown).filePath(QString::fromLocal8Bit(name)));
+    }
+}
+
+// One folder of the batch's kind: cleared where it is a stopped run's, left
+// where a running batch holds it. False where it cannot be told for one.
+bool BatchFolder::removeleftover(const QByteArray &name)
+{
+    const Descriptor own(::openat(m_target, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (!own.valid())
+        return true;
+    // A batch that is starting names its mark at any moment: a folder that
+    // held nothing when it was looked at may hold its mark when it is
+    // removed, and is looked at again.
+    for (int look = 0; look < 3; ++look) {
         const Descriptor mark(::openat(own.get(), markname.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
         if (mark.valid()) {
             // A whole mark; or the start of one, which earlier versions of
             // the program named before they had written it.
-            if (signature.startsWith(contentof(mark.get())))
-                clear(own.get(), name, mark.get(), false);
-            else
-                m_unrecognised.append(QDir(m_shown).filePath(QString::fromLocal8Bit(name)));
-            continue;
+            if (!signature.startsWith(contentof(mark.get())))
+                return false;
+            clear(own.get(), name, mark.get(), false);
+            return true;
         }
         const Descriptor first(::openat(own.get(), markfirstname.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
         if (first.valid()) {
             clear(own.get(), name, first.get(), true);
-            continue;
+            return true;
         }
         // Stopped before its mark was made: an empty folder, which is all
         // that removing a folder ever removes.
-        if (::unlinkat(m_target, name.constData(), AT_REMOVEDIR) != 0 && errno != ENOENT)
-            m_unrecognised.append(QDir(m_shown).filePath(QString::fromLocal8Bit(name)));
+        if (::unlinkat(m_target, name.constData(), AT_REMOVEDIR) == 0 || errno == ENOENT)
+            return true;
+        if (errno != ENOTEMPTY && errno != EEXIST)
+            return false;
     }
+    return false;
 }
 
 } // namespace test

@@ -48,6 +48,7 @@ public:
 
 private:
     void removeleftovers();
+    bool removeleftover(const QByteArray &name);
     void clear(int own, const QByteArray &name, int mark, bool markfirstform);
     bool make(const QByteArray &name, int &error);
 

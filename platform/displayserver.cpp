@@ -1,8 +1,10 @@
 #include "displayserver.h"
 
-#include "x11displayserver.h"
-
 #include <QGuiApplication>
+
+#if QT_CONFIG(xcb)
+#include "x11displayserver.h"
+#endif
 
 #include <memory>
 
@@ -31,10 +33,12 @@ public:
 
 std::unique_ptr<DisplayServer> connecteddisplayserver()
 {
+#if QT_CONFIG(xcb)
     if (QGuiApplication::platformName() == u"xcb"_s) {
         if (const auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>())
             return std::make_unique<X11DisplayServer>(x11->connection());
     }
+#endif
     if (QGuiApplication::platformName() == u"wayland"_s)
         return std::make_unique<WaylandDisplayServer>();
     return std::make_unique<NoDisplayServer>();

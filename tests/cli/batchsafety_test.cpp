@@ -650,6 +650,51 @@ TEST_F(BatchSafety, TwoBatchesStartingTogetherBothWriteEveryFile)
     }
 }
 
+// A batch that starts while another clears what stopped runs left: the
+// starting batch's folder has no mark yet when the other looks, and has its
+// mark named before the other removes the folder. The other looks again, and
+// leaves a folder that a running batch holds without a word.
+TEST_F(BatchSafety, AFolderWhoseMarkIsNamedWhileItIsClearedIsLeftToItsBatch)
+{
+    writeproducts(20, 1);
+    QByteArray other = "Product_ID,price\r\n";
+    for (int product = 1; product <= 20; ++product)
+        other += QStringLiteral("Q%1,2.00\r\n").arg(product).toUtf8();
+    writebytes(path(QStringLiteral("other.csv")), other);
+    const QString out = path(QStringLiteral("out"));
+    QDir().mkpath(out);
+
+    // The first batch waits with its folder made and its mark unnamed, and
+    // again once it has named it...
+    QProcess first;
+    first.setWorkingDirectory(dir.path());
+    first.setEnvironment(
+        QProcess::systemEnvironment()
+        + withfilecalls({QStringLiteral("FILECALLS_PAUSE=linkat:2000"), QStringLiteral("FILECALLS_STALL=probe:2000")}));
+    first.start(quorvanecode(), arguments());
+    const auto made = [&out] {
+        return !QDir(out).entryList({QStringLiteral(".quorvane-batch-*")}, QDir::Dirs | QDir::Hidden).isEmpty();
+    };
+    for (int look = 0; look < 500 && !made(); ++look)
+        QThread::msleep(10);
+    ASSERT_TRUE(made()) << "the first batch made no folder";
+
+    // ...while the second finds that folder without a mark, and waits before
+    // it removes it, until the first has named its mark.
+    QStringList second = arguments();
+    second[1] = QStringLiteral("other.csv");
+    const Outcome clearing
+        = run(second, RunOptions().environment(withfilecalls({QStringLiteral("FILECALLS_PAUSE=unlink:4000")})));
+    ASSERT_TRUE(first.waitForFinished(60000));
+
+    EXPECT_EQ(clearing.status, 0);
+    EXPECT_EQ(clearing.err, QString());
+    EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
+    EXPECT_EQ(outputs().size(), 40);
+    for (const QString &entry : entries(out))
+        EXPECT_TRUE(entry.endsWith(QStringLiteral(".txt"))) << entry.toStdString();
+}
+
 // The mark that says a folder is a batch's own is on the disk before it has
 // its name: after a power loss, any folder left behind is recognised as one.
 TEST_F(BatchSafety, TheMarkIsDurableBeforeItHasItsName)
@@ -713,8 +758,10 @@ TEST_F(BatchSafety, AFolderWhoseMarkCannotBeReadIsLeftAndNamed)
 }
 
 // The batch keeps its copy of a list read from a pipe on the file system of
-// its files, not in the temporary folder, which is often kept in memory: no
-// file is opened for writing there (the shim records every such open).
+// its files, not in the temporary folder, which is often kept in memory: the
+// copy is opened, unnamed, in the folder the out-dir is made in, and no file
+// is opened for writing in the temporary folder (the shim records every such
+// open).
 TEST_F(BatchSafety, AListFromAPipeIsNotCopiedIntoTheTemporaryFolder)
 {
     writeproducts(20, 1);
@@ -730,12 +777,17 @@ TEST_F(BatchSafety, AListFromAPipeIsNotCopiedIntoTheTemporaryFolder)
                                                                QStringLiteral("TMPDIR=") + temporary})));
     EXPECT_EQ(result.status, 0) << result.err.toStdString();
     EXPECT_EQ(outputs().size(), 20);
+    int copies = 0;
     for (const QByteArray &line : readbytes(log).split('\n')) {
         const QList<QByteArray> word = line.split(' ');
         if (word.first() == "open" && word.size() >= 5) {
             EXPECT_FALSE(word.at(4).startsWith(temporary.toLocal8Bit())) << line.toStdString();
+            // An unnamed file, opened by the folder's path.
+            if ((word.at(3).toInt(nullptr, 16) & O_TMPFILE) == O_TMPFILE && word.at(4) == QFile::encodeName(dir.path()))
+                ++copies;
         }
     }
+    EXPECT_EQ(copies, 1) << readbytes(log).left(400).toStdString();
 }
 
 // A folder read through a descriptor of its own: a program the batch might

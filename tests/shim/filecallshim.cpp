@@ -20,6 +20,8 @@
 //   FILECALLS_STALL=NAME:MS     after a file whose name begins with NAME is
 //                               created, the program waits MS milliseconds,
 //                               as when it is descheduled at that moment
+//   FILECALLS_PAUSE=KIND:MS     the first call of that kind (see below)
+//                               waits MS milliseconds before it is made
 //   FILECALLS_NEW_INODES=1      each look at a file shows a new inode number,
 //                               as vfat and exFAT give a file that left the
 //                               cache
@@ -208,6 +210,22 @@ void stallafter(const char *name, int flags)
     nanosleep(&pause, nullptr);
 }
 
+// FILECALLS_PAUSE: the wait before the first call of that kind.
+void pausebefore(const char *kind)
+{
+    static const char *setting = std::getenv("FILECALLS_PAUSE");
+    static std::atomic<bool> paused{false};
+    if (!setting)
+        return;
+    const char *colon = std::strchr(setting, ':');
+    if (!colon || size_t(colon - setting) != std::strlen(kind) || std::strncmp(setting, kind, size_t(colon - setting))
+        || paused.exchange(true))
+        return;
+    const long milliseconds = std::strtol(colon + 1, nullptr, 10);
+    const timespec pause{milliseconds / 1000, (milliseconds % 1000) * 1000000};
+    nanosleep(&pause, nullptr);
+}
+
 // FILECALLS_NEW_INODES: a number no look at a file gave before.
 template<class Status> int lookedat(int result, Status *status)
 {
@@ -374,6 +392,7 @@ int fdatasync(int fd)
 int linkat(int olddirfd, const char *oldname, int newdirfd, const char *newname, int flags)
 {
     NEXT(LinkAt, "linkat")
+    pausebefore("linkat");
     if (failing("linkat"))
         return -1;
     std::string oldheld;
@@ -415,6 +434,7 @@ int renameat2(int olddirfd, const char *oldname, int newdirfd, const char *newna
 int unlinkat(int dirfd, const char *name, int flags)
 {
     NEXT(UnlinkAt, "unlinkat")
+    pausebefore("unlink");
     if (failing("unlink"))
         return -1;
     std::string held;
