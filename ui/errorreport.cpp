@@ -2,6 +2,7 @@
 
 #include "failure.h"
 #include "focusreturn.h"
+#include "modalkeyboard.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -31,6 +32,7 @@ void reporterror(const QString &text)
     quitbutton->setObjectName(u"quitButton"_s);
     box.setDefaultButton(continuebutton);
     box.setEscapeButton(continuebutton);
+    new ModalKeyboard(&box);
     box.exec();
     if (box.clickedButton() == quitbutton)
         QCoreApplication::exit(0);

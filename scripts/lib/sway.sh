@@ -1,8 +1,10 @@
 # Starting a private Wayland compositor (sway, headless) the one way every
 # script here does: wlroots' headless backend with one 1280x800 output, no
 # input devices and no GPU, every window floating as on a desktop (a tiling
-# layout would stretch the main window over the whole output), no Xwayland,
-# so nothing can fall back to X. sway refuses to run as root: under root it
+# layout would stretch the main window over the whole output), requests to
+# activate a window honoured as KDE Plasma's compositor honours them for the
+# application that has the keyboard (sway's default only marks the window
+# urgent), no Xwayland, so nothing can fall back to X. sway refuses to run as root: under root it
 # runs as the unprivileged user nobody. One virtual keyboard is held open for
 # the whole session, so that no key of a later wtype run is lost while the
 # seat gains a keyboard. When anything fails, what the compositor said is
@@ -38,6 +40,7 @@ start_sway() {
 output HEADLESS-1 resolution 1280x800
 xwayland disable
 for_window [app_id=".*"] floating enable
+focus_on_window_activation focus
 EOF
   chmod 644 "$SWAY_WORK/config"
   "${as[@]}" env -i PATH="$PATH" HOME="$runtime" XDG_RUNTIME_DIR="$runtime" SWAYSOCK="$runtime/sway.sock" \

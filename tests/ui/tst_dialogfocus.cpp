@@ -60,6 +60,7 @@ private Q_SLOTS:
     void theQuestionWhetherToReplaceTakesTheFirstKey();
     void aReportFromInsideTheDialogTakesTheFirstKey_data();
     void aReportFromInsideTheDialogTakesTheFirstKey();
+    void aReportAfterTheReplaceQuestionKeepsTheKeyboard();
 
 private:
     template<class Control> Control *find(const char *name) const { return control<Control>(form.get(), name); }
@@ -454,6 +455,54 @@ void DialogFocus::aReportFromInsideTheDialogTakesTheFirstKey()
     }
     QCOMPARE(opened, command == 0 ? 1 : 0);
     const QString wrong = keyboardwith(command == 0 ? static_cast<QWidget *>(button) : field);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+// Save over a file that cannot be saved (a pipe that nothing reads), keys
+// only: the name and Return, Alt+Y on the question whether to replace it;
+// the report comes while the session still sends the request to activate
+// the dialog that the question's closing made. However late the session
+// handles it, the report keeps the keyboard, and Return continues.
+void DialogFocus::aReportAfterTheReplaceQuestionKeepsTheKeyboard()
+{
+    const QString keep = path(QStringLiteral("keep.vok"));
+    QVERIFY(mkfifo(QFile::encodeName(keep).constData(), 0600) == 0);
+    auto *field = find<QLineEdit>("Product_ID");
+    type(field, QStringLiteral("MUG-01"));
+
+    QString report;
+    QString left;
+    // The report, once it is up over the dialog: the question's wait would
+    // take it for the question.
+    QTimer reports;
+    connect(&reports, &QTimer::timeout, this, [&reports, &report, &left] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || box->objectName() != QStringLiteral("errorReport") || !box->isVisible())
+            return;
+        reports.stop();
+        report = box->text();
+        // As a user reads it: by then the session has handled every request.
+        QTest::qWait(1000);
+        if (!keyboardison(box))
+            left = QStringLiteral("the report lost the keyboard to %1").arg(keyboardowner());
+        pressonkeyboard({QStringLiteral("Return")});
+        if (!QTest::qWaitFor([box] { return !box->isVisible(); }, patience)) {
+            left += QStringLiteral("; the report took no Return");
+            clickbutton(box, "continueButton");
+        }
+    });
+    whenmodal<QFileDialog>([keep](QFileDialog *dialog) { typefilenameandenteronkeyboard(dialog, keep); });
+    whenmodal<QMessageBox>([&reports](QMessageBox *) {
+        QTest::qWait(300);
+        pressonkeyboard({QStringLiteral("alt+y")});
+        reports.start(10);
+    });
+    choosemenu(form.get(), Qt::Key_F, Qt::Key_S);
+    reports.stop();
+
+    QVERIFY2(report.startsWith(QStringLiteral("Could not save the file")), qPrintable(report));
+    QVERIFY2(left.isEmpty(), qPrintable(left));
+    const QString wrong = keyboardwith(field);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
