@@ -20,6 +20,7 @@
 #include <fcntl.h>
 #include <random>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using powerloss::Record;
 
@@ -76,13 +77,26 @@ int build(const char *base, const std::vector<Record> &records, const char *out,
         std::perror("replay");
         return 1;
     }
-    for (off_t copied = 0; copied < status.st_size;) {
-        const ssize_t got = copy_file_range(from, nullptr, image, nullptr, size_t(status.st_size - copied), 0);
-        if (got <= 0) {
-            std::perror("replay: copying the image");
-            return 1;
+    // Only the parts of the image that hold data: a file system made for a
+    // test is mostly holes, which stay holes in the copy.
+    if (ftruncate(image, status.st_size) != 0) {
+        std::perror("replay: sizing the image");
+        return 1;
+    }
+    for (off_t data = lseek(from, 0, SEEK_DATA); data >= 0 && data < status.st_size;
+         data = lseek(from, data, SEEK_DATA)) {
+        const off_t hole = lseek(from, data, SEEK_HOLE);
+        for (off_t offset = data; offset < hole;) {
+            off_t reading = offset;
+            off_t writing = offset;
+            const ssize_t got = copy_file_range(from, &reading, image, &writing, size_t(hole - offset), 0);
+            if (got <= 0) {
+                std::perror("replay: copying the image");
+                return 1;
+            }
+            offset += got;
         }
-        copied += got;
+        data = hole;
     }
     for (size_t i = 0; i < at[k]; ++i) {
         if (records[i].type == 'W' && !apply(image, records[i]))

@@ -8,6 +8,9 @@
 //   FILECALLS_FAIL=KIND:N[:ERR] the N-th call of that kind fails with ERR
 //                               (EIO, ENOSPC, EDQUOT, EACCES or EPERM; EIO
 //                               when not given)
+//   FILECALLS_SKIP=KIND[:N]     every call of that kind (fsync or syncfs),
+//                               or only the N-th, does nothing and succeeds:
+//                               a writer that forgot that sync
 //   FILECALLS_NO_TMPFILE=1      the file system has no unnamed files
 //   FILECALLS_FOLD=case         names given inside a folder are folded to
 //                               lower case, as vfat or exFAT compare them,
@@ -142,6 +145,20 @@ bool failing(const char *kind)
             errno = number;
     }
     return true;
+}
+
+// Whether this call is one that FILECALLS_SKIP leaves out.
+bool skipping(const char *kind)
+{
+    static const char *setting = std::getenv("FILECALLS_SKIP");
+    static std::atomic<long> calls{0};
+    if (!setting)
+        return false;
+    const size_t length = std::strlen(kind);
+    if (std::strncmp(setting, kind, length) != 0 || (setting[length] != '\0' && setting[length] != ':'))
+        return false;
+    const long call = ++calls;
+    return setting[length] == '\0' || std::strtol(setting + length + 1, nullptr, 10) == call;
 }
 
 bool writing(int flags)
@@ -367,6 +384,8 @@ int syncfs(int fd)
     NEXT(Sync, "syncfs")
     if (failing("syncfs"))
         return -1;
+    if (skipping("syncfs"))
+        return 0;
     record("syncfs %d\n", fd);
     return next(fd);
 }
@@ -376,6 +395,8 @@ int fsync(int fd)
     NEXT(Sync, "fsync")
     if (failing("fsync"))
         return -1;
+    if (skipping("fsync"))
+        return 0;
     record("fsync %d\n", fd);
     return next(fd);
 }
@@ -385,6 +406,8 @@ int fdatasync(int fd)
     NEXT(Sync, "fdatasync")
     if (failing("fsync"))
         return -1;
+    if (skipping("fsync"))
+        return 0;
     record("fdatasync %d\n", fd);
     return next(fd);
 }
