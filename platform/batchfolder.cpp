@@ -29,8 +29,9 @@ const QByteArray signature = "quorvane-code batch writer\n";
 const QString doing = u"Could not write into the folder"_s;
 
 // The names of the entries of the folder open as `folder` that begin with
-// `prefix`; only those names are held, however many others it has.
-QList<QByteArray> entriesof(int folder, const QByteArray &prefix)
+// `prefix`; only those names are held, however many others it has, which
+// are counted into `others` where given.
+QList<QByteArray> entriesof(int folder, const QByteArray &prefix, qint64 *others = nullptr)
 {
     QList<QByteArray> names;
     const int copy = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
@@ -45,6 +46,8 @@ QList<QByteArray> entriesof(int folder, const QByteArray &prefix)
     while (const dirent *entry = ::readdir(entries)) {
         if (qstrncmp(entry->d_name, prefix.constData(), prefix.size()) == 0)
             names.append(QByteArray(entry->d_name));
+        else if (others && qstrcmp(entry->d_name, ".") != 0 && qstrcmp(entry->d_name, "..") != 0)
+            ++*others;
     }
     ::closedir(entries);
     return names;
@@ -168,7 +171,9 @@ void BatchFolder::clear(int own, const QByteArray &name, int mark, bool markfirs
 
 void BatchFolder::removeleftovers()
 {
-    const QList<QByteArray> folders = entriesof(m_target, ownprefix);
+    qint64 others = 0;
+    const QList<QByteArray> folders = entriesof(m_target, ownprefix, &others);
+    m_targetwasempty = others == 0;
     for (const QByteArray &name : folders) {
         if (name.size() == ownprefix.size() + 6 && !removeleftover(name))
             m_unrecognised.append(QDir(m_shown).filePath(QString::fromLocal8Bit(name)));

@@ -37,6 +37,9 @@ public:
     int removedleftovers() const { return m_removed; }
     // The folders of the batch's kind that were left as they are.
     const QStringList &unrecognised() const { return m_unrecognised; }
+    // Whether the folder held nothing but folders of the batch's kind when
+    // the batch began.
+    bool targetwasempty() const { return m_targetwasempty; }
 
     // Removes the folder, once the files that stood in it have gone.
     void remove();
@@ -59,6 +62,7 @@ private:
     QByteArray m_name;
     int m_removed = 0;
     QStringList m_unrecognised;
+    bool m_targetwasempty = false;
 };
 
 } // namespace test

@@ -112,9 +112,12 @@ std::optional<QString> BatchWriter::add(const QString &name, const QByteArray &b
     // The permissions of the file it will replace, given now, after the
     // writing (which clears set-id bits for anyone but root), so that the
     // group's one sync makes them durable with the data: no state after a
-    // power cut shows the new content with other permissions.
+    // power cut shows the new content with other permissions. In a folder
+    // that was empty, only a file another program makes meanwhile can be
+    // there: it gets them when it is replaced.
     struct stat existing = {};
-    if (::fstatat(m_folder.get(), native.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(existing.st_mode))
+    if (!m_own->targetwasempty() && ::fstatat(m_folder.get(), native.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0
+        && S_ISREG(existing.st_mode))
         keepownership(added, existing);
     if (m_synceachfile && ::fsync(added.file.fd()) != 0)
         stop(native, tag, errno);
@@ -147,8 +150,14 @@ std::optional<BatchWriter::Refused> BatchWriter::replace(Entry &entry)
         return Refused{entry.tag, QString::fromLocal8Bit(entry.name), reason, sametag};
     };
     struct stat existing = {};
-    if (::fstatat(m_folder.get(), entry.name.constData(), &existing, AT_SYMLINK_NOFOLLOW) != 0)
+    if (::fstatat(m_folder.get(), entry.name.constData(), &existing, AT_SYMLINK_NOFOLLOW) != 0) {
+        // The file it was to replace has gone since: the name is free.
+        if (errno == ENOENT && entry.kept) {
+            entry.kept.reset();
+            return place(entry);
+        }
         return refusal(reasonfor(errno));
+    }
     if (S_ISDIR(existing.st_mode))
         return refusal(u"a folder has that name"_s);
     if (!S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode))
@@ -181,6 +190,9 @@ void BatchWriter::keepownership(Entry &entry, const struct stat &replaced)
 
 std::optional<BatchWriter::Refused> BatchWriter::place(Entry &entry)
 {
+    // A file that was there when this one was written is replaced.
+    if (entry.kept)
+        return replace(entry);
     // A new name: the complete file takes it in one step.
     const int error = entry.file.takefreename(m_folder.get(), entry.name);
     if (error == 0)

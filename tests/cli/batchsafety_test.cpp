@@ -286,39 +286,43 @@ TEST_F(BatchSafety, NoFileTakesItsNameBeforeASyncCoversIt)
 
 // A replaced file keeps its permissions and owner as they are when it is
 // replaced: the batch gives them before the group's sync, and again where
-// the old file changed in the meantime.
+// the old file changed in the meantime. A file that goes in the meantime
+// leaves its name free for the new one.
 TEST_F(BatchSafety, AReplacedFileKeepsThePermissionsItHasWhenReplaced)
 {
-    writeproducts(3, 2);
+    writeproducts(4, 2);
     const QString out = path(QStringLiteral("out"));
     QDir().mkpath(out);
     const QByteArray first = QFile::encodeName(out + QStringLiteral("/P00001.txt"));
     const QByteArray second = QFile::encodeName(out + QStringLiteral("/P00002.txt"));
+    const QString third = out + QStringLiteral("/P00003.txt");
     writebytes(QString::fromLocal8Bit(first), expected(1, 1));
     writebytes(QString::fromLocal8Bit(second), expected(2, 1));
+    writebytes(third, expected(3, 1));
     ASSERT_EQ(::chmod(first.constData(), 0644), 0);
     ASSERT_EQ(::chmod(second.constData(), 0640), 0);
 
-    // The batch waits as it makes its third file, the first two added; the
-    // first file becomes private meanwhile.
+    // The batch waits as it makes its fourth file, the first three added;
+    // the first file becomes private meanwhile, and the third goes.
     QProcess batch;
     batch.setWorkingDirectory(dir.path());
     batch.setEnvironment(
         QProcess::systemEnvironment()
-        + withfilecalls({QStringLiteral("FILECALLS_NO_TMPFILE=1"), QStringLiteral("FILECALLS_STALL=00000003:1500")}));
+        + withfilecalls({QStringLiteral("FILECALLS_NO_TMPFILE=1"), QStringLiteral("FILECALLS_STALL=00000004:1500")}));
     batch.start(quorvanecode(), arguments());
     const auto waiting = [&out] {
         for (const QString &own :
              QDir(out).entryList({QStringLiteral(".quorvane-batch-*")}, QDir::Dirs | QDir::Hidden)) {
-            if (QFile::exists(out + u'/' + own + QStringLiteral("/00000003.tmp")))
+            if (QFile::exists(out + u'/' + own + QStringLiteral("/00000004.tmp")))
                 return true;
         }
         return false;
     };
     for (int look = 0; look < 500 && !waiting(); ++look)
         QThread::msleep(10);
-    ASSERT_TRUE(waiting()) << "the batch did not reach its third file";
+    ASSERT_TRUE(waiting()) << "the batch did not reach its fourth file";
     ASSERT_EQ(::chmod(first.constData(), 0600), 0);
+    ASSERT_TRUE(QFile::remove(third));
     ASSERT_TRUE(batch.waitForFinished(60000));
     EXPECT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
 
@@ -329,6 +333,8 @@ TEST_F(BatchSafety, AReplacedFileKeepsThePermissionsItHasWhenReplaced)
     EXPECT_EQ(status.st_mode & 07777, 0640u);
     EXPECT_EQ(outputs().value(QStringLiteral("P00001.txt")), expected(1, 2));
     EXPECT_EQ(outputs().value(QStringLiteral("P00002.txt")), expected(2, 2));
+    EXPECT_EQ(outputs().value(QStringLiteral("P00003.txt")), expected(3, 2));
+    EXPECT_EQ(outputs().value(QStringLiteral("P00004.txt")), expected(4, 2));
 }
 
 // What a stopped batch said, read back from its messages.
