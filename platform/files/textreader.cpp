@@ -1,15 +1,12 @@
 #include "textreader.h"
 
-#include "descriptor.h"
 #include "fileerror.h"
+#include "readablefile.h"
 
 #include <QStringDecoder>
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
 #include <optional>
-#include <sys/stat.h>
 
 namespace test {
 
@@ -118,21 +115,7 @@ QStringList decodelines(const QByteArray &bytes, int count)
 
 QStringList readlines(const QString &path, int count)
 {
-    const QString doing = u"Could not read the file"_s;
-    // Not blocking in the open: a pipe with no writer would otherwise hold
-    // the program until one came.
-    Descriptor file(::open(nativepath(path).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
-    if (!file.valid())
-        failfile(doing, path, reasonfor(errno));
-    struct stat status = {};
-    if (::fstat(file.get(), &status) != 0)
-        failfile(doing, path, reasonfor(errno));
-    if (S_ISDIR(status.st_mode))
-        failfile(doing, path, reasonfor(EISDIR));
-    if (!S_ISREG(status.st_mode))
-        failfile(doing, path, u"it is not a regular file"_s);
-    ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
-
+    ReadableFile file(path);
     // A text file of a few lines is a few hundred bytes: read a little first,
     // then more at a time while a line goes on, never past the limit.
     qsizetype chunk = 4 * 1024;
@@ -142,9 +125,7 @@ QStringList readlines(const QString &path, int count)
         const qsizetype before = bytes.size();
         const qsizetype wanted = std::min(chunk, maxtextbytes + 1 - before);
         bytes.resize(before + wanted);
-        const qsizetype got = readsome(file.get(), bytes.data() + before, wanted);
-        if (got < 0)
-            failfile(doing, path, reasonfor(errno));
+        const qsizetype got = file.read(bytes.data() + before, wanted);
         bytes.resize(before + got);
         if (got == 0)
             break;
@@ -154,7 +135,8 @@ QStringList readlines(const QString &path, int count)
         if (scanner && scanner->scan(bytes) >= 0)
             break;
         if (bytes.size() > maxtextbytes)
-            failfile(doing, path, u"it holds more than 1 MiB before the end of line %1"_s.arg(count));
+            failfile(u"Could not read the file"_s, path,
+                     u"it holds more than 1 MiB before the end of line %1"_s.arg(count));
     }
     return decodelines(bytes, count);
 }

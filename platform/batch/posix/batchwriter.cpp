@@ -1,9 +1,15 @@
 #include "batchwriter.h"
 
+#include "batchfolder.h"
+#include "descriptor.h"
+#include "filereplacement.h"
+#include "placedfiles.h"
+
 #include <QDir>
 
 #include <algorithm>
 #include <cerrno>
+#include <deque>
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
@@ -36,11 +42,9 @@ bool refusesonefile(int error)
     }
 }
 
-} // namespace
-
 // The writer's temporary names in its own folder: eight digits and ".tmp",
 // counted up.
-class BatchWriter::OwnNames : public TemporaryNames
+class OwnNames : public TemporaryNames
 {
 public:
     using TemporaryNames::TemporaryNames;
@@ -50,7 +54,70 @@ private:
     int m_counter = 0;
 };
 
-BatchWriter::BatchWriter(const QString &folder, BatchLimits limits)
+} // namespace
+
+// What the writer holds: its folder and its own, the group of files that
+// wait for their names, and what it knows of the files it placed.
+class BatchWriter::Group
+{
+public:
+    Group(const QString &folder, BatchLimits limits);
+    ~Group();
+
+    std::optional<QString> add(const QString &name, const QByteArray &bytes, qint64 tag);
+    bool full() const;
+    void flush(const RefusedFile &refused);
+    void finish(const RefusedFile &refused);
+    QList<qint64> pending() const;
+
+private:
+    // The permissions and owner a file was given from the file it is to
+    // replace.
+    struct Ownership
+    {
+        mode_t mode;
+        uid_t uid;
+        gid_t gid;
+        bool operator==(const Ownership &) const = default;
+    };
+    struct Entry
+    {
+        NewFile file;
+        QByteArray name;
+        qint64 tag;
+        ino_t inode;
+        qint64 size;
+        quint64 content;
+        std::optional<Ownership> kept;
+    };
+
+    // Puts one file of the group in place; why it cannot be, or nothing.
+    std::optional<Refused> place(Entry &entry);
+    std::optional<Refused> replace(Entry &entry);
+    void keepownership(Entry &entry, const struct stat &replaced);
+    [[noreturn]] void stop(const QByteArray &name, qint64 tag, int error) const;
+
+    QString m_path;
+    BatchLimits m_limits;
+    Descriptor m_folder;
+
+public:
+    // The writer's own folder goes before the folder it stands in is closed.
+    std::unique_ptr<BatchFolder> m_own;
+    std::unique_ptr<PlacedFiles> m_placed;
+    qsizetype m_written = 0;
+
+private:
+    std::unique_ptr<OwnNames> m_names;
+    long m_namemax = 255;
+    // Each file is synced as it is written, where one sync of the file system
+    // would not reach the disk.
+    bool m_synceachfile = false;
+    std::deque<Entry> m_entries;
+    qsizetype m_groupbytes = 0;
+};
+
+BatchWriter::Group::Group(const QString &folder, BatchLimits limits)
     : m_path(folder)
     , m_limits(limits)
     , m_folder(::open(nativepath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
@@ -80,21 +147,21 @@ BatchWriter::BatchWriter(const QString &folder, BatchLimits limits)
     m_placed = std::make_unique<PlacedFiles>(m_own->fd());
 }
 
-BatchWriter::~BatchWriter()
+BatchWriter::Group::~Group()
 {
     // Whatever was not put in place goes, before the folder it may stand
     // in: the files keep what they had.
-    m_group.clear();
+    m_entries.clear();
 }
 
-void BatchWriter::stop(const QByteArray &name, qint64 tag, int error) const
+void BatchWriter::Group::stop(const QByteArray &name, qint64 tag, int error) const
 {
     throw BatchStopped(
         fileerror(u"Could not save the file"_s, QDir(m_path).filePath(QString::fromLocal8Bit(name)), reasonfor(error)),
         tag);
 }
 
-std::optional<QString> BatchWriter::add(const QString &name, const QByteArray &bytes, qint64 tag)
+std::optional<QString> BatchWriter::Group::add(const QString &name, const QByteArray &bytes, qint64 tag)
 {
     const QByteArray native = nativepath(name);
     if (native.isEmpty() || native.contains('/') || native == "." || native == ".." || BatchFolder::isownname(native))
@@ -105,8 +172,8 @@ std::optional<QString> BatchWriter::add(const QString &name, const QByteArray &b
     NewFile file;
     if (const int error = file.create(m_folder.get(), *m_names))
         stop(native, tag, error);
-    m_group.push_back({std::move(file), native, tag, 0, bytes.size(), 0, std::nullopt});
-    Entry &added = m_group.back();
+    m_entries.push_back({std::move(file), native, tag, 0, bytes.size(), 0, std::nullopt});
+    Entry &added = m_entries.back();
     if (const int error = writeall(added.file.fd(), bytes.constData(), bytes.size()))
         stop(native, tag, error);
     // The permissions of the file it will replace, given now, after the
@@ -137,14 +204,14 @@ std::optional<QString> BatchWriter::add(const QString &name, const QByteArray &b
     return std::nullopt;
 }
 
-bool BatchWriter::full() const
+bool BatchWriter::Group::full() const
 {
-    return qsizetype(m_group.size()) >= m_limits.files || m_groupbytes >= m_limits.bytes;
+    return qsizetype(m_entries.size()) >= m_limits.files || m_groupbytes >= m_limits.bytes;
 }
 
 // Something stands under the name: a file is replaced and keeps its
 // permissions, a link is replaced and never followed, anything else stays.
-std::optional<BatchWriter::Refused> BatchWriter::replace(Entry &entry)
+std::optional<BatchWriter::Refused> BatchWriter::Group::replace(Entry &entry)
 {
     const auto refusal = [&entry](const QString &reason, qint64 sametag = 0) {
         return Refused{entry.tag, QString::fromLocal8Bit(entry.name), reason, sametag};
@@ -181,14 +248,14 @@ std::optional<BatchWriter::Refused> BatchWriter::replace(Entry &entry)
     return std::nullopt;
 }
 
-void BatchWriter::keepownership(Entry &entry, const struct stat &replaced)
+void BatchWriter::Group::keepownership(Entry &entry, const struct stat &replaced)
 {
     if (const int error = entry.file.keepownership(replaced))
         stop(entry.name, entry.tag, error);
     entry.kept = Ownership{replaced.st_mode & 07777, replaced.st_uid, replaced.st_gid};
 }
 
-std::optional<BatchWriter::Refused> BatchWriter::place(Entry &entry)
+std::optional<BatchWriter::Refused> BatchWriter::Group::place(Entry &entry)
 {
     // A file that was there when this one was written is replaced.
     if (entry.kept)
@@ -204,29 +271,29 @@ std::optional<BatchWriter::Refused> BatchWriter::place(Entry &entry)
     return Refused{entry.tag, QString::fromLocal8Bit(entry.name), reasonfor(error)};
 }
 
-void BatchWriter::flush(const RefusedFile &refused)
+void BatchWriter::Group::flush(const RefusedFile &refused)
 {
-    if (m_group.empty())
+    if (m_entries.empty())
         return;
     // The barrier: every file of the group is on the disk before any of them
     // takes its name; where the file system syncs no files, each was synced
     // as it was written.
     if (!m_synceachfile && ::syncfs(m_folder.get()) != 0)
-        stop(m_group.front().name, m_group.front().tag, errno);
-    while (!m_group.empty()) {
-        Entry &entry = m_group.front();
+        stop(m_entries.front().name, m_entries.front().tag, errno);
+    while (!m_entries.empty()) {
+        Entry &entry = m_entries.front();
         if (const std::optional<Refused> refusal = place(entry)) {
             refused(*refusal);
         } else {
             ++m_written;
             m_placed->add(entry.tag, entry.inode, entry.name, entry.size, entry.content);
         }
-        m_group.pop_front();
+        m_entries.pop_front();
     }
     m_groupbytes = 0;
 }
 
-void BatchWriter::finish(const RefusedFile &refused)
+void BatchWriter::Group::finish(const RefusedFile &refused)
 {
     flush(refused);
     m_own->remove();
@@ -235,12 +302,63 @@ void BatchWriter::finish(const RefusedFile &refused)
         throw BatchStopped(fileerror(u"Could not save the files in the folder"_s, m_path, reasonfor(error)), 0);
 }
 
-QList<qint64> BatchWriter::pending() const
+QList<qint64> BatchWriter::Group::pending() const
 {
     QList<qint64> tags;
-    for (const Entry &entry : m_group)
+    for (const Entry &entry : m_entries)
         tags.append(entry.tag);
     return tags;
+}
+
+BatchWriter::BatchWriter(const QString &folder, BatchLimits limits)
+    : m_group(std::make_unique<Group>(folder, limits))
+{ }
+
+BatchWriter::~BatchWriter() = default;
+
+int BatchWriter::removedleftovers() const
+{
+    return m_group->m_own->removedleftovers();
+}
+
+const QStringList &BatchWriter::unrecognisedleftovers() const
+{
+    return m_group->m_own->unrecognised();
+}
+
+bool BatchWriter::foldscase() const
+{
+    return m_group->m_placed->foldscase();
+}
+
+std::optional<QString> BatchWriter::add(const QString &name, const QByteArray &bytes, qint64 tag)
+{
+    return m_group->add(name, bytes, tag);
+}
+
+bool BatchWriter::full() const
+{
+    return m_group->full();
+}
+
+void BatchWriter::flush(const RefusedFile &refused)
+{
+    m_group->flush(refused);
+}
+
+void BatchWriter::finish(const RefusedFile &refused)
+{
+    m_group->finish(refused);
+}
+
+qsizetype BatchWriter::written() const
+{
+    return m_group->m_written;
+}
+
+QList<qint64> BatchWriter::pending() const
+{
+    return m_group->pending();
 }
 
 } // namespace test

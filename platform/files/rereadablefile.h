@@ -1,20 +1,19 @@
 #pragma once
 
-#include "descriptor.h"
-
 #include <QString>
 
 namespace test {
 
 // A file to read from its start more than once, always as it was when first
-// read. It is read where it is only once: as it is read, it is kept in an
-// unnamed temporary file that vanishes with the program, and every later
-// reading reads that copy. So a pipe can be read again, and a file that
-// another program changes in the meantime (an editor saving it) is still
-// read as one version. The copy takes room on the file system of a folder
-// the caller names, not in the temporary folder, which many systems keep in
-// memory; only where that file system has no unnamed files (vfat, exFAT,
-// many network file systems) is it kept in the temporary folder.
+// read. It is read where it is only once: as it is read, it is kept in a
+// temporary copy of the program's own that vanishes with the program, and
+// every later reading reads that copy. So a pipe can be read again, and a
+// file that another program changes in the meantime (an editor saving it) is
+// still read as one version. Where the system has unnamed files, the copy
+// takes room on the file system of a folder the caller names, not in the
+// temporary folder, which many systems keep in memory; elsewhere (vfat,
+// exFAT, many network file systems, Windows) it is kept in the temporary
+// folder.
 class RereadableFile
 {
 public:
@@ -25,6 +24,9 @@ public:
     struct StandardInput
     { };
     RereadableFile(StandardInput, const QString &copyfolder);
+    ~RereadableFile();
+    RereadableFile(const RereadableFile &) = delete;
+    RereadableFile &operator=(const RereadableFile &) = delete;
 
     // Starts a new reading from the start.
     void rewind();
@@ -36,8 +38,8 @@ private:
     [[noreturn]] void fail(const QString &reason) const;
 
     QString m_path; // empty for standard input
-    Descriptor m_file;
-    Descriptor m_copy;
+    qintptr m_file; // the operating system's handles
+    qintptr m_copy = -1;
     bool m_copying = true;
     bool m_begun = false;
     qint64 m_offset = 0;

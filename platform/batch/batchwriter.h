@@ -1,15 +1,12 @@
 #pragma once
 
-#include "batchfolder.h"
 #include "fileerror.h"
-#include "filereplacement.h"
-#include "placedfiles.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
+#include <QStringList>
 
-#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -44,18 +41,13 @@ private:
 
 // Writes many files into one folder, each replaced as safely as a single save
 // (after a crash or power loss every file is as it was or complete, never
-// torn or empty), with one sync for a whole group of files instead of one for
-// each: a group's files are written as unnamed files, made durable together by
-// one sync of the file system, and only then given their names (where that
-// sync does not reach the disk, as on FUSE, each file is synced as it is
-// written). A file that
-// replaces another stands under a temporary name for a moment, and is renamed
-// over it.
-//
-// Temporary names live in a folder of the writer's own inside the target
-// folder (BatchFolder; where the file system has no unnamed files, the whole
-// group stands there). A run that is stopped leaves at most one group behind
-// there, which the next writer in that folder removes.
+// torn or empty), in groups: a group's files are written and made durable
+// before any of them takes its name, in one sync for the whole group where
+// the system has such a sync, and the names then given in the order the
+// files were added. Files wait for their names in a folder of the writer's
+// own inside the target folder, ".quorvane-batch-XXXXXX", marked as the
+// writer's while it runs; a run that is stopped leaves at most one group
+// behind there, which the next writer in that folder removes.
 //
 // A name that is a symbolic link is replaced by the file, never followed: the
 // writer writes inside its folder alone. A file that this writer put in place
@@ -83,13 +75,13 @@ public:
     BatchWriter &operator=(const BatchWriter &) = delete;
 
     // How many temporary files that stopped runs had left were removed.
-    int removedleftovers() const { return m_own->removedleftovers(); }
+    int removedleftovers() const;
     // The writers' folders that were left as they are: their marks cannot be
     // read as a writer's.
-    const QStringList &unrecognisedleftovers() const { return m_own->unrecognised(); }
+    const QStringList &unrecognisedleftovers() const;
     // Whether the folder's file system takes names that differ only in letter
-    // case for one (vfat and exFAT, an ext4 folder with case folding).
-    bool foldscase() const { return m_placed->foldscase(); }
+    // case for one (vfat and exFAT, NTFS, an ext4 folder with case folding).
+    bool foldscase() const;
 
     // Adds the file `name` (a name in the folder) with `bytes`; `tag` comes
     // back with a refusal or a failure. Returns why this one file cannot be
@@ -107,51 +99,14 @@ public:
     void finish(const RefusedFile &refused);
 
     // The files put in place so far.
-    qsizetype written() const { return m_written; }
+    qsizetype written() const;
     // The tags of the files added but not yet in place, in order.
     QList<qint64> pending() const;
 
 private:
-    // The permissions and owner a file was given from the file it is to
-    // replace.
-    struct Ownership
-    {
-        mode_t mode;
-        uid_t uid;
-        gid_t gid;
-        bool operator==(const Ownership &) const = default;
-    };
-    struct Entry
-    {
-        NewFile file;
-        QByteArray name;
-        qint64 tag;
-        ino_t inode;
-        qint64 size;
-        quint64 content;
-        std::optional<Ownership> kept;
-    };
-    class OwnNames;
-
-    // Puts one file of the group in place; why it cannot be, or nothing.
-    std::optional<Refused> place(Entry &entry);
-    std::optional<Refused> replace(Entry &entry);
-    void keepownership(Entry &entry, const struct stat &replaced);
-    [[noreturn]] void stop(const QByteArray &name, qint64 tag, int error) const;
-
-    QString m_path;
-    BatchLimits m_limits;
-    Descriptor m_folder;
-    std::unique_ptr<BatchFolder> m_own;
-    std::unique_ptr<OwnNames> m_names;
-    std::unique_ptr<PlacedFiles> m_placed;
-    long m_namemax = 255;
-    // Each file is synced as it is written, where one sync of the file system
-    // would not reach the disk.
-    bool m_synceachfile = false;
-    std::deque<Entry> m_group;
-    qsizetype m_groupbytes = 0;
-    qsizetype m_written = 0;
+    // What this system's writer holds (batchwriter.cpp of its folder).
+    class Group;
+    std::unique_ptr<Group> m_group;
 };
 
 } // namespace test

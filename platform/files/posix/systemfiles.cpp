@@ -1,0 +1,89 @@
+#include "systemfiles.h"
+
+#include "descriptor.h"
+#include "fileerror.h"
+
+#include <QDir>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace test::systemfiles {
+
+QString lasterror()
+{
+    return reasonfor(errno);
+}
+
+Handle openforreading(const QString &path, bool regularonly)
+{
+    const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY;
+    if (!regularonly)
+        return ::open(nativepath(path).constData(), flags);
+    const int fd = ::open(nativepath(path).constData(), flags | O_NONBLOCK);
+    if (fd >= 0)
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    return fd;
+}
+
+Handle openstandardinput()
+{
+    return ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
+}
+
+Kind kindof(Handle handle, bool &failed)
+{
+    struct stat status = {};
+    failed = ::fstat(int(handle), &status) != 0;
+    if (failed || S_ISDIR(status.st_mode))
+        return failed ? Kind::other : Kind::folder;
+    return S_ISREG(status.st_mode) ? Kind::regular : Kind::other;
+}
+
+// Unnamed in `folder`, or where its file system has no unnamed files, in the
+// temporary folder, unnamed or named only until its name is removed: the
+// user's folder never holds a copy under a name.
+Handle makecopyfile(const QString &folder)
+{
+    for (const QString &place : {folder, QDir::tempPath()}) {
+        const int fd = ::open(nativepath(place).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        if (fd >= 0)
+            return fd;
+    }
+    QByteArray name = nativepath(QDir::tempPath()) + "/quorvane-XXXXXX";
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd >= 0)
+        ::unlink(name.constData());
+    return fd;
+}
+
+qsizetype read(Handle handle, char *into, qsizetype size)
+{
+    return readsome(int(handle), into, size);
+}
+
+qsizetype readat(Handle handle, char *into, qsizetype size, qint64 offset)
+{
+    for (;;) {
+        const ssize_t got = ::pread(int(handle), into, size_t(size), off_t(offset));
+        if (got >= 0 || errno != EINTR)
+            return got;
+    }
+}
+
+bool writeall(Handle handle, const char *bytes, qsizetype size)
+{
+    const int error = test::writeall(int(handle), bytes, size);
+    errno = error;
+    return error == 0;
+}
+
+void close(Handle handle)
+{
+    if (handle >= 0)
+        ::close(int(handle));
+}
+
+} // namespace test::systemfiles

@@ -1,0 +1,96 @@
+#include "rereadablefile.h"
+
+#include "fileerror.h"
+#include "systemfiles.h"
+
+#include <cerrno>
+
+namespace test {
+
+using namespace Qt::StringLiterals;
+
+RereadableFile::RereadableFile(const QString &path, const QString &copyfolder)
+    : m_path(path)
+    , m_file(systemfiles::openforreading(path, false))
+{
+    begin(copyfolder);
+}
+
+// The standard input the program was given, itself: its path in /dev or
+// /proc cannot be opened again when it is a socket, as a program started by
+// another one often gets.
+RereadableFile::RereadableFile(StandardInput, const QString &copyfolder)
+    : m_file(systemfiles::openstandardinput())
+{
+    begin(copyfolder);
+}
+
+RereadableFile::~RereadableFile()
+{
+    systemfiles::close(m_file);
+    systemfiles::close(m_copy);
+}
+
+void RereadableFile::fail(const QString &reason) const
+{
+    if (m_path.isEmpty())
+        throw FileError(u"Could not read standard input: %1."_s.arg(reason), QString(), reason);
+    failfile(u"Could not read the file"_s, m_path, reason);
+}
+
+void RereadableFile::begin(const QString &copyfolder)
+{
+    if (m_file == systemfiles::none)
+        fail(systemfiles::lasterror());
+    bool failed = false;
+    if (systemfiles::kindof(m_file, failed) == systemfiles::Kind::folder)
+        fail(reasonfor(EISDIR));
+    if (failed)
+        fail(systemfiles::lasterror());
+    m_copy = systemfiles::makecopyfile(copyfolder);
+    if (m_copy == systemfiles::none)
+        fail(u"no temporary copy can be kept: %1"_s.arg(systemfiles::lasterror()));
+}
+
+void RereadableFile::rewind()
+{
+    if (!m_begun) {
+        m_begun = true;
+        return;
+    }
+    // The file is read once, to its end, while it is copied; every reading
+    // after that reads the copy.
+    if (m_copying) {
+        char rest[64 * 1024];
+        while (read(rest, sizeof rest) > 0) { }
+        m_copying = false;
+    }
+    m_offset = 0;
+}
+
+qsizetype RereadableFile::read(char *into, qsizetype size)
+{
+    if (m_copying) {
+        const qsizetype got = systemfiles::read(m_file, into, size);
+        if (got < 0)
+            fail(systemfiles::lasterror());
+        if (!systemfiles::writeall(m_copy, into, got))
+            fail(u"no temporary copy can be kept: %1"_s.arg(systemfiles::lasterror()));
+        m_offset += got;
+        // Its end, once seen, is the end: what is added to the file later is
+        // never read.
+        if (got == 0) {
+            m_copying = false;
+            systemfiles::close(m_file);
+            m_file = systemfiles::none;
+        }
+        return got;
+    }
+    const qsizetype got = systemfiles::readat(m_copy, into, size, m_offset);
+    if (got < 0)
+        fail(systemfiles::lasterror());
+    m_offset += got;
+    return got;
+}
+
+} // namespace test

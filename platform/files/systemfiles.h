@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QString>
+
+// What reading files needs of the operating system's own file calls, on its
+// own handles (a descriptor, or a Windows handle). Each system's folder
+// answers for it; the promises built on these calls are the same on every
+// system.
+namespace test::systemfiles {
+
+using Handle = qintptr;
+inline constexpr Handle none = -1;
+
+// Why the last call that failed, failed, in the system's words.
+QString lasterror();
+
+// Opens the file at `path` to read it. Where `regularonly`, opening does not
+// wait for a writer (a pipe would otherwise hold the program), and the
+// caller refuses what is not a regular file. None where it cannot be opened.
+Handle openforreading(const QString &path, bool regularonly);
+// A handle of its own on standard input, whatever that is; none where there
+// is none.
+Handle openstandardinput();
+
+enum class Kind { regular, folder, other };
+// What the handle is open on; `failed` where that cannot be told.
+Kind kindof(Handle handle, bool &failed);
+
+// A file of the program's own to keep a copy in, that no other program sees
+// under a name in `folder` and that goes when it is closed, whatever ends
+// the program. None where none can be made.
+Handle makecopyfile(const QString &folder);
+
+// Up to `size` bytes from where the handle is; 0 at the end, -1 on failure.
+qsizetype read(Handle handle, char *into, qsizetype size);
+// Up to `size` bytes from `offset`, leaving where the handle is alone; 0 at
+// the end, -1 on failure.
+qsizetype readat(Handle handle, char *into, qsizetype size, qint64 offset);
+// All of `size` bytes; false on failure.
+bool writeall(Handle handle, const char *bytes, qsizetype size);
+void close(Handle handle);
+
+} // namespace test::systemfiles
