@@ -4,6 +4,7 @@
 #include "options.h"
 #include "say.h"
 #include "standardoutput.h"
+#include "terminal.h"
 
 #include <exception>
 
@@ -19,7 +20,7 @@ int answer(const OptionsAnswer &answer, std::FILE *out, std::FILE *err)
         say(err, answer.text.chopped(answer.text.endsWith(u'\n') ? 1 : 0));
         return answer.status;
     }
-    return writeout(out, answer.text.toLocal8Bit(), answer.what, err) ? answer.status : int(failed);
+    return writeout(out, streamtext(answer.text), answer.what, err) ? answer.status : int(failed);
 }
 
 } // namespace

@@ -73,11 +73,11 @@ void Progress::draw(qint64 done, const char *ending)
     // Back to the start of the line, and what the line held before goes: by
     // the escape code that clears to the line's end, or on a dumb terminal
     // by blanks over what is longer than the new line.
-    QByteArray bytes = '\r' + line.toLocal8Bit();
+    QByteArray bytes = '\r' + streamtext(line);
     if (m_terminal.escapes)
         bytes += "\033[K";
     else if (m_drawnlength > line.size())
-        bytes += QByteArray(m_drawnlength - line.size(), ' ') + '\r' + line.toLocal8Bit();
+        bytes += QByteArray(m_drawnlength - line.size(), ' ') + '\r' + streamtext(line);
     m_drawnlength = line.size();
     if (*ending) {
         bytes += '\n';

@@ -103,9 +103,10 @@ public:
     // The tags of the files added but not yet in place, in order.
     QList<qint64> pending() const;
 
-private:
-    // What this system's writer holds (batchwriter.cpp of its folder).
+    // What each system's writer does (batchgroup.h).
     class Group;
+
+private:
     std::unique_ptr<Group> m_group;
 };
 

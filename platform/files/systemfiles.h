@@ -2,11 +2,19 @@
 
 #include <QString>
 
-// What reading files needs of the operating system's own file calls, on its
-// own handles (a descriptor, or a Windows handle). Each system's folder
-// answers for it; the promises built on these calls are the same on every
-// system.
+#include <filesystem>
+
+// What the files' promises need of the operating system's own file calls,
+// on its own handles (a descriptor, or a Windows handle). Each system's
+// folder answers for it; the promises built on these calls are the same on
+// every system.
 namespace test::systemfiles {
+
+// A path as the standard library's file system calls take it, and back;
+// and the reason, in the system's words, of an error they give.
+std::filesystem::path fspath(const QString &path);
+QString fromfspath(const std::filesystem::path &path);
+QString reasonof(const std::error_code &error);
 
 using Handle = qintptr;
 inline constexpr Handle none = -1;

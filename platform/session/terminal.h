@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QByteArray>
+#include <QString>
+
 #include <cstdio>
 
 namespace test {
@@ -16,5 +19,10 @@ struct Terminal
 };
 
 Terminal terminalof(std::FILE *stream);
+
+// The bytes of a text for the standard streams: in the encoding of the
+// user's locale on POSIX systems; in UTF-8 on Windows, whose console the
+// program sets to UTF-8 (prepareprocess()), and which files and pipes get.
+QByteArray streamtext(const QString &text);
 
 } // namespace test

@@ -1,4 +1,4 @@
-#include "batchwriter.h"
+#include "batchgroup.h"
 
 #include "batchfolder.h"
 #include "descriptor.h"
@@ -58,17 +58,21 @@ private:
 
 // What the writer holds: its folder and its own, the group of files that
 // wait for their names, and what it knows of the files it placed.
-class BatchWriter::Group
+class SystemGroup final : public BatchWriter::Group
 {
 public:
-    Group(const QString &folder, BatchLimits limits);
-    ~Group();
+    SystemGroup(const QString &folder, BatchLimits limits);
+    ~SystemGroup() override;
 
-    std::optional<QString> add(const QString &name, const QByteArray &bytes, qint64 tag);
-    bool full() const;
-    void flush(const RefusedFile &refused);
-    void finish(const RefusedFile &refused);
-    QList<qint64> pending() const;
+    int removedleftovers() const override { return m_own->removedleftovers(); }
+    const QStringList &unrecognisedleftovers() const override { return m_own->unrecognised(); }
+    bool foldscase() const override;
+    std::optional<QString> add(const QString &name, const QByteArray &bytes, qint64 tag) override;
+    bool full() const override;
+    void flush(const BatchWriter::RefusedFile &refused) override;
+    void finish(const BatchWriter::RefusedFile &refused) override;
+    qsizetype written() const override { return m_written; }
+    QList<qint64> pending() const override;
 
 private:
     // The permissions and owner a file was given from the file it is to
@@ -92,8 +96,8 @@ private:
     };
 
     // Puts one file of the group in place; why it cannot be, or nothing.
-    std::optional<Refused> place(Entry &entry);
-    std::optional<Refused> replace(Entry &entry);
+    std::optional<BatchWriter::Refused> place(Entry &entry);
+    std::optional<BatchWriter::Refused> replace(Entry &entry);
     void keepownership(Entry &entry, const struct stat &replaced);
     [[noreturn]] void stop(const QByteArray &name, qint64 tag, int error) const;
 
@@ -117,7 +121,7 @@ private:
     qsizetype m_groupbytes = 0;
 };
 
-BatchWriter::Group::Group(const QString &folder, BatchLimits limits)
+SystemGroup::SystemGroup(const QString &folder, BatchLimits limits)
     : m_path(folder)
     , m_limits(limits)
     , m_folder(::open(nativepath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
@@ -147,21 +151,21 @@ BatchWriter::Group::Group(const QString &folder, BatchLimits limits)
     m_placed = std::make_unique<PlacedFiles>(m_own->fd());
 }
 
-BatchWriter::Group::~Group()
+SystemGroup::~SystemGroup()
 {
     // Whatever was not put in place goes, before the folder it may stand
     // in: the files keep what they had.
     m_entries.clear();
 }
 
-void BatchWriter::Group::stop(const QByteArray &name, qint64 tag, int error) const
+void SystemGroup::stop(const QByteArray &name, qint64 tag, int error) const
 {
     throw BatchStopped(
         fileerror(u"Could not save the file"_s, QDir(m_path).filePath(QString::fromLocal8Bit(name)), reasonfor(error)),
         tag);
 }
 
-std::optional<QString> BatchWriter::Group::add(const QString &name, const QByteArray &bytes, qint64 tag)
+std::optional<QString> SystemGroup::add(const QString &name, const QByteArray &bytes, qint64 tag)
 {
     const QByteArray native = nativepath(name);
     if (native.isEmpty() || native.contains('/') || native == "." || native == ".." || BatchFolder::isownname(native))
@@ -204,17 +208,22 @@ std::optional<QString> BatchWriter::Group::add(const QString &name, const QByteA
     return std::nullopt;
 }
 
-bool BatchWriter::Group::full() const
+bool SystemGroup::foldscase() const
+{
+    return m_placed->foldscase();
+}
+
+bool SystemGroup::full() const
 {
     return qsizetype(m_entries.size()) >= m_limits.files || m_groupbytes >= m_limits.bytes;
 }
 
 // Something stands under the name: a file is replaced and keeps its
 // permissions, a link is replaced and never followed, anything else stays.
-std::optional<BatchWriter::Refused> BatchWriter::Group::replace(Entry &entry)
+std::optional<BatchWriter::Refused> SystemGroup::replace(Entry &entry)
 {
     const auto refusal = [&entry](const QString &reason, qint64 sametag = 0) {
-        return Refused{entry.tag, QString::fromLocal8Bit(entry.name), reason, sametag};
+        return BatchWriter::Refused{entry.tag, QString::fromLocal8Bit(entry.name), reason, sametag};
     };
     struct stat existing = {};
     if (::fstatat(m_folder.get(), entry.name.constData(), &existing, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -248,14 +257,14 @@ std::optional<BatchWriter::Refused> BatchWriter::Group::replace(Entry &entry)
     return std::nullopt;
 }
 
-void BatchWriter::Group::keepownership(Entry &entry, const struct stat &replaced)
+void SystemGroup::keepownership(Entry &entry, const struct stat &replaced)
 {
     if (const int error = entry.file.keepownership(replaced))
         stop(entry.name, entry.tag, error);
     entry.kept = Ownership{replaced.st_mode & 07777, replaced.st_uid, replaced.st_gid};
 }
 
-std::optional<BatchWriter::Refused> BatchWriter::Group::place(Entry &entry)
+std::optional<BatchWriter::Refused> SystemGroup::place(Entry &entry)
 {
     // A file that was there when this one was written is replaced.
     if (entry.kept)
@@ -268,10 +277,10 @@ std::optional<BatchWriter::Refused> BatchWriter::Group::place(Entry &entry)
         return replace(entry);
     if (!refusesonefile(error))
         stop(entry.name, entry.tag, error);
-    return Refused{entry.tag, QString::fromLocal8Bit(entry.name), reasonfor(error)};
+    return BatchWriter::Refused{entry.tag, QString::fromLocal8Bit(entry.name), reasonfor(error)};
 }
 
-void BatchWriter::Group::flush(const RefusedFile &refused)
+void SystemGroup::flush(const BatchWriter::RefusedFile &refused)
 {
     if (m_entries.empty())
         return;
@@ -282,7 +291,7 @@ void BatchWriter::Group::flush(const RefusedFile &refused)
         stop(m_entries.front().name, m_entries.front().tag, errno);
     while (!m_entries.empty()) {
         Entry &entry = m_entries.front();
-        if (const std::optional<Refused> refusal = place(entry)) {
+        if (const std::optional<BatchWriter::Refused> refusal = place(entry)) {
             refused(*refusal);
         } else {
             ++m_written;
@@ -293,7 +302,7 @@ void BatchWriter::Group::flush(const RefusedFile &refused)
     m_groupbytes = 0;
 }
 
-void BatchWriter::Group::finish(const RefusedFile &refused)
+void SystemGroup::finish(const BatchWriter::RefusedFile &refused)
 {
     flush(refused);
     m_own->remove();
@@ -302,7 +311,7 @@ void BatchWriter::Group::finish(const RefusedFile &refused)
         throw BatchStopped(fileerror(u"Could not save the files in the folder"_s, m_path, reasonfor(error)), 0);
 }
 
-QList<qint64> BatchWriter::Group::pending() const
+QList<qint64> SystemGroup::pending() const
 {
     QList<qint64> tags;
     for (const Entry &entry : m_entries)
@@ -310,55 +319,9 @@ QList<qint64> BatchWriter::Group::pending() const
     return tags;
 }
 
-BatchWriter::BatchWriter(const QString &folder, BatchLimits limits)
-    : m_group(std::make_unique<Group>(folder, limits))
-{ }
-
-BatchWriter::~BatchWriter() = default;
-
-int BatchWriter::removedleftovers() const
+std::unique_ptr<BatchWriter::Group> BatchWriter::Group::make(const QString &folder, BatchLimits limits)
 {
-    return m_group->m_own->removedleftovers();
-}
-
-const QStringList &BatchWriter::unrecognisedleftovers() const
-{
-    return m_group->m_own->unrecognised();
-}
-
-bool BatchWriter::foldscase() const
-{
-    return m_group->m_placed->foldscase();
-}
-
-std::optional<QString> BatchWriter::add(const QString &name, const QByteArray &bytes, qint64 tag)
-{
-    return m_group->add(name, bytes, tag);
-}
-
-bool BatchWriter::full() const
-{
-    return m_group->full();
-}
-
-void BatchWriter::flush(const RefusedFile &refused)
-{
-    m_group->flush(refused);
-}
-
-void BatchWriter::finish(const RefusedFile &refused)
-{
-    m_group->finish(refused);
-}
-
-qsizetype BatchWriter::written() const
-{
-    return m_group->m_written;
-}
-
-QList<qint64> BatchWriter::pending() const
-{
-    return m_group->pending();
+    return std::make_unique<SystemGroup>(folder, limits);
 }
 
 } // namespace test

@@ -5,23 +5,13 @@
 #include "descriptor.h"
 
 #include <fcntl.h>
-#include <filesystem>
 #include <linux/fs.h>
 #include <sys/ioctl.h>
 #include <sys/vfs.h>
-#include <system_error>
 
 namespace test {
 
 using namespace Qt::StringLiterals;
-
-void makefolder(const QString &path)
-{
-    std::error_code error;
-    std::filesystem::create_directories(path.toStdString(), error);
-    if (error)
-        failfile(u"Could not make the folder"_s, path, QString::fromLocal8Bit(error.message()));
-}
 
 bool foldscaseat(const QString &path)
 {
@@ -43,20 +33,6 @@ bool foldscaseat(const QString &path)
     constexpr int casefold = 0x40000000; // FS_CASEFOLD_FL
     int flags = 0;
     return ::ioctl(folder.get(), FS_IOC_GETFLAGS, &flags) == 0 && (flags & casefold);
-}
-
-QString nearestfolder(const QString &path)
-{
-    std::error_code error;
-    std::filesystem::path folder = std::filesystem::absolute(path.toStdString(), error).lexically_normal();
-    // A relative path from a working folder that has been removed leads
-    // nowhere.
-    if (error)
-        failfile(u"Could not find the folder"_s, path,
-                 u"the working folder no longer exists (%1)"_s.arg(QString::fromLocal8Bit(error.message())));
-    while (!std::filesystem::is_directory(folder, error) && folder.has_relative_path())
-        folder = folder.parent_path();
-    return QString::fromStdString(folder.string());
 }
 
 } // namespace test

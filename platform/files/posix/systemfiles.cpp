@@ -12,6 +12,21 @@
 
 namespace test::systemfiles {
 
+std::filesystem::path fspath(const QString &path)
+{
+    return std::filesystem::path(nativepath(path).toStdString());
+}
+
+QString fromfspath(const std::filesystem::path &path)
+{
+    return QString::fromLocal8Bit(path.native());
+}
+
+QString reasonof(const std::error_code &error)
+{
+    return QString::fromLocal8Bit(error.message());
+}
+
 QString lasterror()
 {
     return reasonfor(errno);

@@ -15,4 +15,9 @@ Terminal terminalof(std::FILE *stream)
     return terminal;
 }
 
+QByteArray streamtext(const QString &text)
+{
+    return text.toLocal8Bit();
+}
+
 } // namespace test

@@ -1,0 +1,201 @@
+#include "batchfolder.h"
+
+#include "fileerror.h"
+
+#include <QDir>
+
+#include <vector>
+
+namespace test {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const std::wstring ownprefix = L".quorvane-batch-";
+const std::wstring markname = L"owner";
+// The mark before it has its name: written and flushed under this name first.
+const std::wstring markfirstname = L"owner-new";
+// What the mark holds: proof that the folder is a batch's.
+const QByteArray signature = "quorvane-code batch writer\n";
+const QString doing = u"Could not write into the folder"_s;
+
+// The names in the folder at `folder` that begin with `prefix`; only those
+// are held, however many others it has, which are counted into `others`
+// where given.
+std::vector<std::wstring> entriesof(const std::wstring &folder, const std::wstring &prefix, qint64 *others = nullptr)
+{
+    std::vector<std::wstring> names;
+    WIN32_FIND_DATAW found = {};
+    const HANDLE search = ::FindFirstFileExW((folder + L"\\*").c_str(), FindExInfoBasic, &found, FindExSearchNameMatch,
+                                             nullptr, FIND_FIRST_EX_LARGE_FETCH);
+    if (search == INVALID_HANDLE_VALUE)
+        return names;
+    do {
+        const std::wstring name = found.cFileName;
+        if (name.rfind(prefix, 0) == 0)
+            names.push_back(name);
+        else if (others && name != L"." && name != L"..")
+            ++*others;
+    } while (::FindNextFileW(search, &found));
+    ::FindClose(search);
+    return names;
+}
+
+// A mark opened so that no one else can open it while it is held.
+Handle openmark(const std::wstring &path)
+{
+    return Handle(::CreateFileW(path.c_str(), GENERIC_READ | DELETE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                                nullptr));
+}
+
+// What a mark holds, up to a little more than a whole one.
+QByteArray contentof(HANDLE mark)
+{
+    char held[64];
+    DWORD got = 0;
+    return ::ReadFile(mark, held, sizeof held, &got, nullptr) ? QByteArray(held, int(got)) : QByteArray();
+}
+
+bool istemporary(const std::wstring &name)
+{
+    if (name.size() != 12 || name.compare(8, 4, L".tmp") != 0)
+        return false;
+    for (int i = 0; i < 8; ++i) {
+        if (name[size_t(i)] < L'0' || name[size_t(i)] > L'9')
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool BatchFolder::isownname(const QString &name)
+{
+    return name.startsWith(QString::fromStdWString(ownprefix), Qt::CaseInsensitive);
+}
+
+BatchFolder::BatchFolder(const std::wstring &target, const QString &shown)
+    : m_target(target)
+    , m_shown(shown)
+{
+    removeleftovers();
+    DWORD error = ERROR_ALREADY_EXISTS;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        if (make(randomname(ownprefix), error))
+            return;
+        // The name was taken; or another batch took the folder, which had no
+        // mark yet, for a stopped run's and is removing it.
+        if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_NOT_FOUND && error != ERROR_PATH_NOT_FOUND
+            && error != ERROR_SHARING_VIOLATION)
+            break;
+    }
+    failfile(doing, m_shown, reasonforerror(error));
+}
+
+BatchFolder::~BatchFolder()
+{
+    if (m_mark.valid())
+        remove();
+}
+
+// The mark is made whole and flushed, held, and then named, the name written
+// through to the disk.
+bool BatchFolder::make(const std::wstring &name, DWORD &error)
+{
+    const std::wstring own = m_target + L"\\" + name;
+    if (!::CreateDirectoryW(own.c_str(), nullptr)) {
+        error = ::GetLastError();
+        return false;
+    }
+    // Shared for nothing but its renaming: no one else opens it to read it.
+    const std::wstring first = own + L"\\" + markfirstname;
+    Handle mark(::CreateFileW(first.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    const bool made = mark.valid() && writeall(mark.get(), signature) == 0 && ::FlushFileBuffers(mark.get())
+        && ::MoveFileExW(first.c_str(), (own + L"\\" + markname).c_str(), MOVEFILE_WRITE_THROUGH);
+    if (!made) {
+        error = ::GetLastError();
+        mark.close();
+        ::DeleteFileW(first.c_str());
+        ::DeleteFileW((own + L"\\" + markname).c_str());
+        ::RemoveDirectoryW(own.c_str());
+        return false;
+    }
+    m_path = own;
+    m_mark = std::move(mark);
+    return true;
+}
+
+// The mark goes by its name once it is closed: a batch that finds it in the
+// moment between finds no files of this one left to take.
+void BatchFolder::remove()
+{
+    m_mark.close();
+    ::DeleteFileW((m_path + L"\\" + markname).c_str());
+    ::RemoveDirectoryW(m_path.c_str());
+}
+
+// A batch's folder that no running batch holds: its files go, then its mark,
+// then the folder, which is then empty.
+void BatchFolder::clear(const std::wstring &own, const std::wstring &markpath, Handle &mark)
+{
+    for (const std::wstring &file : entriesof(own, std::wstring())) {
+        if (istemporary(file) && ::DeleteFileW((own + L"\\" + file).c_str()))
+            ++m_removed;
+    }
+    mark.close();
+    ::DeleteFileW(markpath.c_str());
+    ::RemoveDirectoryW(own.c_str());
+}
+
+void BatchFolder::removeleftovers()
+{
+    qint64 others = 0;
+    for (const std::wstring &name : entriesof(m_target, ownprefix, &others)) {
+        if (name.size() == ownprefix.size() + 6 && !removeleftover(name))
+            m_unrecognised.append(QDir(m_shown).filePath(QString::fromStdWString(name)));
+    }
+    m_targetwasempty = others == 0;
+}
+
+// One folder of the batch's kind: cleared where it is a stopped run's, left
+// where a running batch holds it. False where it cannot be told for one.
+bool BatchFolder::removeleftover(const std::wstring &name)
+{
+    const std::wstring own = m_target + L"\\" + name;
+    const DWORD attributes = ::GetFileAttributesW(own.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        return true;
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY) || (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return false;
+    // A batch that is starting names its mark at any moment: a folder that
+    // held nothing when it was looked at may hold its mark when it is
+    // removed, and is looked at again.
+    for (int look = 0; look < 3; ++look) {
+        for (const std::wstring &form : {markname, markfirstname}) {
+            const std::wstring markpath = own + L"\\" + form;
+            Handle mark = openmark(markpath);
+            if (mark.valid()) {
+                // A whole mark, or the start of one.
+                if (!signature.startsWith(contentof(mark.get())))
+                    return false;
+                clear(own, markpath, mark);
+                return true;
+            }
+            // Held: a batch that runs.
+            if (::GetLastError() == ERROR_SHARING_VIOLATION)
+                return true;
+        }
+        // Stopped before its mark was made: an empty folder, which is all
+        // that removing a folder ever removes.
+        if (::RemoveDirectoryW(own.c_str()) || ::GetLastError() == ERROR_FILE_NOT_FOUND
+            || ::GetLastError() == ERROR_PATH_NOT_FOUND)
+            return true;
+        if (::GetLastError() != ERROR_DIR_NOT_EMPTY)
+            return false;
+    }
+    return false;
+}
+
+} // namespace test

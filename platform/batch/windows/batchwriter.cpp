@@ -1,0 +1,305 @@
+#include "batchgroup.h"
+
+#include "batchfolder.h"
+#include "folders.h"
+#include "handle.h"
+#include "windowsnames.h"
+
+#include <QDir>
+
+#include <deque>
+#include <unordered_map>
+
+namespace test {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Renaming fails for this one file alone: its name, or what stands there.
+bool refusesonefile(DWORD error)
+{
+    switch (error) {
+    case ERROR_INVALID_NAME:
+    case ERROR_BAD_PATHNAME:
+    case ERROR_FILENAME_EXCED_RANGE:
+    case ERROR_DIRECTORY:
+    case ERROR_ALREADY_EXISTS:
+    case ERROR_FILE_EXISTS:
+    case ERROR_ACCESS_DENIED:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Windows replaces no file that another program holds open.
+bool heldopen(DWORD error)
+{
+    return error == ERROR_UNABLE_TO_REMOVE_REPLACED || error == ERROR_SHARING_VIOLATION
+        || error == ERROR_LOCK_VIOLATION || error == ERROR_USER_MAPPED_FILE;
+}
+
+// What tells a file from every other on its volume, however it is named.
+std::optional<quint64> identityof(HANDLE file)
+{
+    BY_HANDLE_FILE_INFORMATION information = {};
+    if (!::GetFileInformationByHandle(file, &information))
+        return std::nullopt;
+    return quint64(information.nFileIndexHigh) << 32 | information.nFileIndexLow;
+}
+
+std::optional<quint64> identityof(const std::wstring &path)
+{
+    const Handle file(::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                    FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    return file.valid() ? identityof(file.get()) : std::nullopt;
+}
+
+} // namespace
+
+// What the writer holds: its folder and its own, the group of files that
+// wait for their names, and the files it placed.
+//
+// Windows has no sync of a whole file system that an ordinary user may ask
+// for, so each file is flushed to the disk (FlushFileBuffers) as it is
+// written, before it takes its name. NTFS writes every change to its names
+// into its journal in order: after a power cut, each rename that follows a
+// flushed file has happened whole or not at all, so every name holds the old
+// file or the complete new one. The names are written through at the end by
+// flushing the folder.
+class SystemGroup final : public BatchWriter::Group
+{
+public:
+    SystemGroup(const QString &folder, BatchLimits limits);
+    ~SystemGroup() override;
+
+    int removedleftovers() const override { return m_own->removedleftovers(); }
+    const QStringList &unrecognisedleftovers() const override { return m_own->unrecognised(); }
+    bool foldscase() const override;
+    std::optional<QString> add(const QString &name, const QByteArray &bytes, qint64 tag) override;
+    bool full() const override;
+    void flush(const BatchWriter::RefusedFile &refused) override;
+    void finish(const BatchWriter::RefusedFile &refused) override;
+    qsizetype written() const override { return m_written; }
+    QList<qint64> pending() const override;
+
+    QString m_path;
+    std::wstring m_folder;
+    BatchLimits m_limits;
+    std::unique_ptr<BatchFolder> m_own;
+    qsizetype m_written = 0;
+
+private:
+    struct Entry
+    {
+        std::wstring temporary;
+        std::wstring name;
+        qint64 tag;
+        std::optional<quint64> identity;
+    };
+
+    std::optional<BatchWriter::Refused> place(Entry &entry);
+    std::optional<BatchWriter::Refused> replace(Entry &entry);
+    void placed(const Entry &entry, std::optional<quint64> identity);
+    [[noreturn]] void stop(const std::wstring &name, qint64 tag, DWORD error) const;
+
+    DWORD m_namemax = 255;
+    int m_counter = 0;
+    std::deque<Entry> m_entries;
+    qsizetype m_groupbytes = 0;
+    // The files this writer put in place, by their identity.
+    std::unordered_map<quint64, qint64> m_placed;
+};
+
+SystemGroup::SystemGroup(const QString &folder, BatchLimits limits)
+    : m_path(folder)
+    , m_folder(widepath(folder))
+    , m_limits(limits)
+{
+    const DWORD attributes = ::GetFileAttributesW(m_folder.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES)
+        failfile(u"Could not write into the folder"_s, folder, reasonforerror(::GetLastError()));
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
+        failfile(u"Could not write into the folder"_s, folder, reasonforerror(ERROR_DIRECTORY));
+    const std::wstring root = m_folder.substr(0, m_folder.find(L'\\', 7) + 1);
+    DWORD namemax = 0;
+    if (::GetVolumeInformationW(root.c_str(), nullptr, 0, nullptr, &namemax, nullptr, nullptr, 0) && namemax > 0)
+        m_namemax = namemax;
+    m_own = std::make_unique<BatchFolder>(m_folder, folder);
+}
+
+SystemGroup::~SystemGroup()
+{
+    // Whatever was not put in place goes, before the folder it stands in:
+    // the files keep what they had.
+    for (const Entry &entry : m_entries)
+        ::DeleteFileW(entry.temporary.c_str());
+}
+
+void SystemGroup::stop(const std::wstring &name, qint64 tag, DWORD error) const
+{
+    throw BatchStopped(fileerror(u"Could not save the file"_s, QDir(m_path).filePath(QString::fromStdWString(name)),
+                                 reasonforerror(error)),
+                       tag);
+}
+
+std::optional<QString> SystemGroup::add(const QString &name, const QByteArray &bytes, qint64 tag)
+{
+    if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name == u"."_s || name == u".."_s
+        || BatchFolder::isownname(name))
+        return u"“%1” is not a name for a file in the folder"_s.arg(name);
+    if (const std::optional<QString> why = refusedname(name))
+        return *why;
+    if (name.size() > qsizetype(m_namemax))
+        return u"the name is longer than the folder's file system allows (%1 characters)"_s.arg(m_namemax);
+
+    const std::wstring wide = name.toStdWString();
+    const std::wstring temporary
+        = m_own->path() + L"\\" + QString::number(++m_counter).rightJustified(8, u'0').toStdWString() + L".tmp";
+    Handle file(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (!file.valid())
+        stop(wide, tag, ::GetLastError());
+    m_entries.push_back({temporary, wide, tag, std::nullopt});
+    if (const DWORD error = writeall(file.get(), bytes))
+        stop(wide, tag, error);
+    if (!::FlushFileBuffers(file.get()))
+        stop(wide, tag, ::GetLastError());
+    m_entries.back().identity = identityof(file.get());
+    if (const DWORD error = file.close())
+        stop(wide, tag, error);
+    m_groupbytes += bytes.size();
+    return std::nullopt;
+}
+
+bool SystemGroup::foldscase() const
+{
+    return foldscaseat(m_path);
+}
+
+bool SystemGroup::full() const
+{
+    return qsizetype(m_entries.size()) >= m_limits.files || m_groupbytes >= m_limits.bytes;
+}
+
+void SystemGroup::placed(const Entry &entry, std::optional<quint64> identity)
+{
+    ++m_written;
+    if (identity)
+        m_placed.emplace(*identity, entry.tag);
+}
+
+// Something stands under the name: a file is replaced and keeps its
+// attributes and security, a link is replaced and never followed, anything
+// else stays.
+std::optional<BatchWriter::Refused> SystemGroup::replace(Entry &entry)
+{
+    const auto refusal = [&entry](const QString &reason, qint64 sametag = 0) {
+        return BatchWriter::Refused{entry.tag, QString::fromStdWString(entry.name), reason, sametag};
+    };
+    const std::wstring target = m_folder + L"\\" + entry.name;
+    const DWORD attributes = ::GetFileAttributesW(target.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = ::GetLastError();
+        // Gone since: the name is free.
+        if (error == ERROR_FILE_NOT_FOUND && ::MoveFileExW(entry.temporary.c_str(), target.c_str(), 0)) {
+            placed(entry, entry.identity);
+            return std::nullopt;
+        }
+        return refusal(reasonforerror(error));
+    }
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
+        if (!::MoveFileExW(entry.temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
+            const DWORD error = ::GetLastError();
+            if (!refusesonefile(error))
+                stop(entry.name, entry.tag, error);
+            return refusal(reasonforerror(error));
+        }
+        placed(entry, entry.identity);
+        return std::nullopt;
+    }
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+        return refusal(u"a folder has that name"_s);
+    // The folder's file system takes this name for one that another file of
+    // this batch already has: neither replaces the other.
+    if (const std::optional<quint64> existing = identityof(target)) {
+        if (const auto found = m_placed.find(*existing); found != m_placed.end())
+            return refusal(u"the folder's file system takes its name for the name of another file"_s, found->second);
+    }
+    if (attributes & FILE_ATTRIBUTE_READONLY)
+        return refusal(reasonforerror(ERROR_ACCESS_DENIED));
+    if (!::ReplaceFileW(target.c_str(), entry.temporary.c_str(), nullptr,
+                        REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr, nullptr)) {
+        const DWORD error = ::GetLastError();
+        if (heldopen(error))
+            return refusal(u"another program has it open, and Windows replaces no open file (%1)"_s.arg(
+                reasonforerror(error)));
+        if (!refusesonefile(error))
+            stop(entry.name, entry.tag, error);
+        return refusal(reasonforerror(error));
+    }
+    placed(entry, identityof(target));
+    return std::nullopt;
+}
+
+std::optional<BatchWriter::Refused> SystemGroup::place(Entry &entry)
+{
+    // A new name: the complete file takes it in one step.
+    const std::wstring target = m_folder + L"\\" + entry.name;
+    if (::MoveFileExW(entry.temporary.c_str(), target.c_str(), 0)) {
+        placed(entry, entry.identity);
+        return std::nullopt;
+    }
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
+        return replace(entry);
+    if (!refusesonefile(error))
+        stop(entry.name, entry.tag, error);
+    return BatchWriter::Refused{entry.tag, QString::fromStdWString(entry.name), reasonforerror(error)};
+}
+
+void SystemGroup::flush(const BatchWriter::RefusedFile &refused)
+{
+    // Every file of the group was flushed as it was written.
+    while (!m_entries.empty()) {
+        Entry &entry = m_entries.front();
+        if (const std::optional<BatchWriter::Refused> refusal = place(entry)) {
+            ::DeleteFileW(entry.temporary.c_str());
+            refused(*refusal);
+        }
+        m_entries.pop_front();
+    }
+    m_groupbytes = 0;
+}
+
+void SystemGroup::finish(const BatchWriter::RefusedFile &refused)
+{
+    flush(refused);
+    m_own->remove();
+    // The names survive a power loss once the folder is flushed; a file system
+    // that offers no way to flush a folder has no more to do.
+    const Handle folder(::CreateFileW(m_folder.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (folder.valid() && ::FlushFileBuffers(folder.get()))
+        return;
+    const DWORD error = ::GetLastError();
+    if (error != ERROR_ACCESS_DENIED && error != ERROR_INVALID_FUNCTION && error != ERROR_NOT_SUPPORTED
+        && error != ERROR_INVALID_PARAMETER)
+        throw BatchStopped(fileerror(u"Could not save the files in the folder"_s, m_path, reasonforerror(error)), 0);
+}
+
+QList<qint64> SystemGroup::pending() const
+{
+    QList<qint64> tags;
+    for (const Entry &entry : m_entries)
+        tags.append(entry.tag);
+    return tags;
+}
+
+std::unique_ptr<BatchWriter::Group> BatchWriter::Group::make(const QString &folder, BatchLimits limits)
+{
+    return std::make_unique<SystemGroup>(folder, limits);
+}
+
+} // namespace test

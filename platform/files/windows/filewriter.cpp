@@ -1,0 +1,153 @@
+#include "filewriter.h"
+
+#include "fileerror.h"
+#include "handle.h"
+#include "windowsnames.h"
+
+#include <cerrno>
+#include <vector>
+
+namespace test {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString doing = u"Could not save the file"_s;
+
+[[noreturn]] void fail(const QString &shown, DWORD error)
+{
+    failfile(doing, shown, reasonforerror(error));
+}
+
+// The last part of the path as it was given, before Windows tidies it (it
+// drops a closing dot, and takes "CON" anywhere for the device).
+QString givenname(const QString &path)
+{
+    const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    return path.mid(slash + 1);
+}
+
+// Where the path leads: through a symbolic link to the file it names, as a
+// Linux save follows one; elsewhere the path itself. `attributes` are those
+// of what is there, or INVALID_FILE_ATTRIBUTES with the reason kept.
+std::wstring destinationof(const QString &shown, const std::wstring &path, DWORD &attributes)
+{
+    attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+        return path;
+    const Handle link(::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (!link.valid())
+        fail(shown, ::GetLastError());
+    std::vector<wchar_t> final(32768);
+    const DWORD length = ::GetFinalPathNameByHandleW(link.get(), final.data(), DWORD(final.size()),
+                                                     FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+    if (length == 0 || length >= final.size())
+        fail(shown, ::GetLastError());
+    const std::wstring target(final.data(), length);
+    attributes = ::GetFileAttributesW(target.c_str());
+    return target;
+}
+
+// A new file beside the one it is to replace, removed again unless it took
+// that one's name.
+class NewFile
+{
+public:
+    NewFile(const QString &shown, const std::wstring &target)
+    {
+        const std::wstring stem = folderof(target) + L"\\." + nameof(target).substr(0, 200) + L".quorvane-";
+        for (int attempt = 0; attempt < 100 && !m_file.valid(); ++attempt) {
+            m_path = randomname(stem);
+            m_file = Handle(::CreateFileW(m_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
+                                          nullptr));
+            if (!m_file.valid() && ::GetLastError() != ERROR_FILE_EXISTS)
+                fail(shown, ::GetLastError());
+        }
+        if (!m_file.valid())
+            fail(shown, ERROR_FILE_EXISTS);
+    }
+    ~NewFile()
+    {
+        m_file.close();
+        if (!m_placed)
+            ::DeleteFileW(m_path.c_str());
+    }
+    NewFile(const NewFile &) = delete;
+    NewFile &operator=(const NewFile &) = delete;
+
+    HANDLE handle() const { return m_file.get(); }
+    const std::wstring &path() const { return m_path; }
+    DWORD close() { return m_file.close(); }
+    void placed() { m_placed = true; }
+
+private:
+    std::wstring m_path;
+    Handle m_file;
+    bool m_placed = false;
+};
+
+// Windows replaces no file that another program holds open: that says so.
+[[noreturn]] void failreplacing(const QString &shown, DWORD error)
+{
+    if (error == ERROR_UNABLE_TO_REMOVE_REPLACED || error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION
+        || error == ERROR_USER_MAPPED_FILE)
+        failfile(doing, shown,
+                 u"another program has it open, and Windows replaces no open file (%1)"_s.arg(reasonforerror(error)));
+    fail(shown, error);
+}
+
+} // namespace
+
+// The new file is written in full beside the old one, flushed to the disk,
+// and only then takes the old one's place: MoveFileEx makes a new name in one
+// step, written through to the disk before it returns; ReplaceFile puts it in
+// the place of a file that is there, keeping that file's attributes and
+// security. So the name holds the old file or the new one, never a part.
+void writefile(const QString &path, const QByteArray &bytes)
+{
+    if (const std::optional<QString> why = refusedname(givenname(path)))
+        failfile(doing, path, *why);
+    DWORD attributes = INVALID_FILE_ATTRIBUTES;
+    const std::wstring target = destinationof(path, widepath(path), attributes);
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
+    if (!exists && ::GetLastError() != ERROR_FILE_NOT_FOUND)
+        fail(path, ::GetLastError());
+    if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY))
+        failfile(doing, path, reasonfor(EISDIR));
+    // A file the user may not change is not replaced behind its back.
+    if (exists && (attributes & FILE_ATTRIBUTE_READONLY))
+        fail(path, ERROR_ACCESS_DENIED);
+
+    NewFile file(path, target);
+    if (const DWORD error = writeall(file.handle(), bytes))
+        fail(path, error);
+    if (!::FlushFileBuffers(file.handle()))
+        fail(path, ::GetLastError());
+    if (const DWORD error = file.close())
+        fail(path, error);
+
+    if (!exists) {
+        if (::MoveFileExW(file.path().c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
+            file.placed();
+            return;
+        }
+        const DWORD error = ::GetLastError();
+        // Made meanwhile, by another program: replaced as any file there.
+        if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS)
+            fail(path, error);
+    }
+    if (!::ReplaceFileW(target.c_str(), file.path().c_str(), nullptr,
+                        REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr, nullptr))
+        failreplacing(path, ::GetLastError());
+    file.placed();
+    // The file has its name; flushed where it now stands, that name survives
+    // a power loss. What fails from here on fails only that promise.
+    const Handle saved(::CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                     nullptr, OPEN_EXISTING, 0, nullptr));
+    if (!saved.valid() || !::FlushFileBuffers(saved.get()))
+        failnotdurable(path, reasonforerror(::GetLastError()));
+}
+
+} // namespace test

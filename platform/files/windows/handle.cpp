@@ -1,0 +1,118 @@
+#include "handle.h"
+
+#include <QRandomGenerator>
+
+#include <vector>
+
+namespace test {
+
+Handle::~Handle()
+{
+    close();
+}
+
+Handle &Handle::operator=(Handle &&other) noexcept
+{
+    if (this != &other) {
+        close();
+        m_handle = other.release();
+    }
+    return *this;
+}
+
+HANDLE Handle::release()
+{
+    const HANDLE handle = m_handle;
+    m_handle = INVALID_HANDLE_VALUE;
+    return handle;
+}
+
+DWORD Handle::close()
+{
+    if (!valid())
+        return 0;
+    return ::CloseHandle(release()) ? 0 : ::GetLastError();
+}
+
+std::wstring widepath(const QString &path)
+{
+    const std::wstring given = path.toStdWString();
+    if (given.rfind(L"\\\\?\\", 0) == 0)
+        return given;
+    // How long the full path is, then the path itself.
+    const DWORD needed = ::GetFullPathNameW(given.c_str(), 0, nullptr, nullptr);
+    if (needed == 0)
+        return given;
+    std::vector<wchar_t> full(needed);
+    const DWORD length = ::GetFullPathNameW(given.c_str(), needed, full.data(), nullptr);
+    if (length == 0 || length >= needed)
+        return given;
+    const std::wstring absolute(full.data(), length);
+    if (absolute.rfind(L"\\\\.\\", 0) == 0)
+        return absolute; // a device, which has no long form
+    if (absolute.rfind(L"\\\\", 0) == 0)
+        return L"\\\\?\\UNC\\" + absolute.substr(2);
+    return L"\\\\?\\" + absolute;
+}
+
+QString shownpath(const std::wstring &path)
+{
+    if (path.rfind(L"\\\\?\\UNC\\", 0) == 0)
+        return QStringLiteral("\\\\") + QString::fromStdWString(path.substr(8));
+    if (path.rfind(L"\\\\?\\", 0) == 0)
+        return QString::fromStdWString(path.substr(4));
+    return QString::fromStdWString(path);
+}
+
+std::wstring folderof(const std::wstring &path)
+{
+    const size_t slash = path.find_last_of(L'\\');
+    return slash == std::wstring::npos ? std::wstring(L".") : path.substr(0, slash);
+}
+
+std::wstring nameof(const std::wstring &path)
+{
+    const size_t slash = path.find_last_of(L'\\');
+    return slash == std::wstring::npos ? path : path.substr(slash + 1);
+}
+
+QString reasonforerror(DWORD error)
+{
+    wchar_t *text = nullptr;
+    const DWORD length = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
+                                              | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                          nullptr, error, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
+    QString reason = length ? QString::fromWCharArray(text, int(length)).trimmed()
+                            : QStringLiteral("Windows error %1").arg(error);
+    ::LocalFree(text);
+    if (reason.endsWith(u'.'))
+        reason.chop(1);
+    return reason;
+}
+
+DWORD writeall(HANDLE handle, QByteArrayView bytes)
+{
+    const char *at = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        // WriteFile takes at most 4 GiB at a time.
+        const DWORD chunk = DWORD(std::min<qsizetype>(left, 1 << 30));
+        DWORD written = 0;
+        if (!::WriteFile(handle, at, chunk, &written, nullptr))
+            return ::GetLastError();
+        at += written;
+        left -= written;
+    }
+    return 0;
+}
+
+std::wstring randomname(const std::wstring &stem)
+{
+    static const wchar_t letters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::wstring name = stem;
+    for (int i = 0; i < 6; ++i)
+        name += letters[QRandomGenerator::global()->bounded(int(std::size(letters) - 1))];
+    return name;
+}
+
+} // namespace test

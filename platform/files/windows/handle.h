@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <string>
+
+#include <windows.h>
+
+namespace test {
+
+// A Windows handle, closed when it goes.
+class Handle
+{
+public:
+    Handle() = default;
+    explicit Handle(HANDLE handle)
+        : m_handle(handle)
+    { }
+    ~Handle();
+    Handle(Handle &&other) noexcept
+        : m_handle(other.release())
+    { }
+    Handle &operator=(Handle &&other) noexcept;
+    Handle(const Handle &) = delete;
+    Handle &operator=(const Handle &) = delete;
+
+    HANDLE get() const { return m_handle; }
+    bool valid() const { return m_handle != INVALID_HANDLE_VALUE && m_handle != nullptr; }
+    HANDLE release();
+    // Closes now; the error code of a failed close, or 0.
+    DWORD close();
+
+private:
+    HANDLE m_handle = INVALID_HANDLE_VALUE;
+};
+
+// The path as Windows' wide calls take it: absolute, with backslashes, and
+// with the prefix ("\\?\", "\\?\UNC\") that lets a path be longer than 260
+// characters. Relative paths start from the working folder.
+std::wstring widepath(const QString &path);
+
+// The path again, as the user would type it (no prefix), for messages.
+QString shownpath(const std::wstring &path);
+
+// The folder that holds the file at `path` (a path widepath() made), and
+// its name in it.
+std::wstring folderof(const std::wstring &path);
+std::wstring nameof(const std::wstring &path);
+
+// Windows' wording of an error code ("Access is denied"), without its
+// closing full stop.
+QString reasonforerror(DWORD error);
+
+// Writes all of `bytes` at the handle's position. 0, or the error code.
+DWORD writeall(HANDLE handle, QByteArrayView bytes);
+
+// `stem` followed by six random letters and digits.
+std::wstring randomname(const std::wstring &stem);
+
+} // namespace test

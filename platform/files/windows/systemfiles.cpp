@@ -1,0 +1,137 @@
+#include "systemfiles.h"
+
+#include "handle.h"
+
+#include <QDir>
+
+#include <io.h>
+
+namespace test::systemfiles {
+
+namespace {
+
+HANDLE handleof(Handle handle)
+{
+    return reinterpret_cast<HANDLE>(handle);
+}
+
+Handle ours(HANDLE handle)
+{
+    return handle == INVALID_HANDLE_VALUE || handle == nullptr ? none : reinterpret_cast<Handle>(handle);
+}
+
+} // namespace
+
+std::filesystem::path fspath(const QString &path)
+{
+    return std::filesystem::path(path.toStdWString());
+}
+
+QString fromfspath(const std::filesystem::path &path)
+{
+    return QString::fromStdWString(path.native());
+}
+
+QString reasonof(const std::error_code &error)
+{
+    if (error.category() == std::system_category())
+        return reasonforerror(DWORD(error.value()));
+    return QString::fromStdString(error.message());
+}
+
+QString lasterror()
+{
+    return reasonforerror(::GetLastError());
+}
+
+// A folder opens too (Windows wants it asked for), so that it is refused as a
+// folder rather than with "Access is denied". Opening waits for no writer on
+// Windows.
+Handle openforreading(const QString &path, bool)
+{
+    return ours(::CreateFileW(widepath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+}
+
+Handle openstandardinput()
+{
+    const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
+    if (input == INVALID_HANDLE_VALUE || input == nullptr) {
+        ::SetLastError(ERROR_INVALID_HANDLE);
+        return none;
+    }
+    HANDLE copy = nullptr;
+    if (!::DuplicateHandle(::GetCurrentProcess(), input, ::GetCurrentProcess(), &copy, 0, FALSE, DUPLICATE_SAME_ACCESS))
+        return none;
+    return ours(copy);
+}
+
+Kind kindof(Handle handle, bool &failed)
+{
+    failed = false;
+    const DWORD type = ::GetFileType(handleof(handle));
+    if (type != FILE_TYPE_DISK) {
+        failed = type == FILE_TYPE_UNKNOWN && ::GetLastError() != NO_ERROR;
+        return Kind::other;
+    }
+    BY_HANDLE_FILE_INFORMATION information = {};
+    if (!::GetFileInformationByHandle(handleof(handle), &information)) {
+        failed = true;
+        return Kind::other;
+    }
+    return information.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY ? Kind::folder : Kind::regular;
+}
+
+// Windows has no unnamed files: the copy stands in the temporary folder,
+// hidden, under a name of its own, and Windows deletes it when its last
+// handle closes, also when the program is ended.
+Handle makecopyfile(const QString &)
+{
+    const std::wstring folder = widepath(QDir::tempPath());
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        const std::wstring name = folder + L"\\" + randomname(L"quorvane-") + L".tmp";
+        const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                                          FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE,
+                                          nullptr);
+        if (file != INVALID_HANDLE_VALUE)
+            return ours(file);
+        if (::GetLastError() != ERROR_FILE_EXISTS)
+            return none;
+    }
+    return none;
+}
+
+qsizetype read(Handle handle, char *into, qsizetype size)
+{
+    DWORD got = 0;
+    if (::ReadFile(handleof(handle), into, DWORD(std::min<qsizetype>(size, 1 << 30)), &got, nullptr))
+        return got;
+    // A pipe whose writer has gone has ended.
+    return ::GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
+}
+
+qsizetype readat(Handle handle, char *into, qsizetype size, qint64 offset)
+{
+    OVERLAPPED at = {};
+    at.Offset = DWORD(offset & 0xFFFFFFFF);
+    at.OffsetHigh = DWORD(quint64(offset) >> 32);
+    DWORD got = 0;
+    if (::ReadFile(handleof(handle), into, DWORD(std::min<qsizetype>(size, 1 << 30)), &got, &at))
+        return got;
+    return ::GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
+}
+
+bool writeall(Handle handle, const char *bytes, qsizetype size)
+{
+    const DWORD error = test::writeall(handleof(handle), QByteArrayView(bytes, size));
+    ::SetLastError(error);
+    return error == 0;
+}
+
+void close(Handle handle)
+{
+    if (handle != none)
+        ::CloseHandle(handleof(handle));
+}
+
+} // namespace test::systemfiles
