@@ -4,9 +4,6 @@
 
 #include <QProcess>
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace testsupport {
 
 // Another build of the program (and of the library preloaded into it) may
@@ -33,19 +30,7 @@ Outcome ProgramTest::run(const QStringList &arguments, const RunOptions &options
     process.setWorkingDirectory(dir.path());
     if (!options.variables.isEmpty())
         process.setEnvironment(QProcess::systemEnvironment() + options.variables);
-    const long limit = options.limit;
-    const long files = options.files;
-    process.setChildProcessModifier([limit, files] {
-        std::signal(SIGXFSZ, SIG_DFL);
-        if (limit > 0) {
-            const rlimit size{rlim_t(limit), rlim_t(limit)};
-            setrlimit(RLIMIT_FSIZE, &size);
-        }
-        if (files > 0) {
-            const rlimit open{rlim_t(files), rlim_t(files)};
-            setrlimit(RLIMIT_NOFILE, &open);
-        }
-    });
+    setlimits(process, options);
     process.start(quorvanecode(), arguments);
     if (!process.waitForStarted())
         return {-1, {}, QStringLiteral("did not start")};

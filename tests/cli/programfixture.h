@@ -4,6 +4,7 @@
 #include "buttonsettings.h"
 
 #include <QByteArray>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -23,6 +24,8 @@ struct Outcome
 
 struct RunOptions
 {
+    // Limits only POSIX systems have, set as a shell sets them (leaving the
+    // signal the file-size limit sends at its default):
     long limit = 0; // bytes a file may grow to; 0 for no limit
     long files = 0; // files the program may hold open, soft and hard; 0 for no change
     QByteArray stdinput;
@@ -80,13 +83,15 @@ QString quorvanecode();
 // quorvane-code, with its settings ("FILECALLS_FAIL=linkat:10").
 QStringList withfilecalls(const QStringList &settings);
 
+// Sets the options' limits on the program that `process` starts.
+void setlimits(QProcess &process, const RunOptions &options);
+
 class ProgramTest : public testing::Test
 {
 protected:
     QString path(const QString &name) const { return dir.filePath(name); }
 
-    // Runs quorvane-code in the test's folder. Limits are set as a shell sets
-    // them, leaving the signal the file-size limit sends at its default.
+    // Runs quorvane-code in the test's folder.
     Outcome run(const QStringList &arguments, const RunOptions &options = RunOptions()) const;
 
     QString savebutton(const QString &name, const test::ButtonSettings &settings) const;

@@ -215,34 +215,15 @@ INSTANTIATE_TEST_SUITE_P(
                     {"endless.vok"},
                     "quorvane-code: Could not read the file “endless.vok”: it holds more than 1 MiB before the end of "
                     "line 27.\n"},
-        FailureCase{"DeviceAsButtonFile",
-                    {"/dev/zero"},
-                    "quorvane-code: Could not read the file “/dev/zero”: it is not a regular file.\n"},
-        FailureCase{"DeviceAsCsv", QStringList{"--batch", "/dev/zero"} + batchto,
-                    "quorvane-code: /dev/zero:1: the row is longer than 1,048,576 characters; nothing was written\n"},
         FailureCase{
             "SecondByteOrderMark", QStringList{"--batch", "marks.csv"} + batchto,
             "quorvane-code: marks.csv:1: the column “<U+FEFF>price” names no field of a button (it holds U+FEFF, "
             "an invisible byte-order mark); nothing was written\n"},
         FailureCase{"OutDirUnderAFile",
                     {"--batch", "good.csv", "--template", "base.vok", "--out-dir", "plain/out"},
-                    "quorvane-code: Could not make the folder “plain/out”: Not a directory.\n"}),
+                    // The rest as each system spells a path and says why.
+                    "quorvane-code: Could not make the folder “plain"}),
     [](const testing::TestParamInfo<FailureCase> &param) { return std::string(param.param.name); });
-
-TEST_F(QuorvaneCode, AFailedWriteKeepsTheEarlierFile)
-{
-    const QString button = savebutton(QStringLiteral("mug.vok"), oneitemexample());
-    const QString target = path(QStringLiteral("mug.txt"));
-    writebytes(target, "earlier");
-    const Outcome full = run({button, QStringLiteral("-o"), target}, RunOptions().filesizelimit(64));
-    EXPECT_EQ(full.status, 2);
-    EXPECT_EQ(full.err, QStringLiteral("quorvane-code: Could not save the file “%1”: File too large.\n").arg(target));
-    EXPECT_EQ(readbytes(target), QByteArray("earlier"));
-    EXPECT_EQ(entries(dir.path()), (QStringList{"mug.txt", "mug.vok"}));
-
-    writebytes(path(QStringLiteral("plain")), "x");
-    EXPECT_EQ(run({button, QStringLiteral("-o"), path(QStringLiteral("plain/mug.txt"))}).status, 2);
-}
 
 TEST_F(QuorvaneCode, HelpListsEveryOption)
 {

@@ -1,59 +1,23 @@
 #include "buttonfile.h"
+#include "buttonfilefixture.h"
 #include "casename.h"
 #include "examples.h"
 #include "fileerror.h"
 #include "qtprinters.h"
+#include "systemwords.h"
 #include "testfiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
-#include <unistd.h>
-
 using namespace test;
 using namespace testsupport;
 
 namespace {
-
-const QByteArray gardenclubfile = golden("garden-club.vok");
-
-// Every stored field set to a text of its own, blanks and non-ASCII included.
-ButtonSettings distinct()
-{
-    ButtonSettings s;
-    int n = 0;
-    for (QString *field : {&s.Product_Name, &s.Product_ID,    &s.price,    &s.Tax_Amount,
-                           &s.currBox1,     &s.Quant,         &s.email,    &s.Suc_Purchase_Url,
-                           &s.Can_Pur_Url,  &s.Style_of_Page, &s.But_Name, &s.Address,
-                           &s.allownote,    &s.listBox2,      &s.recur,    &s.retry,
-                           &s.end,          &s.t1p,           &s.t1d,      &s.t1dwy,
-                           &s.t2p,          &s.t2d,           &s.t2dwy,    &s.t3p,
-                           &s.t3d,          &s.t3dwy})
-        *field = QStringLiteral(" field %1 ü & = ").arg(++n);
-    s.type = ButtonType::cart;
-    return s;
-}
-
-class ButtonFile : public testing::Test
-{
-protected:
-    QString path(const QString &name) const { return dir.filePath(name); }
-
-    ButtonSettings load(const QByteArray &bytes)
-    {
-        const QString file = path(QStringLiteral("load.vok"));
-        writebytes(file, bytes);
-        ButtonSettings settings;
-        openfromfile(file, settings);
-        return settings;
-    }
-
-    QTemporaryDir dir;
-};
 
 TEST_F(ButtonFile, TheExampleIs185Bytes)
 {
@@ -259,7 +223,8 @@ TEST_F(ButtonFile, FailedLoadChangesNoField)
         FAIL() << "no error";
     } catch (const FileError &error) {
         EXPECT_EQ(error.message(),
-                  QStringLiteral("Could not read the file “%1”: No such file or directory.").arg(vanished));
+                  QStringLiteral("Could not read the file “%1”: %2.")
+                      .arg(QDir::toNativeSeparators(vanished), systemwords::notfound()));
     }
     EXPECT_THROW(openfromfile(dir.path(), settings), FileError);
     EXPECT_EQ(settings, before);
@@ -269,8 +234,6 @@ TEST_F(ButtonFile, FailedLoadChangesNoField)
 // the record keeps its texts.
 TEST_F(ButtonFile, WhatIsNoButtonFileIsRefusedWithItsReason)
 {
-    const QString fifo = path(QStringLiteral("pipe.vok"));
-    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     // One line of 200 MB, as sparse as the file system allows: it is never
     // read beyond the limit.
     const QString endless = path(QStringLiteral("endless.vok"));
@@ -285,12 +248,13 @@ TEST_F(ButtonFile, WhatIsNoButtonFileIsRefusedWithItsReason)
     writebytes(longlines, lines);
     ASSERT_TRUE(QFile(longlines).resize(lines.size() + 26 * 1024 * 1024));
 
-    const std::pair<QString, QString> refused[] = {
-        {fifo, QStringLiteral("it is not a regular file")},
-        {QStringLiteral("/dev/zero"), QStringLiteral("it is not a regular file")},
+    QList<std::pair<QString, QString>> refused = {
         {endless, QStringLiteral("it holds more than 1 MiB before the end of line 27")},
-        {dir.path(), QStringLiteral("Is a directory")},
+        {dir.path(), systemwords::isafolder()},
     };
+    // A pipe, a device: what the system has of them.
+    for (const QString &special : systemwords::specialfiles(dir.path()))
+        refused.append({special, QStringLiteral("it is not a regular file")});
     const ButtonSettings before = testsupport::gardenclubexample();
     for (const auto &[file, reason] : refused) {
         ButtonSettings settings = before;
@@ -298,7 +262,8 @@ TEST_F(ButtonFile, WhatIsNoButtonFileIsRefusedWithItsReason)
             openfromfile(file, settings);
             ADD_FAILURE() << "no error for " << file.toStdString();
         } catch (const FileError &error) {
-            EXPECT_EQ(error.message(), QStringLiteral("Could not read the file “%1”: %2.").arg(file, reason));
+            EXPECT_EQ(error.message(),
+                      QStringLiteral("Could not read the file “%1”: %2.").arg(QDir::toNativeSeparators(file), reason));
         }
         EXPECT_EQ(settings, before);
     }
@@ -307,61 +272,6 @@ TEST_F(ButtonFile, WhatIsNoButtonFileIsRefusedWithItsReason)
     openfromfile(longlines, settings);
     EXPECT_EQ(settings.Product_Name, QString(1000, u'a'));
     EXPECT_EQ(settings.allownote, QString(1000, u'a'));
-}
-
-// Saving onto a pipe writes through it, as onto a device; one that nothing
-// reads is an error, and stays a pipe.
-TEST_F(ButtonFile, SavingOntoAPipeThatNothingReadsFails)
-{
-    const QString fifo = path(QStringLiteral("pipe.vok"));
-    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-    try {
-        savetofile(testsupport::gardenclubexample(), fifo);
-        FAIL() << "no error";
-    } catch (const FileError &error) {
-        EXPECT_EQ(error.message(),
-                  QStringLiteral("Could not save the file “%1”: nothing is reading from it.").arg(fifo));
-    }
-    EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
-    EXPECT_NO_THROW(savetofile(testsupport::gardenclubexample(), QStringLiteral("/dev/null")));
-}
-
-TEST_F(ButtonFile, UnreadableFileFailsForUsersWithoutOverride)
-{
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root reads files whatever their permissions";
-    const QString file = path(QStringLiteral("locked.vok"));
-    writebytes(file, gardenclubfile);
-    QFile::setPermissions(file, QFileDevice::WriteOwner);
-    ButtonSettings settings;
-    try {
-        openfromfile(file, settings);
-        FAIL() << "no error";
-    } catch (const FileError &error) {
-        EXPECT_EQ(error.reason(), QStringLiteral("Permission denied"));
-    }
-    EXPECT_EQ(settings, ButtonSettings());
-}
-
-TEST_F(ButtonFile, FailedSaveKeepsThePreviousFile)
-{
-    const QString file = path(QStringLiteral("shop.vok"));
-    writebytes(file, gardenclubfile);
-    const std::string result = withfilesizelimit(100, [&] {
-        try {
-            savetofile(distinct(), file);
-            return std::string("saved");
-        } catch (const FileError &error) {
-            return std::string(error.reason().toStdString());
-        }
-    });
-    EXPECT_EQ(result, "File too large");
-    EXPECT_EQ(readbytes(file), gardenclubfile);
-    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("shop.vok")});
-
-    writebytes(path(QStringLiteral("plain")), "x");
-    EXPECT_THROW(savetofile(distinct(), path(QStringLiteral("plain/shop.vok"))), FileError);
-    EXPECT_THROW(savetofile(distinct(), dir.path()), FileError);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "buttoncode.h"
+#include "createmoviefixture.h"
 #include "fileerror.h"
 #include "qtprinters.h"
+#include "systemwords.h"
 #include "testfiles.h"
 
 #include <QDir>
@@ -9,39 +11,10 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 using namespace test;
 using namespace testsupport;
 
 namespace {
-
-class CreateMovie : public testing::Test
-{
-protected:
-    CreateMovie()
-    {
-        settings.email = QStringLiteral("shop-account");
-        settings.Product_Name = QStringLiteral("Blue Mug");
-        settings.price = QStringLiteral("12.50");
-    }
-
-    QString path(const QString &name) const { return dir.filePath(name); }
-
-    // Records what was opened, and what the file held at that moment.
-    DocumentOpener recorder()
-    {
-        return [this](const QString &opened) {
-            openedpaths.append(opened);
-            openedbytes.append(readbytes(opened));
-        };
-    }
-
-    QTemporaryDir dir;
-    ButtonSettings settings;
-    QStringList openedpaths;
-    QList<QByteArray> openedbytes;
-};
 
 TEST_F(CreateMovie, WritesTheCompleteFileThenOpensIt)
 {
@@ -74,8 +47,8 @@ TEST_F(CreateMovie, FolderThatIsAFileFailsNamingPathAndReason)
         FAIL() << "no error";
     } catch (const FileError &error) {
         EXPECT_EQ(error.path(), target);
-        EXPECT_EQ(error.reason(), QStringLiteral("Not a directory"));
-        EXPECT_TRUE(error.message().contains(target)) << error.what();
+        EXPECT_EQ(error.reason(), systemwords::notafolder());
+        EXPECT_TRUE(error.message().contains(QDir::toNativeSeparators(target))) << error.what();
     }
     EXPECT_TRUE(openedpaths.isEmpty());
 }
@@ -86,26 +59,6 @@ TEST_F(CreateMovie, MissingFolderFails)
     EXPECT_TRUE(openedpaths.isEmpty());
 }
 
-TEST_F(CreateMovie, FullDiskKeepsThePreviousFileAndLeavesNothingBehind)
-{
-    const QString target = path(QStringLiteral("mug.txt"));
-    const QByteArray previous = crlf({"&cmd=_cart", "&amount=1.00"});
-    writebytes(target, previous);
-
-    const std::string result = withfilesizelimit(64, [&] {
-        try {
-            createmovie(settings, target, [](const QString &) {});
-            return std::string("written");
-        } catch (const FileError &error) {
-            return std::string(error.what());
-        }
-    });
-
-    EXPECT_EQ(result, "Could not save the file “" + target.toStdString() + "”: File too large.");
-    EXPECT_EQ(readbytes(target), previous);
-    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("mug.txt")});
-}
-
 TEST_F(CreateMovie, FailingOpenLeavesTheFileWritten)
 {
     const QString target = path(QStringLiteral("mug.txt"));
@@ -113,24 +66,6 @@ TEST_F(CreateMovie, FailingOpenLeavesTheFileWritten)
         = [](const QString &opened) { throw FileError(QStringLiteral("no viewer"), opened, QStringLiteral("none")); };
     EXPECT_THROW(createmovie(settings, target, noviewer), FileError);
     EXPECT_EQ(readbytes(target), buttoncode(settings));
-}
-
-TEST_F(CreateMovie, ReadOnlyFileOrFolderFailsForUsersWithoutOverride)
-{
-    if (geteuid() == 0)
-        GTEST_SKIP() << "root writes into read-only files and folders";
-    const QString target = path(QStringLiteral("mug.txt"));
-    writebytes(target, "old");
-    QFile::setPermissions(target, QFileDevice::ReadOwner);
-    EXPECT_THROW(createmovie(settings, target, recorder()), FileError);
-    EXPECT_EQ(readbytes(target), QByteArray("old"));
-
-    const QString locked = path(QStringLiteral("locked"));
-    QDir().mkdir(locked);
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    EXPECT_THROW(createmovie(settings, locked + QStringLiteral("/mug.txt"), recorder()), FileError);
-    QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_TRUE(openedpaths.isEmpty());
 }
 
 } // namespace

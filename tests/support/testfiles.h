@@ -4,9 +4,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
-#include <functional>
 #include <initializer_list>
-#include <string>
 
 namespace testsupport {
 
@@ -21,11 +19,5 @@ void writebytes(const QString &path, const QByteArray &bytes);
 
 // The names in a folder, hidden ones included, so a stray temporary file shows.
 QStringList entries(const QString &folder);
-
-// Runs `job` in a child process whose files cannot grow past `limit` bytes,
-// the way a full disk stops a write (SIGXFSZ is ignored, so the write fails
-// with an error instead of killing the process). This holds for root too.
-// Returns the text that `job` returned in the child.
-std::string withfilesizelimit(long limit, const std::function<std::string()> &job);
 
 } // namespace testsupport

@@ -45,8 +45,8 @@ std::vector<std::wstring> entriesof(const std::wstring &folder, const std::wstri
 // A mark opened so that no one else can open it while it is held.
 Handle openmark(const std::wstring &path)
 {
-    return Handle(::CreateFileW(path.c_str(), GENERIC_READ | DELETE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                nullptr));
+    return Handle(
+        ::CreateFileW(path.c_str(), GENERIC_READ | DELETE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 // What a mark holds, up to a little more than a whole one.
@@ -110,8 +110,8 @@ bool BatchFolder::make(const std::wstring &name, DWORD &error)
     }
     // Shared for nothing but its renaming: no one else opens it to read it.
     const std::wstring first = own + L"\\" + markfirstname;
-    Handle mark(::CreateFileW(first.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr, CREATE_NEW,
-                              FILE_ATTRIBUTE_NORMAL, nullptr));
+    Handle mark(::CreateFileW(first.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr,
+                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     const bool made = mark.valid() && writeall(mark.get(), signature) == 0 && ::FlushFileBuffers(mark.get())
         && ::MoveFileExW(first.c_str(), (own + L"\\" + markname).c_str(), MOVEFILE_WRITE_THROUGH);
     if (!made) {

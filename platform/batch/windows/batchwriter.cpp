@@ -3,6 +3,7 @@
 #include "batchfolder.h"
 #include "folders.h"
 #include "handle.h"
+#include "replacement.h"
 #include "windowsnames.h"
 
 #include <QDir>
@@ -31,13 +32,6 @@ bool refusesonefile(DWORD error)
     default:
         return false;
     }
-}
-
-// Windows replaces no file that another program holds open.
-bool heldopen(DWORD error)
-{
-    return error == ERROR_UNABLE_TO_REMOVE_REPLACED || error == ERROR_SHARING_VIOLATION
-        || error == ERROR_LOCK_VIOLATION || error == ERROR_USER_MAPPED_FILE;
 }
 
 // What tells a file from every other on its volume, however it is named.
@@ -158,7 +152,8 @@ std::optional<QString> SystemGroup::add(const QString &name, const QByteArray &b
     const std::wstring wide = name.toStdWString();
     const std::wstring temporary
         = m_own->path() + L"\\" + QString::number(++m_counter).rightJustified(8, u'0').toStdWString() + L".tmp";
-    Handle file(::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    Handle file(
+        ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid())
         stop(wide, tag, ::GetLastError());
     m_entries.push_back({temporary, wide, tag, std::nullopt});
@@ -229,12 +224,9 @@ std::optional<BatchWriter::Refused> SystemGroup::replace(Entry &entry)
     }
     if (attributes & FILE_ATTRIBUTE_READONLY)
         return refusal(reasonforerror(ERROR_ACCESS_DENIED));
-    if (!::ReplaceFileW(target.c_str(), entry.temporary.c_str(), nullptr,
-                        REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr, nullptr)) {
-        const DWORD error = ::GetLastError();
+    if (const DWORD error = replacefile(target, entry.temporary, attributes)) {
         if (heldopen(error))
-            return refusal(u"another program has it open, and Windows replaces no open file (%1)"_s.arg(
-                reasonforerror(error)));
+            return refusal(heldopenreason(error));
         if (!refusesonefile(error))
             stop(entry.name, entry.tag, error);
         return refusal(reasonforerror(error));
@@ -279,8 +271,9 @@ void SystemGroup::finish(const BatchWriter::RefusedFile &refused)
     m_own->remove();
     // The names survive a power loss once the folder is flushed; a file system
     // that offers no way to flush a folder has no more to do.
-    const Handle folder(::CreateFileW(m_folder.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const Handle folder(::CreateFileW(m_folder.c_str(), GENERIC_WRITE,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (folder.valid() && ::FlushFileBuffers(folder.get()))
         return;
     const DWORD error = ::GetLastError();

@@ -2,6 +2,7 @@
 
 #include "fileerror.h"
 #include "handle.h"
+#include "replacement.h"
 #include "windowsnames.h"
 
 #include <cerrno>
@@ -60,8 +61,8 @@ public:
         const std::wstring stem = folderof(target) + L"\\." + nameof(target).substr(0, 200) + L".quorvane-";
         for (int attempt = 0; attempt < 100 && !m_file.valid(); ++attempt) {
             m_path = randomname(stem);
-            m_file = Handle(::CreateFileW(m_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL,
-                                          nullptr));
+            m_file = Handle(
+                ::CreateFileW(m_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
             if (!m_file.valid() && ::GetLastError() != ERROR_FILE_EXISTS)
                 fail(shown, ::GetLastError());
         }
@@ -87,16 +88,6 @@ private:
     Handle m_file;
     bool m_placed = false;
 };
-
-// Windows replaces no file that another program holds open: that says so.
-[[noreturn]] void failreplacing(const QString &shown, DWORD error)
-{
-    if (error == ERROR_UNABLE_TO_REMOVE_REPLACED || error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION
-        || error == ERROR_USER_MAPPED_FILE)
-        failfile(doing, shown,
-                 u"another program has it open, and Windows replaces no open file (%1)"_s.arg(reasonforerror(error)));
-    fail(shown, error);
-}
 
 } // namespace
 
@@ -138,14 +129,14 @@ void writefile(const QString &path, const QByteArray &bytes)
         if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS)
             fail(path, error);
     }
-    if (!::ReplaceFileW(target.c_str(), file.path().c_str(), nullptr,
-                        REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr, nullptr))
-        failreplacing(path, ::GetLastError());
+    if (const DWORD error = replacefile(target, file.path(), ::GetFileAttributesW(target.c_str())))
+        failfile(doing, path, heldopen(error) ? heldopenreason(error) : reasonforerror(error));
     file.placed();
     // The file has its name; flushed where it now stands, that name survives
     // a power loss. What fails from here on fails only that promise.
-    const Handle saved(::CreateFileW(target.c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                     nullptr, OPEN_EXISTING, 0, nullptr));
+    const Handle saved(::CreateFileW(target.c_str(), GENERIC_WRITE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0,
+                                     nullptr));
     if (!saved.valid() || !::FlushFileBuffers(saved.get()))
         failnotdurable(path, reasonforerror(::GetLastError()));
 }

@@ -49,8 +49,9 @@ QString lasterror()
 // Windows.
 Handle openforreading(const QString &path, bool)
 {
-    return ours(::CreateFileW(widepath(path).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                              nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    return ours(::CreateFileW(widepath(path).c_str(), GENERIC_READ,
+                              FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                              FILE_FLAG_BACKUP_SEMANTICS, nullptr));
 }
 
 Handle openstandardinput()
@@ -90,9 +91,9 @@ Handle makecopyfile(const QString &)
     const std::wstring folder = widepath(QDir::tempPath());
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::wstring name = folder + L"\\" + randomname(L"quorvane-") + L".tmp";
-        const HANDLE file = ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
-                                          FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE,
-                                          nullptr);
+        const HANDLE file
+            = ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
+                            FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
         if (file != INVALID_HANDLE_VALUE)
             return ours(file);
         if (::GetLastError() != ERROR_FILE_EXISTS)

@@ -48,8 +48,9 @@ void opendocument(const QString &path)
     const std::wstring extension = (u'.' + suffix).toStdWString();
     const std::optional<QString> command = association(extension, ASSOCSTR_COMMAND);
     if (!command || command->isEmpty())
-        fail(absolute, u"no application is set up to open files of its type, %1"_s.arg(
-                           suffix.isEmpty() ? u"files without an extension"_s : u'.' + suffix));
+        fail(absolute,
+             u"no application is set up to open files of its type, %1"_s.arg(
+                 suffix.isEmpty() ? u"files without an extension"_s : u'.' + suffix));
 
     const std::wstring file = absolute.toStdWString();
     SHELLEXECUTEINFOW execution = {};

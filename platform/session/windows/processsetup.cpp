@@ -10,13 +10,15 @@ namespace test {
 // Windows ends no program for a failed write. What it needs instead: the
 // console shows the program's messages as the UTF-8 they are written in; the
 // bytes written to standard output (the button code, with its CR LF line
-// ends) reach it as they are, not with a CR put before each LF; and a file
-// that cannot be reached is an error the program reports, not a dialog of
-// the system's own.
+// ends) and standard error (messages, a line each, as on every system)
+// reach them as they are, with no CR put before each LF; and a file that
+// cannot be reached is an error the program reports, not a dialog of the
+// system's own.
 void prepareprocess()
 {
     ::SetConsoleOutputCP(CP_UTF8);
     ::_setmode(::_fileno(stdout), _O_BINARY);
+    ::_setmode(::_fileno(stderr), _O_BINARY);
     ::SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
 }
 

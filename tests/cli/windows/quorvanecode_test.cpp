@@ -1,0 +1,146 @@
+// quorvane-code.exe on what Windows has of its own: names it keeps for
+// devices, names its file systems take for one, files another program holds
+// open, a batch's folder held by a running batch, and file names and
+// arguments in any script.
+#include "examples.h"
+#include "programfixture.h"
+#include "qtprinters.h"
+#include "testfiles.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+using namespace testsupport;
+
+namespace {
+
+class WindowsBatch : public ProgramTest
+{
+protected:
+    // The batch of these products into "out", from a template.
+    Outcome batch(const QStringList &products, const QStringList &more = {})
+    {
+        QByteArray csv = "Product_ID,price\r\n";
+        for (const QString &product : products)
+            csv += product.toUtf8() + ",1.00\r\n";
+        writebytes(path(QStringLiteral("products.csv")), csv);
+        return run(QStringList{QStringLiteral("--batch"), QStringLiteral("products.csv"), QStringLiteral("--template"),
+                               savebutton(QStringLiteral("base.vok"), oneitemexample()), QStringLiteral("--out-dir"),
+                               QStringLiteral("out")}
+                   + more);
+    }
+
+    // Holds the file open as another program would, sharing only reading.
+    HANDLE hold(const QString &file) const
+    {
+        return ::CreateFileW(QDir::toNativeSeparators(file).toStdWString().c_str(), GENERIC_READ, FILE_SHARE_READ,
+                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    }
+};
+
+TEST_F(WindowsBatch, ANameWindowsKeepsForADeviceSkipsItsRowNamingTheFile)
+{
+    const Outcome result = batch({QStringLiteral("CON"), QStringLiteral("MUG-01"), QStringLiteral("lpt1")});
+    EXPECT_EQ(result.status, 1);
+    EXPECT_EQ(result.err,
+              QStringLiteral("quorvane-code: products.csv:2: could not save the file CON.txt: Windows keeps the name "
+                             "“CON” for a device; skipped\n"
+                             "quorvane-code: products.csv:4: could not save the file lpt1.txt: Windows keeps the name "
+                             "“lpt1” for a device; skipped\n"));
+    EXPECT_EQ(entries(path(QStringLiteral("out"))), QStringList{QStringLiteral("MUG-01.txt")});
+}
+
+// Names that differ only in letter case are one file on Windows: a batch
+// skips every row of such a clash, and the check finds them with --out-dir.
+TEST_F(WindowsBatch, NamesThatDifferOnlyInCaseClash)
+{
+    const QStringList products{QStringLiteral("mug-01"), QStringLiteral("MUG-01"), QStringLiteral("Tea")};
+    const QString clash = QStringLiteral("quorvane-code: products.csv:2: its file mug-01.txt is also the file of row 3 "
+                                         "(MUG-01.txt) on this folder's file system, which does not tell letter case "
+                                         "apart; skipped\n"
+                                         "quorvane-code: products.csv:3: its file MUG-01.txt is also the file of row 2 "
+                                         "(mug-01.txt) on this folder's file system, which does not tell letter case "
+                                         "apart; skipped\n");
+    const Outcome checked = batch(products, {QStringLiteral("--check")});
+    EXPECT_EQ(checked.status, 1);
+    EXPECT_EQ(checked.err, clash);
+    EXPECT_FALSE(QDir(path(QStringLiteral("out"))).exists());
+
+    const Outcome written = batch(products);
+    EXPECT_EQ(written.status, 1);
+    EXPECT_EQ(written.err, clash);
+    EXPECT_EQ(entries(path(QStringLiteral("out"))), QStringList{QStringLiteral("Tea.txt")});
+}
+
+// Windows replaces no file another program holds open: that row is skipped
+// with the reason, its file keeps its bytes, and the other rows are written.
+TEST_F(WindowsBatch, AFileAnotherProgramHoldsOpenSkipsItsRow)
+{
+    QDir().mkpath(path(QStringLiteral("out")));
+    const QString held = path(QStringLiteral("out/A2.txt"));
+    writebytes(held, "earlier");
+    const HANDLE handle = hold(held);
+    ASSERT_NE(handle, INVALID_HANDLE_VALUE);
+    const Outcome result = batch({QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")});
+    ::CloseHandle(handle);
+    EXPECT_EQ(result.status, 1);
+    EXPECT_TRUE(result.err.startsWith(QStringLiteral("quorvane-code: products.csv:3: could not save the file A2.txt: "
+                                                     "another program has it open, and Windows replaces no open file")))
+        << result.err.toStdString();
+    EXPECT_TRUE(result.err.endsWith(QStringLiteral("; skipped\n"))) << result.err.toStdString();
+    EXPECT_EQ(readbytes(held), QByteArray("earlier"));
+    EXPECT_EQ(entries(path(QStringLiteral("out"))), (QStringList{"A1.txt", "A2.txt", "A3.txt"}));
+}
+
+// What a stopped run left is cleared; the folder of a batch that runs (its
+// mark held open) is left as it is, without a word, until it has stopped.
+TEST_F(WindowsBatch, AStoppedRunsFolderIsClearedAndARunningOnesLeft)
+{
+    const QString stopped = path(QStringLiteral("out/.quorvane-batch-AAAAAA"));
+    const QString running = path(QStringLiteral("out/.quorvane-batch-BBBBBB"));
+    for (const QString &own : {stopped, running}) {
+        ASSERT_TRUE(QDir().mkpath(own));
+        writebytes(own + QStringLiteral("/owner"), "quorvane-code batch writer\n");
+        writebytes(own + QStringLiteral("/00000001.tmp"), "half a button");
+    }
+    const HANDLE mark
+        = ::CreateFileW(QDir::toNativeSeparators(running + QStringLiteral("/owner")).toStdWString().c_str(),
+                        GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(mark, INVALID_HANDLE_VALUE);
+    const Outcome first = batch({QStringLiteral("A1")});
+    EXPECT_EQ(first.status, 0);
+    EXPECT_EQ(first.err, QStringLiteral("quorvane-code: out: removed 1 temporary file that a stopped run had left\n"));
+    EXPECT_EQ(entries(path(QStringLiteral("out"))), (QStringList{".quorvane-batch-BBBBBB", "A1.txt"}));
+    EXPECT_EQ(entries(running), (QStringList{"00000001.tmp", "owner"}));
+
+    ::CloseHandle(mark);
+    const Outcome next = batch({QStringLiteral("A1")});
+    EXPECT_EQ(next.status, 0);
+    EXPECT_EQ(entries(path(QStringLiteral("out"))), QStringList{QStringLiteral("A1.txt")});
+}
+
+// Arguments, file names and messages in any script: the command line is
+// read as Windows passes it, files are named by Windows' wide calls, and
+// messages are UTF-8.
+TEST_F(WindowsBatch, FileNamesAndArgumentsInAnyScript)
+{
+    const QString button = savebutton(QStringLiteral("Mügé Ω.vok"), oneitemexample());
+    const Outcome single = run({button, QStringLiteral("-o"), path(QStringLiteral("Ümlaut ж.txt"))});
+    EXPECT_EQ(single.status, 0) << single.err.toStdString();
+    EXPECT_EQ(readbytes(path(QStringLiteral("Ümlaut ж.txt"))), golden("one-item.txt"));
+
+    const Outcome crème = batch({QStringLiteral("Crème-Brûlée"), QStringLiteral("茶")});
+    EXPECT_EQ(crème.status, 0) << crème.err.toStdString();
+    EXPECT_EQ(entries(path(QStringLiteral("out"))), (QStringList{"Crème-Brûlée.txt", "茶.txt"}));
+
+    const Outcome missing = run({path(QStringLiteral("Ωmega.vok"))});
+    EXPECT_EQ(missing.status, 2);
+    EXPECT_TRUE(missing.err.startsWith(QStringLiteral("quorvane-code: Could not read the file “%1”")
+                                           .arg(QDir::toNativeSeparators(path(QStringLiteral("Ωmega.vok"))))))
+        << missing.err.toStdString();
+}
+
+} // namespace

@@ -1,0 +1,121 @@
+// The button file on what Windows has of its own: names it keeps for
+// devices, files another program holds open, read-only files, paths longer
+// than 260 characters.
+#include "buttonfile.h"
+#include "buttonfilefixture.h"
+#include "examples.h"
+#include "fileerror.h"
+#include "qtprinters.h"
+#include "systemwords.h"
+#include "testfiles.h"
+
+#include <QDir>
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+using namespace test;
+using namespace testsupport;
+
+namespace {
+
+// What saving says, or empty when it saves.
+QString savefailure(const QString &file)
+{
+    try {
+        savetofile(distinct(), file);
+    } catch (const FileError &error) {
+        return error.message();
+    }
+    return {};
+}
+
+TEST_F(ButtonFile, NamesWindowsRefusesAreRefusedAndNothingIsWritten)
+{
+    const std::pair<QString, QString> cases[] = {
+        {QStringLiteral("CON.vok"), QStringLiteral("Windows keeps the name “CON” for a device")},
+        {QStringLiteral("nul"), QStringLiteral("Windows keeps the name “nul” for a device")},
+        {QStringLiteral("com1.vok"), QStringLiteral("Windows keeps the name “com1” for a device")},
+        {QStringLiteral("LPT9.txt.vok"), QStringLiteral("Windows keeps the name “LPT9” for a device")},
+        {QStringLiteral("shop."), QStringLiteral("Windows does not allow a name that ends in a dot or a blank")},
+        {QStringLiteral("shop "), QStringLiteral("Windows does not allow a name that ends in a dot or a blank")},
+        {QStringLiteral("a?b.vok"), QStringLiteral("Windows does not allow “?” in a name")},
+        {QStringLiteral("a|b.vok"), QStringLiteral("Windows does not allow “|” in a name")},
+    };
+    for (const auto &[name, reason] : cases) {
+        const QString file = path(name);
+        EXPECT_EQ(savefailure(file),
+                  QStringLiteral("Could not save the file “%1”: %2.").arg(QDir::toNativeSeparators(file), reason));
+    }
+    // Names close to those are names like any other.
+    for (const QString &name : {QStringLiteral("CONSOLE.vok"), QStringLiteral("com10.vok"), QStringLiteral("null.vok")})
+        EXPECT_EQ(savefailure(path(name)), QString()) << name.toStdString();
+    EXPECT_EQ(entries(dir.path()), (QStringList{"CONSOLE.vok", "com10.vok", "null.vok"}));
+}
+
+// Windows replaces no file that another program holds open: the save says
+// so, and the file and the folder are as they were.
+TEST_F(ButtonFile, AFileAnotherProgramHoldsOpenIsKept)
+{
+    const QString file = path(QStringLiteral("shop.vok"));
+    writebytes(file, gardenclubfile);
+    const HANDLE held = ::CreateFileW(QDir::toNativeSeparators(file).toStdWString().c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    const QString failure = savefailure(file);
+    ::CloseHandle(held);
+    EXPECT_TRUE(failure.startsWith(QStringLiteral("Could not save the file “%1”: another program has it open")
+                                       .arg(QDir::toNativeSeparators(file))))
+        << failure.toStdString();
+    EXPECT_EQ(readbytes(file), gardenclubfile);
+    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("shop.vok")});
+
+    // Once it lets go, the save goes through.
+    EXPECT_EQ(savefailure(file), QString());
+    EXPECT_EQ(load(readbytes(file)), distinct());
+}
+
+TEST_F(ButtonFile, AReadOnlyFileIsNotReplaced)
+{
+    const QString file = path(QStringLiteral("shop.vok"));
+    writebytes(file, gardenclubfile);
+    const std::wstring native = QDir::toNativeSeparators(file).toStdWString();
+    ASSERT_TRUE(::SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_EQ(savefailure(file),
+              QStringLiteral("Could not save the file “%1”: %2.")
+                  .arg(QDir::toNativeSeparators(file), systemwords::accessdenied()));
+    ::SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_NORMAL);
+    EXPECT_EQ(readbytes(file), gardenclubfile);
+    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("shop.vok")});
+}
+
+// A replaced file keeps what Windows keeps of it: here, that it is hidden.
+TEST_F(ButtonFile, AReplacedFileKeepsItsAttributes)
+{
+    const QString file = path(QStringLiteral("shop.vok"));
+    writebytes(file, gardenclubfile);
+    const std::wstring native = QDir::toNativeSeparators(file).toStdWString();
+    ASSERT_TRUE(::SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_HIDDEN));
+    EXPECT_EQ(savefailure(file), QString());
+    EXPECT_TRUE(::GetFileAttributesW(native.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_EQ(load(readbytes(file)), distinct());
+}
+
+// Past the 260 characters older Windows programs stop at.
+TEST_F(ButtonFile, APathLongerThan260CharactersSavesAndLoads)
+{
+    QString folder = dir.path();
+    for (int level = 0; level < 6; ++level)
+        folder += u'/' + QString(60, QChar(u'a' + level));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString file = folder + QStringLiteral("/shop.vok");
+    ASSERT_GT(QDir::toNativeSeparators(file).size(), 300);
+    EXPECT_EQ(savefailure(file), QString());
+    ButtonSettings loaded;
+    openfromfile(file, loaded);
+    EXPECT_EQ(loaded, distinct());
+    EXPECT_EQ(entries(folder), QStringList{QStringLiteral("shop.vok")});
+}
+
+} // namespace

@@ -1,0 +1,90 @@
+// The file writer on Windows: files replaced whole, nothing left beside
+// them, the reasons named; and the names Windows refuses, told apart from
+// the names it takes.
+#include "fileerror.h"
+#include "filewriter.h"
+#include "qtprinters.h"
+#include "systemwords.h"
+#include "testfiles.h"
+#include "windowsnames.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using namespace test;
+using namespace testsupport;
+
+namespace {
+
+const QByteArray code = crlf({"&cmd=_cart", "&amount=20.00", "&add=1"});
+
+class FileWriter : public testing::Test
+{
+protected:
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    // What writing fails with, or empty when it does not.
+    static QString failure(const QString &path, const QByteArray &bytes)
+    {
+        try {
+            writefile(path, bytes);
+        } catch (const FileError &error) {
+            return error.message();
+        }
+        return {};
+    }
+
+    QTemporaryDir dir;
+};
+
+TEST_F(FileWriter, CreatesAndReplacesWithNothingLeftBeside)
+{
+    const QString file = path(QStringLiteral("code.txt"));
+    writefile(file, QByteArray(4096, 'x'));
+    writefile(file, code);
+    EXPECT_EQ(readbytes(file), code);
+    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("code.txt")});
+}
+
+TEST_F(FileWriter, FailuresNameTheFileAndTheReason)
+{
+    const QString folder = dir.path();
+    const std::pair<QString, QString> cases[] = {
+        {folder, QStringLiteral("Is a directory")},
+        {path(QStringLiteral("gone/code.txt")), systemwords::notafolder()},
+    };
+    for (const auto &[target, reason] : cases)
+        EXPECT_EQ(failure(target, code),
+                  QStringLiteral("Could not save the file “%1”: %2.").arg(QDir::toNativeSeparators(target), reason));
+    EXPECT_TRUE(entries(dir.path()).isEmpty());
+}
+
+TEST(WindowsNames, TellsTheNamesWindowsRefusesFromTheOthers)
+{
+    const std::pair<const char *, const char *> refused[] = {
+        {"CON", "Windows keeps the name “CON” for a device"},
+        {"prn.txt", "Windows keeps the name “prn” for a device"},
+        {"Aux.tar.gz", "Windows keeps the name “Aux” for a device"},
+        {"COM9", "Windows keeps the name “COM9” for a device"},
+        {"lpt1.txt", "Windows keeps the name “lpt1” for a device"},
+        {"COM\u00B9.txt", "Windows keeps the name “COM\u00B9” for a device"},
+        {"CONIN$", "Windows keeps the name “CONIN$” for a device"},
+        {"NUL .txt", "Windows keeps the name “NUL” for a device"},
+        {"name.", "Windows does not allow a name that ends in a dot or a blank"},
+        {"name ", "Windows does not allow a name that ends in a dot or a blank"},
+        {"a<b", "Windows does not allow “<” in a name"},
+        {"a:b", "Windows does not allow “:” in a name"},
+        {"a\"b", "Windows does not allow “\"” in a name"},
+        {"a*b", "Windows does not allow “*” in a name"},
+        {"a\tb", "Windows does not allow control characters in a name"},
+        {"", "a file needs a name"},
+    };
+    for (const auto &[name, reason] : refused)
+        EXPECT_EQ(refusedname(QString::fromUtf8(name)), std::optional(QString::fromUtf8(reason))) << name;
+    for (const char *name : {"CONSOLE", "COM0", "COM10", "LPT", "nul-and-void.txt", ".hidden", "a.b.c", "Ünïcödé.txt"})
+        EXPECT_EQ(refusedname(QString::fromUtf8(name)), std::nullopt) << name;
+}
+
+} // namespace

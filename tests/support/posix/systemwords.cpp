@@ -1,0 +1,38 @@
+#include "systemwords.h"
+
+#include <QFile>
+
+#include <stdexcept>
+#include <sys/stat.h>
+
+namespace testsupport::systemwords {
+
+QString notfound()
+{
+    return QStringLiteral("No such file or directory");
+}
+
+QString notafolder()
+{
+    return QStringLiteral("Not a directory");
+}
+
+QString isafolder()
+{
+    return QStringLiteral("Is a directory");
+}
+
+QString accessdenied()
+{
+    return QStringLiteral("Permission denied");
+}
+
+QStringList specialfiles(const QString &folder)
+{
+    const QString fifo = folder + QStringLiteral("/pipe.vok");
+    if (::mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0)
+        throw std::runtime_error("cannot make a pipe");
+    return {fifo, QStringLiteral("/dev/zero")};
+}
+
+} // namespace testsupport::systemwords

@@ -1,0 +1,20 @@
+# The tests that only Windows has, run under Wine (CMAKE_CROSSCOMPILING_EMULATOR):
+# names it keeps for devices, files another program holds open, read-only
+# files, long paths, the shell's associations, and quorvane-code.exe itself.
+
+# Windows' own file calls, which these tests use beside the program's.
+target_link_libraries(platform_tests PRIVATE quorvane_testsupport)
+target_include_directories(platform_tests PRIVATE ${PROJECT_SOURCE_DIR}/platform/files/windows)
+
+# Opening documents with the shell's associations.
+add_executable(opendocument_tests platform/windows/opendocument_test.cpp)
+target_link_libraries(opendocument_tests PRIVATE quorvane_desktop quorvane_testsupport GTest::gtest_main)
+gtest_discover_tests(opendocument_tests DISCOVERY_MODE PRE_TEST)
+
+# quorvane-code.exe as a user runs it: the same tests as everywhere, and
+# Windows' own.
+target_compile_definitions(quorvane_programtest PRIVATE QUORVANE_CODE="$<TARGET_FILE:quorvane-code>" FILECALLSHIM="")
+add_dependencies(quorvane_programtest quorvane-code)
+add_executable(quorvanecode_tests cli/quorvanecode_test.cpp cli/windows/quorvanecode_test.cpp)
+target_link_libraries(quorvanecode_tests PRIVATE quorvane_programtest quorvane_examples)
+gtest_discover_tests(quorvanecode_tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS program)
