@@ -18,3 +18,7 @@ add_dependencies(quorvane_programtest quorvane-code)
 add_executable(quorvanecode_tests cli/quorvanecode_test.cpp cli/windows/quorvanecode_test.cpp)
 target_link_libraries(quorvanecode_tests PRIVATE quorvane_programtest quorvane_examples)
 gtest_discover_tests(quorvanecode_tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS program)
+
+# The windows on Wine's desktop, for the test of the window program that
+# drives it from Linux as it drives the Linux program (tests/ui/tst_program).
+add_executable(desktopwindows support/windows/desktopwindows.cpp)

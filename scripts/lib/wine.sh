@@ -28,13 +28,16 @@ prepare_wine() {
   WINEPATH="$(windows_path "$qt/bin");$(windows_path /usr/lib/gcc/x86_64-w64-mingw32/12-posix);$(windows_path /usr/x86_64-w64-mingw32/lib)"
   export QT_PLUGIN_PATH
   QT_PLUGIN_PATH=$(windows_path "$qt/plugins")
-  [ -f "$WINEPREFIX/.quorvane-ready" ] && return 0
+  # The prefix as this file makes it; one made otherwise is made again.
+  local made=3
+  [ "$(cat "$WINEPREFIX/.quorvane-ready" 2>/dev/null)" = "$made" ] && return 0
   (
     # One maker at a time: tests may start together.
     mkdir -p "$(dirname "$WINEPREFIX")"
     exec 9>"$WINEPREFIX.lock"
     flock 9
-    [ -f "$WINEPREFIX/.quorvane-ready" ] && exit 0
+    [ "$(cat "$WINEPREFIX/.quorvane-ready" 2>/dev/null)" = "$made" ] && exit 0
+    /usr/lib/wine/wineserver -k 2>/dev/null || true
     rm -rf "$WINEPREFIX"
     echo "Making a Wine prefix in $WINEPREFIX (about half a minute, once)" >&2
     "$WINE" wineboot --init >/dev/null 2>&1
@@ -42,7 +45,16 @@ prepare_wine() {
     # files, so that opening one is reported; help files keep theirs.
     "$WINE" reg delete 'HKCR\.txt' /f >/dev/null 2>&1 || true
     "$WINE" reg delete 'HKCR\txtfile' /f >/dev/null 2>&1 || true
+    # The window program runs on a desktop of Wine's own, where Wine manages
+    # its windows, their activation and the keyboard as Windows does, not
+    # the X server's window manager; the tests' program that tells of the
+    # windows there looks at that desktop too.
+    local program
+    for program in quorvane.exe desktopwindows.exe; do
+      "$WINE" reg add "HKCU\\Software\\Wine\\AppDefaults\\$program\\Explorer" /v Desktop /d Quorvane /f >/dev/null 2>&1
+    done
+    "$WINE" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Quorvane /d 1280x800 /f >/dev/null 2>&1
     /usr/lib/wine/wineserver -w
-    touch "$WINEPREFIX/.quorvane-ready"
+    echo "$made" >"$WINEPREFIX/.quorvane-ready"
   )
 }

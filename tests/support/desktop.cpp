@@ -151,6 +151,95 @@ private:
     }
 };
 
+// Wine's virtual desktop, where Wine manages a Windows program's windows as
+// Windows does: the X server sees only the one window Wine draws its desktop
+// in, and takes the keys for it; Wine tells of the windows on it through a
+// program of the test's own run there (QUORVANE_WINE_DESKTOP, the command
+// that runs it).
+class WineDesktop : public X11Desktop
+{
+public:
+    explicit WineDesktop(const QString &helper)
+        : m_helper(QProcess::splitCommand(helper))
+    { }
+
+    bool managed() const override { return true; }
+    bool knowsprocesses() const override { return false; }
+
+    QList<DesktopWindow> windows(const QString &title) override
+    {
+        QList<DesktopWindow> found;
+        for (const Listed &listed : list()) {
+            if (listed.window.title == title)
+                found.append(listed.window);
+        }
+        return found;
+    }
+
+    std::optional<DesktopWindow> keyboardwindow() override
+    {
+        for (const Listed &listed : list()) {
+            if (listed.foreground)
+                return listed.window;
+        }
+        return std::nullopt;
+    }
+
+    // A click on the middle of its title bar.
+    bool focus(const DesktopWindow &window) override
+    {
+        for (const Listed &listed : list()) {
+            if (listed.window.id != window.id)
+                continue;
+            return succeeds(QStringLiteral("xdotool"),
+                            {QStringLiteral("mousemove"), QString::number(listed.left + listed.window.width / 2),
+                             QString::number(listed.top - 8), QStringLiteral("click"), QStringLiteral("1")});
+        }
+        return false;
+    }
+
+    bool closebox(const DesktopWindow &window) override
+    {
+        return helper({QStringLiteral("close"), QString::fromLatin1(window.id)}).has_value();
+    }
+
+private:
+    struct Listed
+    {
+        DesktopWindow window;
+        bool foreground;
+        int left;
+        int top;
+    };
+
+    std::optional<QByteArray> helper(const QStringList &arguments) const
+    {
+        return output(m_helper.first(), m_helper.mid(1) + arguments);
+    }
+
+    QList<Listed> list() const
+    {
+        QList<Listed> windows;
+        const auto said = helper({QStringLiteral("list")});
+        for (QByteArray line : said ? said->split('\n') : QList<QByteArray>()) {
+            // Windows' console programs end their lines with CR LF.
+            if (line.endsWith('\r'))
+                line.chop(1);
+            const QList<QByteArray> field = line.split('\t');
+            if (field.size() < 8)
+                continue;
+            windows.append({{field.at(0), QString::fromUtf8(field.mid(7).join('\t')), field.at(1).toLongLong(),
+                             field.at(5).toInt(), field.at(6).toInt()},
+                            field.at(2) == "1",
+                            field.at(3).toInt(),
+                            field.at(4).toInt()});
+        }
+        return windows;
+    }
+
+    QStringList m_helper;
+};
+
 class WaylandDesktop : public Desktop
 {
 public:
@@ -251,6 +340,9 @@ Desktop &Desktop::current()
 {
     static X11Desktop x11;
     static WaylandDesktop wayland;
+    static WineDesktop wine(qEnvironmentVariable("QUORVANE_WINE_DESKTOP"));
+    if (qEnvironmentVariableIsSet("QUORVANE_WINE_DESKTOP"))
+        return wine;
     if (qgetenv("QT_QPA_PLATFORM") == "wayland")
         return wayland;
     return x11;

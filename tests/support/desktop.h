@@ -3,8 +3,10 @@
 // The display session a test drives from outside the program, as a user's
 // keyboard and window manager do: on X, through the X server (xdotool and the
 // window manager's own requests); on Wayland, through the compositor (sway's
-// IPC, and a virtual keyboard that wtype types on). Which one is given by
-// QT_QPA_PLATFORM, as scripts/with-display sets it.
+// IPC, and a virtual keyboard that wtype types on); on Wine's desktop,
+// through the X server for the keys and through Wine for its windows. Which
+// one is given by QUORVANE_WINE_DESKTOP, else by QT_QPA_PLATFORM, as
+// scripts/with-display sets it.
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -35,8 +37,11 @@ public:
 
     virtual bool wayland() const = 0;
     // Whether something hands the keyboard back when a window closes: a
-    // window manager on X, the compositor on Wayland.
+    // window manager on X, the compositor on Wayland, Windows under Wine.
     virtual bool managed() const = 0;
+    // Whether a window's `pid` is the process the test started (not under
+    // Wine, whose processes have numbers of their own).
+    virtual bool knowsprocesses() const { return true; }
 
     // Keys on the session's own keyboard, each in xdotool's spelling
     // ("Return", "alt+y", "shift+Tab"), sent wherever the session sends keys.

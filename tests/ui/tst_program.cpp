@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -40,6 +41,46 @@ namespace {
 
 using testsupport::Desktop;
 using testsupport::DesktopWindow;
+
+// The program under test: this build's, or another build's command line
+// (QUORVANE_UNDER_TEST), such as the Windows build's under Wine.
+void startprogram(QProcess &program)
+{
+    QStringList command = QProcess::splitCommand(qEnvironmentVariable("QUORVANE_UNDER_TEST"));
+    if (command.isEmpty())
+        command = {QStringLiteral(QUORVANE)};
+    program.start(command.takeFirst(), command);
+}
+
+// Whether the program under test is a Windows program, which has no
+// file-size limit.
+bool windowsprogram()
+{
+    return qEnvironmentVariable("QUORVANE_UNDER_TEST").endsWith(QStringLiteral(".exe"));
+}
+
+// A path as a user of the program under test types it: a Windows program
+// under Wine finds this machine's files on its drive Z:.
+QString typed(const QString &path)
+{
+    if (!windowsprogram())
+        return path;
+    QString windows = QStringLiteral("Z:") + path;
+    return windows.replace(u'/', u'\\');
+}
+
+// Keeps a copy of a file the program wrote as `name` in the folder that
+// QUORVANE_WRITTEN_FILES names, if any: the files that two builds write for
+// the same keys are compared there, byte for byte.
+void keep(const QString &written, const QString &name)
+{
+    const QString folder = qEnvironmentVariable("QUORVANE_WRITTEN_FILES");
+    if (folder.isEmpty())
+        return;
+    QDir().mkpath(folder);
+    QFile::remove(folder + u'/' + name);
+    QVERIFY(QFile::copy(written, folder + u'/' + name));
+}
 
 // The newest of the program's windows with that title, once it is shown.
 std::optional<DesktopWindow> windowtitled(const QString &title)
@@ -90,7 +131,7 @@ public:
         environment.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(dir.path());
-        program.start(QStringLiteral(QUORVANE), {});
+        startprogram(program);
         QVERIFY(program.waitForStarted());
         const std::optional<DesktopWindow> shown = windowtitled(QStringLiteral("Quorvane Version 2.0"));
         QVERIFY2(shown, qPrintable(said()));
@@ -117,7 +158,8 @@ public:
         if (QTest::qWaitFor(
                 [&] {
                     const auto focused = Desktop::current().keyboardwindow();
-                    return focused && focused->title == title && focused->pid == pid;
+                    return focused && focused->title == title
+                        && (!Desktop::current().knowsprocesses() || focused->pid == pid);
                 },
                 20000))
             return true;
@@ -135,7 +177,7 @@ public:
     // In the dialog of that title: the whole name replaced by `name`, and Enter.
     bool confirm(const QString &dialog, const QString &name)
     {
-        return press(dialog, {QStringLiteral("ctrl+a")}) && Desktop::current().type(name)
+        return press(dialog, {QStringLiteral("ctrl+a")}) && Desktop::current().type(typed(name))
             && Desktop::current().press({QStringLiteral("Return")});
     }
 
@@ -168,7 +210,7 @@ bool saveas(const DesktopWindow &window, const QString &file)
     if (!keys(window, {QStringLiteral("alt+f"), QStringLiteral("s")}))
         return false;
     const std::optional<DesktopWindow> dialog = windowtitled(QStringLiteral("Save As"));
-    return dialog && keys(*dialog, {QStringLiteral("ctrl+a")}) && type(file)
+    return dialog && keys(*dialog, {QStringLiteral("ctrl+a")}) && type(typed(file))
         && keys(*dialog, {QStringLiteral("Return")});
 }
 
@@ -193,10 +235,10 @@ void Program::generateWritesTheNameTypedInItsDialog()
 
     QVERIFY(session.confirm(dialog, session.path(QStringLiteral("mug"))));
     QVERIFY(session.press(report, {QStringLiteral("Return")}));
-    const QByteArray code = readbytes(written);
-    QVERIFY2(code.startsWith("&cmd=_xclick\r\n"), code.constData());
-    for (const char *variable : {"&amount=12.50\r\n", "&business=shop-account\r\n", "&item_name=Blue Mug\r\n"})
-        QVERIFY2(code.contains(variable), variable);
+    QCOMPARE(readbytes(written),
+             QByteArray("&cmd=_xclick\r\n&amount=12.50\r\n&business=shop-account\r\n"
+                        "&item_name=Blue Mug\r\n&item_number=\r\n&no_shipping=1\r\n"));
+    keep(written, QStringLiteral("generate-mug.txt"));
 
     QVERIFY(session.press(main, {QStringLiteral("space")}));
     QVERIFY(session.press(dialog, {QStringLiteral("Escape")}));
@@ -228,6 +270,7 @@ void Program::saveIntoAMissingFolderIsReportedAndEnterOrEscapeGoesOn()
     const QByteArray saved = readbytes(session.path(QStringLiteral("shop.vok")));
     QCOMPARE(line(saved, 1), QByteArray());
     QCOMPARE(line(saved, 2), QByteArray("MUG-01-02"));
+    keep(session.path(QStringLiteral("shop.vok")), QStringLiteral("save-shop.vok"));
     QVERIFY(!QFileInfo::exists(session.path(QStringLiteral("gone"))));
 }
 
@@ -252,6 +295,7 @@ void Program::loadShowsTheButtonFile()
     QByteArray expected = garden;
     expected.replace("\r\nGC-100\r\n", "\r\nZGC-100\r\n");
     QCOMPARE(readbytes(session.path(QStringLiteral("copy.vok"))), expected);
+    keep(session.path(QStringLiteral("copy.vok")), QStringLiteral("load-copy.vok"));
 }
 
 // Help > About opens a window of its own; its close box closes it and the
@@ -265,7 +309,8 @@ void Program::aboutOpensAWindowOfItsOwnAndExitEndsTheProgram()
     QVERIFY(desktop.press({QStringLiteral("alt+h"), QStringLiteral("a")}));
     const std::optional<DesktopWindow> about = windowtitled(QStringLiteral("about"));
     QVERIFY(about);
-    QCOMPARE(about->pid, session.program.processId());
+    if (desktop.knowsprocesses())
+        QCOMPARE(about->pid, session.program.processId());
     // A new window gets the keyboard where something manages the windows.
     if (desktop.managed())
         QVERIFY(session.keyson(QStringLiteral("about")));
@@ -278,6 +323,7 @@ void Program::aboutOpensAWindowOfItsOwnAndExitEndsTheProgram()
     QVERIFY(session.confirm(QStringLiteral("Save As"), session.path(QStringLiteral("shop"))));
     QVERIFY(QTest::qWaitFor([&session] { return QFileInfo::exists(session.path(QStringLiteral("shop.vok"))); }, 10000));
     QCOMPARE(line(readbytes(session.path(QStringLiteral("shop.vok"))), 1), QByteArray("Blue Mug"));
+    keep(session.path(QStringLiteral("shop.vok")), QStringLiteral("about-shop.vok"));
 
     QVERIFY(session.press(main, {QStringLiteral("alt+f"), QStringLiteral("x")}));
     QVERIFY2(session.ended(), qPrintable(session.said()));
@@ -290,6 +336,8 @@ void Program::aFileSizeLimitFailsTheSaveAndTheProgramGoesOn()
     if (Desktop::current().wayland())
         QSKIP("Qt's Wayland platform draws each window into a shared-memory file, which a file-size limit small "
               "enough to fail a save forbids too: no window can be shown under it.");
+    if (windowsprogram())
+        QSKIP("Windows has no file-size limit.");
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("shop.vok"));
     writebytes(file, "earlier");
@@ -303,7 +351,7 @@ void Program::aFileSizeLimitFailsTheSaveAndTheProgramGoesOn()
         const rlimit size{64, 64};
         setrlimit(RLIMIT_FSIZE, &size);
     });
-    program.start(QStringLiteral(QUORVANE), {});
+    startprogram(program);
     QVERIFY(program.waitForStarted());
 
     const std::optional<DesktopWindow> window = windowtitled(QStringLiteral("Quorvane Version 2.0"));
@@ -340,7 +388,7 @@ void Program::escapeAndTheCloseBoxPutTheReportAwayAndOnlyQuitEndsTheProgram()
     const QString file = dir.filePath(QStringLiteral("shop.vok"));
     QProcess program;
     program.setWorkingDirectory(dir.path());
-    program.start(QStringLiteral(QUORVANE), {});
+    startprogram(program);
     QVERIFY(program.waitForStarted());
     const std::optional<DesktopWindow> window = windowtitled(QStringLiteral("Quorvane Version 2.0"));
     QVERIFY(window);
@@ -386,7 +434,7 @@ void Program::quitEndsTheProgramWithItsAboutWindowsFreed()
     QTemporaryDir dir;
     QProcess program;
     program.setWorkingDirectory(dir.path());
-    program.start(QStringLiteral(QUORVANE), {});
+    startprogram(program);
     QVERIFY(program.waitForStarted());
     const std::optional<DesktopWindow> window = windowtitled(QStringLiteral("Quorvane Version 2.0"));
     QVERIFY(window);

@@ -1,16 +1,24 @@
 #include "displayserver.h"
 
+#include <windows.h>
+
 namespace test {
 
 namespace {
 
 // Windows gives the keyboard to the window under a dialog or a message that
-// closes itself, and tells a program nothing of other programs' windows.
+// closes itself; and it tells a program which window is in the foreground,
+// so that one can see when no window is (a window manager under Wine that
+// lost track, as X11's can).
 class WindowsDisplayServer : public DisplayServer
 {
 public:
     bool handsbackkeyboard() const override { return true; }
-    bool keyboardunclaimed() const override { return false; }
+    bool keyboardunclaimed() const override
+    {
+        const HWND foreground = ::GetForegroundWindow();
+        return foreground == nullptr || foreground == ::GetDesktopWindow() || foreground == ::GetShellWindow();
+    }
 };
 
 } // namespace

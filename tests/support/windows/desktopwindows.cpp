@@ -1,0 +1,64 @@
+// What a test on Linux asks of Wine's desktop about the windows on it, where
+// the X server sees only the one window that Wine draws its desktop in:
+//
+//   desktopwindows list        a line for each visible window with a title:
+//                              ID PID FOREGROUND LEFT TOP WIDTH HEIGHT TITLE,
+//                              tab-separated, FOREGROUND 1 for the window
+//                              that has the keyboard, WIDTH and HEIGHT those
+//                              of its contents, TITLE in UTF-8
+//   desktopwindows close ID    what the window's close box does
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <cwchar>
+#include <string>
+#include <vector>
+
+#include <windows.h>
+
+namespace {
+
+std::string utf8(const std::wstring &text)
+{
+    const int size = ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), int(text.size()), nullptr, 0, nullptr, nullptr);
+    std::string bytes(size_t(size), '\0');
+    ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), int(text.size()), bytes.data(), size, nullptr, nullptr);
+    return bytes;
+}
+
+BOOL CALLBACK listed(HWND window, LPARAM)
+{
+    const int length = ::GetWindowTextLengthW(window);
+    if (!::IsWindowVisible(window) || length == 0)
+        return TRUE;
+    std::vector<wchar_t> title(size_t(length) + 1);
+    ::GetWindowTextW(window, title.data(), length + 1);
+    DWORD process = 0;
+    ::GetWindowThreadProcessId(window, &process);
+    RECT contents = {};
+    ::GetClientRect(window, &contents);
+    POINT origin = {0, 0};
+    ::ClientToScreen(window, &origin);
+    std::printf("%llx\t%lu\t%d\t%ld\t%ld\t%ld\t%ld\t%s\n",
+                static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(window)), process,
+                window == ::GetForegroundWindow() ? 1 : 0, origin.x, origin.y, contents.right, contents.bottom,
+                utf8(std::wstring(title.data(), size_t(length))).c_str());
+    return TRUE;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    if (argc == 2 && std::strcmp(argv[1], "list") == 0) {
+        ::EnumWindows(listed, 0);
+        return 0;
+    }
+    if (argc == 3 && std::strcmp(argv[1], "close") == 0) {
+        const HWND window = reinterpret_cast<HWND>(std::strtoull(argv[2], nullptr, 16));
+        return ::PostMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0) ? 0 : 1;
+    }
+    std::fprintf(stderr, "usage: desktopwindows list | close ID\n");
+    return 2;
+}
