@@ -9,7 +9,7 @@ target_include_directories(platform_tests PRIVATE ${PROJECT_SOURCE_DIR}/platform
 # Opening documents with the shell's associations.
 add_executable(opendocument_tests platform/windows/opendocument_test.cpp)
 target_link_libraries(opendocument_tests PRIVATE quorvane_desktop quorvane_testsupport GTest::gtest_main)
-gtest_discover_tests(opendocument_tests DISCOVERY_MODE PRE_TEST)
+gtest_discover_tests(opendocument_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${discovery_timeout})
 
 # quorvane-code.exe as a user runs it: the same tests as everywhere, and
 # Windows' own.
@@ -17,7 +17,7 @@ target_compile_definitions(quorvane_programtest PRIVATE QUORVANE_CODE="$<TARGET_
 add_dependencies(quorvane_programtest quorvane-code)
 add_executable(quorvanecode_tests cli/quorvanecode_test.cpp cli/windows/quorvanecode_test.cpp)
 target_link_libraries(quorvanecode_tests PRIVATE quorvane_programtest quorvane_examples)
-gtest_discover_tests(quorvanecode_tests DISCOVERY_MODE PRE_TEST PROPERTIES LABELS program)
+gtest_discover_tests(quorvanecode_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${discovery_timeout} PROPERTIES LABELS program)
 
 # The windows on Wine's desktop, for the test of the window program that
 # drives it from Linux as it drives the Linux program (tests/ui/tst_program).

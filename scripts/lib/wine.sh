@@ -29,7 +29,7 @@ prepare_wine() {
   export QT_PLUGIN_PATH
   QT_PLUGIN_PATH=$(windows_path "$qt/plugins")
   # The prefix as this file makes it; one made otherwise is made again.
-  local made=3
+  local made=4
   [ "$(cat "$WINEPREFIX/.quorvane-ready" 2>/dev/null)" = "$made" ] && return 0
   (
     # One maker at a time: tests may start together.
@@ -47,10 +47,11 @@ prepare_wine() {
     "$WINE" reg delete 'HKCR\txtfile' /f >/dev/null 2>&1 || true
     # The window program runs on a desktop of Wine's own, where Wine manages
     # its windows, their activation and the keyboard as Windows does, not
-    # the X server's window manager; the tests' program that tells of the
-    # windows there looks at that desktop too.
+    # the X server's window manager; so does what starts it from a Start
+    # menu entry (start.exe), whose programs stay on its desktop; and the
+    # tests' program that tells of the windows there looks at that desktop.
     local program
-    for program in quorvane.exe desktopwindows.exe; do
+    for program in quorvane.exe start.exe desktopwindows.exe; do
       "$WINE" reg add "HKCU\\Software\\Wine\\AppDefaults\\$program\\Explorer" /v Desktop /d Quorvane /f >/dev/null 2>&1
     done
     "$WINE" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Quorvane /d 1280x800 /f >/dev/null 2>&1
