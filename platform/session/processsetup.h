@@ -4,10 +4,11 @@ namespace test {
 
 // What the program asks of its process before it does anything else: a
 // write that fails (past the file-size limit, into a pipe whose reader has
-// gone) is an error the program reports, never the end of the process; and
-// the standard streams are never taken over by a file the program opens,
-// so that a message meant for a closed standard error ("2>&-") cannot land
-// in a file it writes.
+// gone) is an error the program reports, never the end of the process; the
+// standard streams are never taken over by a file the program opens, so
+// that a message meant for a closed standard error ("2>&-") cannot land in a
+// file it writes; and what it writes to them reaches them as the bytes it
+// wrote (on Windows, with the console showing UTF-8).
 void prepareprocess();
 
 } // namespace test
