@@ -1,8 +1,7 @@
 // The file writer on what it meets on disk: regular files replaced
 // atomically, links followed, and devices, pipes and standard output written
 // through in place, never replaced.
-#include "fileerror.h"
-#include "filewriter.h"
+#include "filewriterfixture.h"
 #include "qtprinters.h"
 #include "testfiles.h"
 
@@ -24,42 +23,17 @@ using namespace testsupport;
 
 namespace {
 
-const QByteArray code = crlf({"&cmd=_cart", "&amount=20.00", "&add=1"});
-
-class FileWriter : public testing::Test
+// The kind of file at the path, a link not followed.
+mode_t kind(const QString &path)
 {
-protected:
-    QString path(const QString &name) const { return dir.filePath(name); }
-    static QByteArray native(const QString &path) { return QFile::encodeName(path); }
+    struct stat status = {};
+    lstat(QFile::encodeName(path).constData(), &status);
+    return status.st_mode & S_IFMT;
+}
 
-    static mode_t kind(const QString &path)
-    {
-        struct stat status = {};
-        lstat(native(path).constData(), &status);
-        return status.st_mode & S_IFMT;
-    }
-
-    // What writing fails with, or empty when it does not.
-    static QString failure(const QString &path, const QByteArray &bytes)
-    {
-        try {
-            writefile(path, bytes);
-        } catch (const FileError &error) {
-            return error.message();
-        }
-        return {};
-    }
-
-    QTemporaryDir dir;
-};
-
-TEST_F(FileWriter, CreatesAndReplacesWithNothingLeftBeside)
+QByteArray native(const QString &path)
 {
-    const QString file = path(QStringLiteral("code.txt"));
-    writefile(file, QByteArray(4096, 'x'));
-    writefile(file, code);
-    EXPECT_EQ(readbytes(file), code);
-    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("code.txt")});
+    return QFile::encodeName(path);
 }
 
 TEST_F(FileWriter, AReplacedFileKeepsItsPermissions)

@@ -1,8 +1,7 @@
 // The file writer on Windows: files replaced whole, nothing left beside
 // them, the reasons named; and the names Windows refuses, told apart from
 // the names it takes.
-#include "fileerror.h"
-#include "filewriter.h"
+#include "filewriterfixture.h"
 #include "qtprinters.h"
 #include "systemwords.h"
 #include "testfiles.h"
@@ -17,36 +16,6 @@ using namespace test;
 using namespace testsupport;
 
 namespace {
-
-const QByteArray code = crlf({"&cmd=_cart", "&amount=20.00", "&add=1"});
-
-class FileWriter : public testing::Test
-{
-protected:
-    QString path(const QString &name) const { return dir.filePath(name); }
-
-    // What writing fails with, or empty when it does not.
-    static QString failure(const QString &path, const QByteArray &bytes)
-    {
-        try {
-            writefile(path, bytes);
-        } catch (const FileError &error) {
-            return error.message();
-        }
-        return {};
-    }
-
-    QTemporaryDir dir;
-};
-
-TEST_F(FileWriter, CreatesAndReplacesWithNothingLeftBeside)
-{
-    const QString file = path(QStringLiteral("code.txt"));
-    writefile(file, QByteArray(4096, 'x'));
-    writefile(file, code);
-    EXPECT_EQ(readbytes(file), code);
-    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("code.txt")});
-}
 
 TEST_F(FileWriter, FailuresNameTheFileAndTheReason)
 {
