@@ -2,12 +2,15 @@
 // devices, names its file systems take for one, files another program holds
 // open, a batch's folder held by a running batch, and file names and
 // arguments in any script.
+#include "buttoncode.h"
 #include "examples.h"
 #include "programfixture.h"
 #include "qtprinters.h"
 #include "testfiles.h"
 
 #include <QDir>
+#include <QProcess>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -120,6 +123,67 @@ TEST_F(WindowsBatch, AStoppedRunsFolderIsClearedAndARunningOnesLeft)
     const Outcome next = batch({QStringLiteral("A1")});
     EXPECT_EQ(next.status, 0);
     EXPECT_EQ(entries(path(QStringLiteral("out"))), QStringList{QStringLiteral("A1.txt")});
+}
+
+// A batch ended at any moment, as Task Manager ends it: every file holds
+// its old content or its new one, never a part; nothing but the batch's own
+// folder is left beside them, and the next batch clears that.
+TEST_F(WindowsBatch, AKillAtAnyMomentLeavesEveryFileOldOrNew)
+{
+    constexpr int products = 150;
+    const auto code = [](int product, int version) {
+        test::ButtonSettings settings = oneitemexample();
+        settings.Product_ID = QStringLiteral("P%1").arg(product, 3, 10, QLatin1Char('0'));
+        settings.price = QStringLiteral("%1.00").arg(version);
+        return test::buttoncode(settings);
+    };
+    const auto products_csv = [&](int version) {
+        QByteArray csv = "Product_ID,price\r\n";
+        for (int product = 1; product <= products; ++product)
+            csv += QStringLiteral("P%1,%2.00\r\n").arg(product, 3, 10, QLatin1Char('0')).arg(version).toUtf8();
+        writebytes(path(QStringLiteral("products.csv")), csv);
+    };
+    const QString base = savebutton(QStringLiteral("base.vok"), oneitemexample());
+    const QStringList arguments{QStringLiteral("--batch"),    QStringLiteral("products.csv"),
+                                QStringLiteral("--template"), base,
+                                QStringLiteral("--out-dir"),  QStringLiteral("out")};
+    products_csv(1);
+    ASSERT_EQ(run(arguments).status, 0);
+
+    int mixed = 0;
+    for (int kill = 0; kill < 8; ++kill) {
+        const int version = 2 + kill;
+        products_csv(version);
+        QProcess batch;
+        batch.setWorkingDirectory(dir.path());
+        batch.start(quorvanecode(), arguments);
+        ASSERT_TRUE(batch.waitForStarted());
+        QThread::msleep(100 + 150 * kill);
+        batch.kill();
+        batch.waitForFinished();
+        int renewed = 0;
+        for (int product = 1; product <= products; ++product) {
+            const QByteArray now = readbytes(path(QStringLiteral("out/P%1.txt").arg(product, 3, 10, QLatin1Char('0'))));
+            ASSERT_TRUE(now == code(product, version) || now == code(product, version - 1))
+                << "kill " << kill << ", product " << product;
+            renewed += now == code(product, version);
+        }
+        mixed += renewed > 0 && renewed < products;
+        for (const QString &entry : entries(path(QStringLiteral("out"))))
+            ASSERT_TRUE(entry.endsWith(QStringLiteral(".txt")) || entry.startsWith(QStringLiteral(".quorvane-batch-")))
+                << entry.toStdString();
+        // Where the kill came late, the batch was whole: the next one starts
+        // from these files.
+        if (renewed < products) {
+            products_csv(version);
+            ASSERT_EQ(run(arguments).status, 0);
+        }
+    }
+    const QStringList left = entries(path(QStringLiteral("out")));
+    EXPECT_EQ(left.size(), products) << left.join(u' ').toStdString();
+    // The kills fell in the middle of the writing, not only around it.
+    EXPECT_GT(mixed, 0);
+    RecordProperty("kills_with_old_and_new_files", mixed);
 }
 
 // Arguments, file names and messages in any script: the command line is
