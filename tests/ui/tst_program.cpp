@@ -370,6 +370,7 @@ void Program::aFileSizeLimitFailsTheSaveAndTheProgramGoesOn()
     QCOMPARE(program.state(), QProcess::Running);
     QCOMPARE(readbytes(file), QByteArray("earlier"));
     QVERIFY(keys(*report, {QStringLiteral("Return")}));
+    QVERIFY(gone(QStringLiteral("Save As")));
 
     QVERIFY(keys(*window, {QStringLiteral("alt+f"), QStringLiteral("x")}));
     QVERIFY(program.waitForFinished(20000));
@@ -416,6 +417,9 @@ void Program::escapeAndTheCloseBoxPutTheReportAwayAndOnlyQuitEndsTheProgram()
     QVERIFY(saveas(*window, file));
     QVERIFY(QTest::qWaitFor([&file] { return QFileInfo::exists(file); }, 10000));
     QVERIFY(readbytes(file).startsWith("Blue Mug\r\n"));
+    // The file is written while the dialog is still up: keys for the window
+    // wait until it has closed.
+    QVERIFY(gone(QStringLiteral("Save As")));
 
     QVERIFY(keys(*window, {QStringLiteral("alt+h"), QStringLiteral("c")}));
     const std::optional<DesktopWindow> report = windowtitled(QStringLiteral("Quorvane"));
