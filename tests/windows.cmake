@@ -22,3 +22,6 @@ gtest_discover_tests(quorvanecode_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOU
 # The windows on Wine's desktop, for the test of the window program that
 # drives it from Linux as it drives the Linux program (tests/ui/tst_program).
 add_executable(desktopwindows support/windows/desktopwindows.cpp)
+
+# The core's tests look at files' permissions with Windows' own calls.
+target_link_libraries(core_tests PRIVATE advapi32)

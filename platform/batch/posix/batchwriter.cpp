@@ -104,14 +104,10 @@ private:
     QString m_path;
     BatchLimits m_limits;
     Descriptor m_folder;
-
-public:
-    // The writer's own folder goes before the folder it stands in is closed.
+    // Declared after the folder it stands in: it goes before that is closed.
     std::unique_ptr<BatchFolder> m_own;
     std::unique_ptr<PlacedFiles> m_placed;
     qsizetype m_written = 0;
-
-private:
     std::unique_ptr<OwnNames> m_names;
     long m_namemax = 255;
     // Each file is synced as it is written, where one sync of the file system

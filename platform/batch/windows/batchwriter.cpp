@@ -79,12 +79,6 @@ public:
     qsizetype written() const override { return m_written; }
     QList<qint64> pending() const override;
 
-    QString m_path;
-    std::wstring m_folder;
-    BatchLimits m_limits;
-    std::unique_ptr<BatchFolder> m_own;
-    qsizetype m_written = 0;
-
 private:
     struct Entry
     {
@@ -99,6 +93,11 @@ private:
     void placed(const Entry &entry, std::optional<quint64> identity);
     [[noreturn]] void stop(const std::wstring &name, qint64 tag, DWORD error) const;
 
+    QString m_path;
+    std::wstring m_folder;
+    BatchLimits m_limits;
+    std::unique_ptr<BatchFolder> m_own;
+    qsizetype m_written = 0;
     DWORD m_namemax = 255;
     int m_counter = 0;
     std::deque<Entry> m_entries;
@@ -117,9 +116,11 @@ SystemGroup::SystemGroup(const QString &folder, BatchLimits limits)
         failfile(u"Could not write into the folder"_s, folder, reasonforerror(::GetLastError()));
     if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
         failfile(u"Could not write into the folder"_s, folder, reasonforerror(ERROR_DIRECTORY));
-    const std::wstring root = m_folder.substr(0, m_folder.find(L'\\', 7) + 1);
+    // The longest name the folder's volume takes.
+    wchar_t volume[MAX_PATH] = {};
     DWORD namemax = 0;
-    if (::GetVolumeInformationW(root.c_str(), nullptr, 0, nullptr, &namemax, nullptr, nullptr, 0) && namemax > 0)
+    if (::GetVolumePathNameW(m_folder.c_str(), volume, MAX_PATH)
+        && ::GetVolumeInformationW(volume, nullptr, 0, nullptr, &namemax, nullptr, nullptr, 0) && namemax > 0)
         m_namemax = namemax;
     m_own = std::make_unique<BatchFolder>(m_folder, folder);
 }
@@ -186,8 +187,8 @@ void SystemGroup::placed(const Entry &entry, std::optional<quint64> identity)
 }
 
 // Something stands under the name: a file is replaced and keeps its
-// attributes and security, a link is replaced and never followed, anything
-// else stays.
+// attributes and permissions, a link is replaced and never followed,
+// anything else stays.
 std::optional<BatchWriter::Refused> SystemGroup::replace(Entry &entry)
 {
     const auto refusal = [&entry](const QString &reason, qint64 sametag = 0) {
@@ -224,7 +225,7 @@ std::optional<BatchWriter::Refused> SystemGroup::replace(Entry &entry)
     }
     if (attributes & FILE_ATTRIBUTE_READONLY)
         return refusal(reasonforerror(ERROR_ACCESS_DENIED));
-    if (const DWORD error = replacefile(target, entry.temporary, attributes)) {
+    if (const DWORD error = replacefile(target, entry.temporary, attributes, 0)) {
         if (heldopen(error))
             return refusal(heldopenreason(error));
         if (!refusesonefile(error))

@@ -92,10 +92,10 @@ private:
 } // namespace
 
 // The new file is written in full beside the old one, flushed to the disk,
-// and only then takes the old one's place: MoveFileEx makes a new name in one
-// step, written through to the disk before it returns; ReplaceFile puts it in
-// the place of a file that is there, keeping that file's attributes and
-// security. So the name holds the old file or the new one, never a part.
+// and only then takes its name, in one rename written through to the disk
+// before it returns (MoveFileEx): a new name, or the old file's, which the
+// new one takes with its attributes and permissions. So the name holds the
+// old file or the new one, never a part.
 void writefile(const QString &path, const QByteArray &bytes)
 {
     if (const std::optional<QString> why = refusedname(givenname(path)))
@@ -129,16 +129,11 @@ void writefile(const QString &path, const QByteArray &bytes)
         if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS)
             fail(path, error);
     }
-    if (const DWORD error = replacefile(target, file.path(), ::GetFileAttributesW(target.c_str())))
+    // Written through to the disk before it returns, as a new name is.
+    if (const DWORD error
+        = replacefile(target, file.path(), ::GetFileAttributesW(target.c_str()), MOVEFILE_WRITE_THROUGH))
         failfile(doing, path, heldopen(error) ? heldopenreason(error) : reasonforerror(error));
     file.placed();
-    // The file has its name; flushed where it now stands, that name survives
-    // a power loss. What fails from here on fails only that promise.
-    const Handle saved(::CreateFileW(target.c_str(), GENERIC_WRITE,
-                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0,
-                                     nullptr));
-    if (!saved.valid() || !::FlushFileBuffers(saved.get()))
-        failnotdurable(path, reasonforerror(::GetLastError()));
 }
 
 } // namespace test

@@ -2,11 +2,58 @@
 
 #include "handle.h"
 
+#include <aclapi.h>
+
 namespace test {
 
 using namespace Qt::StringLiterals;
 
-DWORD replacefile(const std::wstring &target, const std::wstring &replacement, DWORD attributes)
+namespace {
+
+// Whether any of the entries of the permissions was given to the file
+// itself, not taken from its folder.
+bool hasownentries(PACL permissions)
+{
+    ACL_SIZE_INFORMATION size = {};
+    if (!::GetAclInformation(permissions, &size, sizeof size, AclSizeInformation))
+        return false;
+    for (DWORD index = 0; index < size.AceCount; ++index) {
+        void *entry = nullptr;
+        if (::GetAce(permissions, index, &entry) && !(static_cast<ACE_HEADER *>(entry)->AceFlags & INHERITED_ACE))
+            return true;
+    }
+    return false;
+}
+
+// The permissions the old file has of its own, beyond those it takes from
+// its folder (which the new file beside it takes too), given to the new
+// file. Where they cannot be read or given, the new file keeps its folder's.
+void keeppermissions(const std::wstring &target, const std::wstring &replacement)
+{
+    PACL permissions = nullptr;
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (::GetNamedSecurityInfoW(target.c_str(), SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr,
+                                &permissions, nullptr, &descriptor)
+        != ERROR_SUCCESS)
+        return;
+    SECURITY_DESCRIPTOR_CONTROL control = 0;
+    DWORD revision = 0;
+    const bool isprotected
+        = ::GetSecurityDescriptorControl(descriptor, &control, &revision) && (control & SE_DACL_PROTECTED);
+    if (permissions && (isprotected || hasownentries(permissions))) {
+        std::wstring path = replacement;
+        ::SetNamedSecurityInfoW(
+            path.data(), SE_FILE_OBJECT,
+            DACL_SECURITY_INFORMATION
+                | (isprotected ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION),
+            nullptr, nullptr, permissions, nullptr);
+    }
+    ::LocalFree(descriptor);
+}
+
+} // namespace
+
+DWORD replacefile(const std::wstring &target, const std::wstring &replacement, DWORD attributes, DWORD flags)
 {
     {
         const Handle probe(::CreateFileW(target.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
@@ -16,18 +63,18 @@ DWORD replacefile(const std::wstring &target, const std::wstring &replacement, D
     }
     constexpr DWORD kept
         = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
-    if (attributes & kept)
+    if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & kept))
         ::SetFileAttributesW(replacement.c_str(), attributes & kept);
-    if (!::ReplaceFileW(target.c_str(), replacement.c_str(), nullptr,
-                        REPLACEFILE_IGNORE_MERGE_ERRORS | REPLACEFILE_IGNORE_ACL_ERRORS, nullptr, nullptr))
+    keeppermissions(target, replacement);
+    if (!::MoveFileExW(replacement.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | flags))
         return ::GetLastError();
     return 0;
 }
 
 bool heldopen(DWORD error)
 {
-    return error == ERROR_UNABLE_TO_REMOVE_REPLACED || error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION
-        || error == ERROR_USER_MAPPED_FILE;
+    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_USER_MAPPED_FILE
+        || error == ERROR_UNABLE_TO_REMOVE_REPLACED;
 }
 
 QString heldopenreason(DWORD error)

@@ -15,6 +15,9 @@
 
 #include <windows.h>
 
+#include <aclapi.h>
+#include <sddl.h>
+
 using namespace test;
 using namespace testsupport;
 
@@ -99,6 +102,43 @@ TEST_F(ButtonFile, AReplacedFileKeepsItsAttributes)
     ASSERT_TRUE(::SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_HIDDEN));
     EXPECT_EQ(savefailure(file), QString());
     EXPECT_TRUE(::GetFileAttributesW(native.c_str()) & FILE_ATTRIBUTE_HIDDEN);
+    EXPECT_EQ(load(readbytes(file)), distinct());
+}
+
+// The permissions a file has of its own, not from its folder.
+QString permissionsof(const QString &file)
+{
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (::GetNamedSecurityInfoW(QDir::toNativeSeparators(file).toStdWString().c_str(), SE_FILE_OBJECT,
+                                DACL_SECURITY_INFORMATION, nullptr, nullptr, nullptr, nullptr, &descriptor)
+        != ERROR_SUCCESS)
+        return QStringLiteral("unreadable");
+    wchar_t *text = nullptr;
+    ::ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor, SDDL_REVISION_1, DACL_SECURITY_INFORMATION,
+                                                           &text, nullptr);
+    const QString permissions = text ? QString::fromWCharArray(text) : QString();
+    ::LocalFree(text);
+    ::LocalFree(descriptor);
+    return permissions;
+}
+
+// A file with permissions of its own (the system and everyone, named)
+// keeps them when it is replaced.
+TEST_F(ButtonFile, AReplacedFileKeepsItsOwnPermissions)
+{
+    const QString file = path(QStringLiteral("shop.vok"));
+    writebytes(file, gardenclubfile);
+    PSECURITY_DESCRIPTOR own = nullptr;
+    ASSERT_TRUE(
+        ::ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:(A;;FA;;;SY)(A;;FA;;;WD)", SDDL_REVISION_1, &own, nullptr));
+    ASSERT_TRUE(
+        ::SetFileSecurityW(QDir::toNativeSeparators(file).toStdWString().c_str(), DACL_SECURITY_INFORMATION, own));
+    ::LocalFree(own);
+    const QString before = permissionsof(file);
+    ASSERT_TRUE(before.contains(QStringLiteral("(A;;FA;;;SY)"))) << before.toStdString();
+
+    EXPECT_EQ(savefailure(file), QString());
+    EXPECT_EQ(permissionsof(file), before);
     EXPECT_EQ(load(readbytes(file)), distinct());
 }
 
