@@ -30,7 +30,7 @@ Outcome ProgramTest::run(const QStringList &arguments, const RunOptions &options
     process.setWorkingDirectory(dir.path());
     if (!options.variables.isEmpty())
         process.setEnvironment(QProcess::systemEnvironment() + options.variables);
-    setlimits(process, options);
+    setupchild(process, options);
     process.start(quorvanecode(), arguments);
     if (!process.waitForStarted())
         return {-1, {}, QStringLiteral("did not start")};

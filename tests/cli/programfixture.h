@@ -83,8 +83,10 @@ QString quorvanecode();
 // quorvane-code, with its settings ("FILECALLS_FAIL=linkat:10").
 QStringList withfilecalls(const QStringList &settings);
 
-// Sets the options' limits on the program that `process` starts.
-void setlimits(QProcess &process, const RunOptions &options);
+// Sets up the program that `process` starts as each system needs: with the
+// options' limits on POSIX systems; on Windows without a console of its own,
+// which Wine would keep, with the test's output, after the program ended.
+void setupchild(QProcess &process, const RunOptions &options);
 
 class ProgramTest : public testing::Test
 {

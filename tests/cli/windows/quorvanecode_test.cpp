@@ -156,6 +156,7 @@ TEST_F(WindowsBatch, AKillAtAnyMomentLeavesEveryFileOldOrNew)
         products_csv(version);
         QProcess batch;
         batch.setWorkingDirectory(dir.path());
+        setupchild(batch, RunOptions());
         batch.start(quorvanecode(), arguments);
         ASSERT_TRUE(batch.waitForStarted());
         QThread::msleep(100 + 150 * kill);
