@@ -129,8 +129,8 @@ TEST_F(ButtonFile, AReplacedFileKeepsItsOwnPermissions)
     const QString file = path(QStringLiteral("shop.vok"));
     writebytes(file, gardenclubfile);
     PSECURITY_DESCRIPTOR own = nullptr;
-    ASSERT_TRUE(
-        ::ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:(A;;FA;;;SY)(A;;FA;;;WD)", SDDL_REVISION_1, &own, nullptr));
+    ASSERT_TRUE(::ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:(A;;FA;;;SY)(A;;FA;;;WD)", SDDL_REVISION_1,
+                                                                       &own, nullptr));
     ASSERT_TRUE(
         ::SetFileSecurityW(QDir::toNativeSeparators(file).toStdWString().c_str(), DACL_SECURITY_INFORMATION, own));
     ::LocalFree(own);
