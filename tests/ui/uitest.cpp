@@ -34,6 +34,20 @@ bool activated(QWidget *window)
     return QTest::qWaitFor([window] { return window->isActiveWindow() && QApplication::focusWidget(); }, patience);
 }
 
+// A user answers a dialog once it is there and has the keyboard. One closed
+// sooner, before Qt has taken in that the display server gave it the keyboard,
+// leaves Qt 6.4 on Wayland believing that no window has the keyboard when the
+// compositor hands it back to the window under the dialog, and a click on it
+// moves the keyboard out of the window's box as a click in that window would.
+void awaitkeyboard(QWidget *dialog)
+{
+    // A dialog that opens, as a window that opens (see showactive).
+    if (!test::displayserver().handsbackkeyboard())
+        dialog->activateWindow();
+    if (!QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }, patience))
+        qFatal("the dialog “%s” did not get the keyboard", qPrintable(dialog->windowTitle()));
+}
+
 // What whenmodal() waits for: each modal dialog that is still to open.
 struct Waiting
 {
@@ -187,9 +201,7 @@ QLineEdit *typeintonamefield(QFileDialog *dialog, const QString &name, bool comp
         qFatal("the file dialog has no name field with what the test needs");
     if (!completion)
         edit->setCompleter(nullptr);
-    // A dialog that opens, as a window that opens (see showactive).
-    if (!test::displayserver().handsbackkeyboard())
-        dialog->activateWindow();
+    awaitkeyboard(dialog);
     if (!QTest::qWaitFor([edit] { return edit->hasFocus(); }, patience))
         qFatal("the file dialog's name field did not get the keyboard");
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
@@ -273,6 +285,7 @@ QString keyboardowner()
 
 void cancel(QFileDialog *dialog)
 {
+    awaitkeyboard(dialog);
     auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
     if (!buttons)
         qFatal("the file dialog has no buttons");
