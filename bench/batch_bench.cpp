@@ -1,8 +1,9 @@
 // quorvane-code making one button code file per row of a CSV file, against
 // two floors that write the same bytes to the same number of files with bare
-// system calls: written and then made durable by one sync of the file system
-// (the least any durable batch can cost), and each replaced as safely as a
-// single save (temporary file, fdatasync, rename).
+// system calls and the same promise, that no file takes its name before its
+// bytes are durable: all written under names of their own, one sync of the
+// file system, all renamed, one sync (the least such a batch can cost); and
+// each replaced as a single save is (temporary file, fdatasync, rename).
 //
 // The program runs as a user runs it, as a process of its own, so that its
 // peak memory is measured too: quorvane-code's memory must stay flat as the
@@ -182,7 +183,7 @@ void BM_batch_on_a_terminal(benchmark::State &state)
     batches(state, Messages::onterminal);
 }
 
-void BM_floor_write_all_then_syncfs(benchmark::State &state)
+void BM_floor_write_sync_rename_sync(benchmark::State &state)
 {
     const Products &list = products(int(state.range(0)));
     for (auto _ : state) {
@@ -192,12 +193,16 @@ void BM_floor_write_all_then_syncfs(benchmark::State &state)
         sync();
         state.ResumeTiming();
         for (const auto &[path, bytes] : files) {
-            const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            const std::string temporary = path + ".tmp";
+            const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
             check(fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() && ::close(fd) == 0,
                   "write");
         }
-        const int dirfd = ::open(folder.toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY);
-        check(dirfd >= 0 && ::syncfs(dirfd) == 0 && ::close(dirfd) == 0, "syncfs");
+        const int dirfd = ::open(folder.toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+        check(dirfd >= 0 && ::syncfs(dirfd) == 0, "syncfs");
+        for (const auto &[path, bytes] : files)
+            check(::rename((path + ".tmp").c_str(), path.c_str()) == 0, "rename");
+        check(::syncfs(dirfd) == 0 && ::close(dirfd) == 0, "syncfs");
         state.PauseTiming();
         removefolder(folder);
         state.ResumeTiming();
@@ -247,7 +252,7 @@ void BM_batch_memory(benchmark::State &state)
 // so that the machine's moods fall on the batch and its floors alike.
 BENCHMARK(BM_batch)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_batch_on_a_terminal)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
-BENCHMARK(BM_floor_write_all_then_syncfs)
+BENCHMARK(BM_floor_write_sync_rename_sync)
     ->Arg(10000)
     ->Arg(100000)
     ->Unit(benchmark::kMillisecond)
