@@ -23,8 +23,12 @@
 //   FILECALLS_STALL=NAME:MS     after a file whose name begins with NAME is
 //                               created, the program waits MS milliseconds,
 //                               as when it is descheduled at that moment
-//   FILECALLS_PAUSE=KIND:MS     the first call of that kind (see below)
-//                               waits MS milliseconds before it is made
+//   FILECALLS_PAUSE=KIND:MS[:N] the first (or N-th) call of that kind (see
+//                               below) waits MS milliseconds before it is
+//                               made
+//   FILECALLS_PAUSE_AFTER=rename:MS[:N]  the first (or N-th) rename, once
+//                               made, is followed by a wait of MS
+//                               milliseconds
 //   FILECALLS_NEW_INODES=1      each look at a file shows a new inode number,
 //                               as vfat and exFAT give a file that left the
 //                               cache
@@ -227,20 +231,40 @@ void stallafter(const char *name, int flags)
     nanosleep(&pause, nullptr);
 }
 
-// FILECALLS_PAUSE: the wait before the first call of that kind.
+// FILECALLS_PAUSE and FILECALLS_PAUSE_AFTER: whether this call of a kind is
+// the one the setting names ("KIND:MS", the first; "KIND:MS:N", the N-th);
+// then how long to wait.
+long pausefor(const char *setting, std::atomic<long> &calls, const char *kind)
+{
+    if (!setting)
+        return 0;
+    const char *colon = std::strchr(setting, ':');
+    if (!colon || size_t(colon - setting) != std::strlen(kind) || std::strncmp(setting, kind, size_t(colon - setting)))
+        return 0;
+    char *rest = nullptr;
+    const long milliseconds = std::strtol(colon + 1, &rest, 10);
+    const long wanted = rest && *rest == ':' ? std::strtol(rest + 1, nullptr, 10) : 1;
+    return ++calls == wanted ? milliseconds : 0;
+}
+
+void wait(long milliseconds)
+{
+    const timespec pause{milliseconds / 1000, (milliseconds % 1000) * 1000000};
+    nanosleep(&pause, nullptr);
+}
+
 void pausebefore(const char *kind)
 {
     static const char *setting = std::getenv("FILECALLS_PAUSE");
-    static std::atomic<bool> paused{false};
-    if (!setting)
-        return;
-    const char *colon = std::strchr(setting, ':');
-    if (!colon || size_t(colon - setting) != std::strlen(kind) || std::strncmp(setting, kind, size_t(colon - setting))
-        || paused.exchange(true))
-        return;
-    const long milliseconds = std::strtol(colon + 1, nullptr, 10);
-    const timespec pause{milliseconds / 1000, (milliseconds % 1000) * 1000000};
-    nanosleep(&pause, nullptr);
+    static std::atomic<long> calls{0};
+    wait(pausefor(setting, calls, kind));
+}
+
+void pauseafter(const char *kind)
+{
+    static const char *setting = std::getenv("FILECALLS_PAUSE_AFTER");
+    static std::atomic<long> calls{0};
+    wait(pausefor(setting, calls, kind));
 }
 
 // FILECALLS_NEW_INODES: a number no look at a file gave before.
@@ -435,8 +459,10 @@ int renameat(int olddirfd, const char *oldname, int newdirfd, const char *newnam
     std::string oldheld;
     std::string newheld;
     const int result = next(olddirfd, folded(olddirfd, oldname, oldheld), newdirfd, folded(newdirfd, newname, newheld));
-    if (result == 0)
+    if (result == 0) {
         record("rename %d %s %d %s\n", olddirfd, oldname, newdirfd, newname);
+        pauseafter("rename");
+    }
     return result;
 }
 
@@ -449,8 +475,10 @@ int renameat2(int olddirfd, const char *oldname, int newdirfd, const char *newna
     std::string newheld;
     const int result
         = next(olddirfd, folded(olddirfd, oldname, oldheld), newdirfd, folded(newdirfd, newname, newheld), flags);
-    if (result == 0)
+    if (result == 0) {
         record("rename %d %s %d %s\n", olddirfd, oldname, newdirfd, newname);
+        pauseafter("rename");
+    }
     return result;
 }
 
