@@ -1,6 +1,5 @@
-// Start-up of the program's window against a bare Qt program with an empty
-// main window of the same size (the floor), and against that window holding
-// one line of text (the floor that also starts the system's fonts). Each
+// Start-up of the program's window against its floor: a Qt program that
+// builds the same widgets straight, with nothing of the program's own. Each
 // iteration starts the floor and then the program, one process each, so that
 // a machine that slows down or speeds up meanwhile weighs on both alike; the
 // ratios are the medians of the pairs' ratios. Two moments are measured:
@@ -125,13 +124,8 @@ int iterations()
 
 int main(int argc, char **argv)
 {
-    benchmark::RegisterBenchmark("BM_startup_against_bare_window",
+    benchmark::RegisterBenchmark("BM_startup_against_same_widgets",
                                  [](benchmark::State &state) { against(state, STARTUP_FLOOR); })
-        ->UseManualTime()
-        ->Unit(benchmark::kMillisecond)
-        ->Iterations(iterations());
-    benchmark::RegisterBenchmark("BM_startup_against_window_with_text",
-                                 [](benchmark::State &state) { against(state, STARTUP_FLOOR_TEXT); })
         ->UseManualTime()
         ->Unit(benchmark::kMillisecond)
         ->Iterations(iterations());

@@ -1,17 +1,18 @@
 // Starts like the program does and quits once the main window has been shown
 // and painted, first printing when that was: the monotonic clock, in
-// nanoseconds. STARTUP_BARE builds the floor: a bare Qt program that shows an
-// empty main window of the same size; with STARTUP_TEXT that window holds one
-// line of text, so the floor also starts the system's font machinery.
+// nanoseconds. STARTUP_FLOOR builds the floor: a Qt program that shows the
+// same widgets built straight (buildsamewidgets, written by startup_describe)
+// and nothing of the program's own.
 #include <QApplication>
-#include <QLabel>
 #include <QMainWindow>
 #include <QTimer>
 
 #include <cstdio>
 #include <ctime>
 
-#ifndef STARTUP_BARE
+#ifdef STARTUP_FLOOR
+void buildsamewidgets(QMainWindow &window);
+#else
 #include "form1.h"
 #include "opendocument.h"
 #include "toolkitsetup.h"
@@ -52,17 +53,17 @@ int main()
     static int argc = 1;
     static char name[] = "startup";
     static char *argv[] = {name, nullptr};
-#ifndef STARTUP_BARE
+#ifdef STARTUP_FLOOR
+    // As the program does: the menu bar stays in the window.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
+#else
     test::preparetoolkit();
 #endif
     QApplication application(argc, argv);
 
-#ifdef STARTUP_BARE
+#ifdef STARTUP_FLOOR
     QMainWindow window;
-    window.resize(776, 545);
-#ifdef STARTUP_TEXT
-    window.setCentralWidget(new QLabel(QStringLiteral("Quorvane Version 2.0")));
-#endif
+    buildsamewidgets(window);
 #else
     test::Form1 window(test::opendocument);
 #endif
