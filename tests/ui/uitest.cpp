@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionComboBox>
 #include <QTest>
@@ -165,11 +166,16 @@ void whenmodal(const std::function<void(QWidget *)> &answer, const char *classna
     auto *poll = new QTimer(qApp);
     waiting.append({poll, classname});
     QObject::connect(poll, &QTimer::timeout, poll, [poll, answer, classname] {
+        // An answer waits for its dialog to have the keyboard; meanwhile the
+        // next answer of the same kind must not take that dialog for its own.
+        static QSet<const QWidget *> answering;
         QWidget *modal = QApplication::activeModalWidget();
-        if (modal && modal->inherits(classname) && modal->isVisible()) {
+        if (modal && modal->inherits(classname) && modal->isVisible() && !answering.contains(modal)) {
             poll->stop();
             poll->deleteLater();
+            answering.insert(modal);
             answer(modal);
+            answering.remove(modal);
         }
     });
     poll->start(10);
@@ -298,6 +304,15 @@ void cancel(QFileDialog *dialog)
 void closedby(QMessageBox *box, QAbstractButton *button)
 {
     const QPointer<QMessageBox> open(box);
+    // As a user does, once the message has the keyboard (see awaitkeyboard);
+    // one that a popup of another window keeps from it is clicked all the
+    // same, so that the miss is reported below.
+    if (!test::displayserver().handsbackkeyboard())
+        box->activateWindow();
+    [[maybe_unused]] const bool active
+        = QTest::qWaitFor([&open] { return !open || QApplication::activeWindow() == open; }, patience / 4);
+    if (!open)
+        return;
     QTest::mouseClick(button, Qt::LeftButton);
     if (QTest::qWaitFor([&open] { return !open || !open->isVisible(); }, patience))
         return;
