@@ -323,8 +323,10 @@ void DialogFocus::aBoxInsideTheDialogHandsTheKeysBackToIt()
     whenmodal<QFileDialog>([name](QFileDialog *dialog) { typefilename(dialog, name); });
     whenmodal<QMessageBox>([this, &boxtext, &wrong](QMessageBox *box) {
         boxtext = box->text();
-        // As a user sees the box first: the keys go to it once it is shown.
-        if (!QTest::qWaitFor([box] { return keyboardison(box); }, patience)) {
+        // As a user sees the box first: the keys go to it once it is shown,
+        // and the program has heard that it has them (a key sooner, on
+        // Wayland, can leave Qt thinking no window has the keyboard).
+        if (!QTest::qWaitFor([box] { return keyboardison(box) && QApplication::activeWindow() == box; }, patience)) {
             wrong = QStringLiteral("the box never had the keyboard; %1 had it").arg(keyboardowner());
             box->reject();
             whenmodal<QFileDialog>([](QFileDialog *dialog) { cancel(dialog); });
