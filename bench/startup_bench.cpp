@@ -6,14 +6,19 @@
 //   shown   from the start of the process to its window shown and painted,
 //           what a user waits for
 //   ended   to the end of the process, which quits at once once painted
+// A pair in which a process has not ended 20 s after it started is killed
+// and left out, and counted in `hung`: Qt 6.4 on Wayland has been seen to
+// hang in its display connection's teardown when quit this soon.
 // Runs on the display session it is started in (scripts/with-display sets
 // one); without any, on Qt's offscreen platform.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
+#include <csignal>
 #include <cstdlib>
 #include <ctime>
+#include <poll.h>
 #include <spawn.h>
 #include <stdexcept>
 #include <string>
@@ -38,7 +43,29 @@ struct Run
     double shown; // seconds
     double ended;
     long peakkib;
+    bool hung;
 };
+
+constexpr long long patience = 20000000000LL; // ns
+
+// Reads what the program says until it closes its output or the deadline
+// passes; whether it closed it.
+bool readall(int fd, std::string &said, long long deadline)
+{
+    pollfd ready{fd, POLLIN, 0};
+    for (;;) {
+        const long long left = (deadline - monotonicnow()) / 1000000;
+        if (left <= 0)
+            return false;
+        if (poll(&ready, 1, int(std::min(left, 1000LL))) <= 0)
+            continue;
+        char buffer[64];
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got <= 0)
+            return true;
+        said.append(buffer, size_t(got));
+    }
+}
 
 // Starts the program with its standard output on a pipe, where it says when
 // its window was painted.
@@ -60,22 +87,27 @@ Run startonce(const char *program)
     if (spawned != 0)
         throw std::runtime_error(std::string("cannot start ") + program);
     std::string said;
-    char buffer[64];
-    for (ssize_t got; (got = read(out[0], buffer, sizeof buffer)) > 0;)
-        said.append(buffer, size_t(got));
+    const bool closed = readall(out[0], said, start + patience);
     close(out[0]);
     int status = 0;
     rusage usage{};
+    if (!closed) {
+        kill(child, SIGKILL);
+        wait4(child, &status, 0, &usage);
+        return {0, 0, 0, true};
+    }
     wait4(child, &status, 0, &usage);
     const long long end = monotonicnow();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || said.empty())
         throw std::runtime_error(std::string(program) + " failed");
     const long long painted = std::stoll(said);
-    return {double(painted - start) / 1e9, double(end - start) / 1e9, usage.ru_maxrss};
+    return {double(painted - start) / 1e9, double(end - start) / 1e9, usage.ru_maxrss, false};
 }
 
 double median(std::vector<double> values)
 {
+    if (values.empty())
+        return 0;
     std::sort(values.begin(), values.end());
     const size_t middle = values.size() / 2;
     return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
@@ -90,9 +122,15 @@ void against(benchmark::State &state, const char *floor)
     std::vector<double> shown, ended, floorshown, floorended, shownratio, endedratio;
     long peak = 0;
     long floorpeak = 0;
+    int hung = 0;
     for (auto _ : state) {
         const Run base = startonce(floor);
         const Run program = startonce(STARTUP_QUORVANE);
+        if (base.hung || program.hung) {
+            ++hung;
+            state.SetIterationTime(0);
+            continue;
+        }
         state.SetIterationTime(program.shown);
         shown.push_back(program.shown);
         ended.push_back(program.ended);
@@ -110,7 +148,8 @@ void against(benchmark::State &state, const char *floor)
     state.counters["floor_ended_ms"] = median(floorended) * 1e3;
     state.counters["ended_ratio"] = median(endedratio);
     state.counters["peak_MiB"] = double(peak) / 1024.0;
-    state.counters["memory_ratio"] = double(peak) / double(floorpeak);
+    state.counters["memory_ratio"] = floorpeak ? double(peak) / double(floorpeak) : 0;
+    state.counters["hung"] = hung;
 }
 
 // STARTUP_ITERATIONS pairs each (30 without it).
