@@ -3,12 +3,11 @@
 # files, long paths, the shell's associations, and quorvane-code.exe itself.
 
 # Windows' own file calls, which these tests use beside the program's.
-target_link_libraries(platform_tests PRIVATE quorvane_testsupport)
-target_include_directories(platform_tests PRIVATE ${PROJECT_SOURCE_DIR}/platform/files/windows)
+target_link_libraries(platform_tests PRIVATE quorvane_native quorvane_testsupport)
 
 # Opening documents with the shell's associations.
 add_executable(opendocument_tests platform/windows/opendocument_test.cpp)
-target_link_libraries(opendocument_tests PRIVATE quorvane_desktop quorvane_testsupport GTest::gtest_main)
+target_link_libraries(opendocument_tests PRIVATE quorvane_documents quorvane_testsupport GTest::gtest_main)
 gtest_discover_tests(opendocument_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${discovery_timeout})
 
 # quorvane-code.exe as a user runs it: the same tests as everywhere, and
