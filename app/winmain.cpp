@@ -13,7 +13,7 @@ int WinMain()
 {
     // A failed save is reported like any other, never the end of the
     // program with the user's work.
-    prepareprocess();
+    prepareProcess();
 
     // Qt would take options such as -style from the command line; the program
     // reads none, so the toolkit gets only the program's name. Every widget
@@ -21,12 +21,12 @@ int WinMain()
     static int argc = 1;
     static char name[] = "quorvane";
     static char *argv[] = {name, nullptr};
-    preparetoolkit();
+    prepareToolkit();
     QApplication application(argc, argv);
     // Ties the window to the desktop's menu entry, and so to its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
 
-    Form1 form(opendocument);
+    Form1 form(openDocument);
     form.show();
     QApplication::exec();
     return 0;

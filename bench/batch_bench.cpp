@@ -34,7 +34,7 @@ using namespace test;
 
 namespace {
 
-ButtonSettings buttontemplate()
+ButtonSettings buttonTemplate()
 {
     ButtonSettings base;
     base.email = QStringLiteral("shop-account");
@@ -44,7 +44,7 @@ ButtonSettings buttontemplate()
     return base;
 }
 
-QString productid(int row)
+QString productId(int row)
 {
     return QStringLiteral("MUG-%1").arg(row, 7, 10, QLatin1Char('0'));
 }
@@ -60,26 +60,26 @@ struct Products
     explicit Products(int count)
         : rows(count)
     {
-        savetofile(buttontemplate(), base);
+        savetofile(buttonTemplate(), base);
         QFile file(csv);
         if (!file.open(QIODevice::WriteOnly))
             throw std::runtime_error("cannot write the CSV file");
         file.write("Product_ID,Product_Name,price\r\n");
         for (int row = 0; row < rows; ++row)
-            file.write(QStringLiteral("%1,\"Blue Mug, size %2\",12.50\r\n").arg(productid(row)).arg(row).toUtf8());
+            file.write(QStringLiteral("%1,\"Blue Mug, size %2\",12.50\r\n").arg(productId(row)).arg(row).toUtf8());
     }
 
     // The same files the program writes: each name and its bytes.
     std::vector<std::pair<std::string, QByteArray>> files(const QString &folder) const
     {
         std::vector<std::pair<std::string, QByteArray>> all;
-        ButtonSettings settings = buttontemplate();
+        ButtonSettings settings = buttonTemplate();
         settings.price = QStringLiteral("12.50");
         for (int row = 0; row < rows; ++row) {
-            settings.Product_ID = productid(row);
+            settings.Product_ID = productId(row);
             settings.Product_Name = QStringLiteral("Blue Mug, size %1").arg(row);
-            all.emplace_back((folder + u'/' + productid(row) + QStringLiteral(".txt")).toStdString(),
-                             buttoncode(settings));
+            all.emplace_back((folder + u'/' + productId(row) + QStringLiteral(".txt")).toStdString(),
+                             buttonCode(settings));
         }
         return all;
     }
@@ -94,7 +94,7 @@ Products &products(int rows)
     return *entry;
 }
 
-QString freshfolder(const Products &list, const char *kind)
+QString freshFolder(const Products &list, const char *kind)
 {
     static int count = 0;
     const QString folder = list.dir.filePath(QStringLiteral("%1-%2").arg(QString::fromUtf8(kind)).arg(++count));
@@ -108,10 +108,10 @@ void check(bool ok, const char *what)
         throw std::runtime_error(what);
 }
 
-enum class Messages { discarded, onterminal };
+enum class Messages { discarded, onTerminal };
 
 // Runs quorvane-code on the list into `folder`; its peak memory in KiB.
-long runbatch(const Products &list, const QString &folder, Messages messages = Messages::discarded)
+long runBatch(const Products &list, const QString &folder, Messages messages = Messages::discarded)
 {
     const std::string program = QUORVANE_CODE;
     const std::string csv = list.csv.toStdString();
@@ -119,7 +119,7 @@ long runbatch(const Products &list, const QString &folder, Messages messages = M
     const std::string out = folder.toStdString();
     int terminal = -1;
     int side = -1;
-    if (messages == Messages::onterminal)
+    if (messages == Messages::onTerminal)
         check(openpty(&terminal, &side, nullptr, nullptr, nullptr) == 0, "openpty");
     const pid_t child = fork();
     check(child >= 0, "fork");
@@ -151,7 +151,7 @@ long runbatch(const Products &list, const QString &folder, Messages messages = M
     return usage.ru_maxrss;
 }
 
-void removefolder(const QString &folder)
+void removeFolder(const QString &folder)
 {
     QDir(folder).removeRecursively();
     sync();
@@ -162,12 +162,12 @@ void batches(benchmark::State &state, Messages messages)
     const Products &list = products(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        const QString folder = freshfolder(list, "batch");
+        const QString folder = freshFolder(list, "batch");
         sync();
         state.ResumeTiming();
-        runbatch(list, folder, messages);
+        runBatch(list, folder, messages);
         state.PauseTiming();
-        removefolder(folder);
+        removeFolder(folder);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * list.rows);
@@ -180,7 +180,7 @@ void BM_batch(benchmark::State &state)
 
 void BM_batch_on_a_terminal(benchmark::State &state)
 {
-    batches(state, Messages::onterminal);
+    batches(state, Messages::onTerminal);
 }
 
 void BM_floor_write_sync_rename_sync(benchmark::State &state)
@@ -188,7 +188,7 @@ void BM_floor_write_sync_rename_sync(benchmark::State &state)
     const Products &list = products(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        const QString folder = freshfolder(list, "syncfs");
+        const QString folder = freshFolder(list, "syncfs");
         const auto files = list.files(folder);
         sync();
         state.ResumeTiming();
@@ -204,7 +204,7 @@ void BM_floor_write_sync_rename_sync(benchmark::State &state)
             check(::rename((path + ".tmp").c_str(), path.c_str()) == 0, "rename");
         check(::syncfs(dirfd) == 0 && ::close(dirfd) == 0, "syncfs");
         state.PauseTiming();
-        removefolder(folder);
+        removeFolder(folder);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * list.rows);
@@ -215,7 +215,7 @@ void BM_floor_fdatasync_rename_each(benchmark::State &state)
     const Products &list = products(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        const QString folder = freshfolder(list, "each");
+        const QString folder = freshFolder(list, "each");
         const auto files = list.files(folder);
         sync();
         state.ResumeTiming();
@@ -227,7 +227,7 @@ void BM_floor_fdatasync_rename_each(benchmark::State &state)
                   "write");
         }
         state.PauseTiming();
-        removefolder(folder);
+        removeFolder(folder);
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * list.rows);
@@ -238,10 +238,10 @@ void BM_batch_memory(benchmark::State &state)
     const Products &list = products(int(state.range(0)));
     long peak = 0;
     for (auto _ : state) {
-        const QString folder = freshfolder(list, "memory");
-        peak = runbatch(list, folder);
+        const QString folder = freshFolder(list, "memory");
+        peak = runBatch(list, folder);
         state.PauseTiming();
-        removefolder(folder);
+        removeFolder(folder);
         state.ResumeTiming();
     }
     state.counters["peak_MiB"] = double(peak) / 1024;

@@ -23,7 +23,7 @@ const QTemporaryDir &folder()
     return dir;
 }
 
-std::string pathof(const char *name)
+std::string pathOf(const char *name)
 {
     return folder().filePath(QString::fromUtf8(name)).toStdString();
 }
@@ -36,7 +36,7 @@ void check(bool ok, const char *what)
 
 // What replacing a file safely costs at the least: write a temporary file
 // beside it, sync it, rename it over the old one.
-void writefloor(const std::string &path, const QByteArray &bytes)
+void writeFloor(const std::string &path, const QByteArray &bytes)
 {
     const std::string temporary = path + ".tmp";
     const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
@@ -48,7 +48,7 @@ void writefloor(const std::string &path, const QByteArray &bytes)
 }
 
 // What reading a small file back costs at the least.
-void readfloor(const std::string &path)
+void readFloor(const std::string &path)
 {
     char buffer[64 * 1024];
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
@@ -60,28 +60,28 @@ void readfloor(const std::string &path)
 
 void BM_createmovie(benchmark::State &state)
 {
-    const ButtonSettings settings = testsupport::oneitemexample();
-    const QString path = QString::fromStdString(pathof("code.txt"));
+    const ButtonSettings settings = testsupport::oneItemExample();
+    const QString path = QString::fromStdString(pathOf("code.txt"));
     const DocumentOpener noop = [](const QString &) {};
     for (auto _ : state)
         createmovie(settings, path, noop);
-    state.SetBytesProcessed(state.iterations() * buttoncode(settings).size());
+    state.SetBytesProcessed(state.iterations() * buttonCode(settings).size());
 }
 BENCHMARK(BM_createmovie);
 
 void BM_createmovie_floor(benchmark::State &state)
 {
-    const QByteArray bytes = buttoncode(testsupport::oneitemexample());
-    const std::string path = pathof("floor.txt");
+    const QByteArray bytes = buttonCode(testsupport::oneItemExample());
+    const std::string path = pathOf("floor.txt");
     for (auto _ : state)
-        writefloor(path, bytes);
+        writeFloor(path, bytes);
 }
 BENCHMARK(BM_createmovie_floor);
 
 void BM_savetofile(benchmark::State &state)
 {
-    const ButtonSettings settings = testsupport::oneitemexample();
-    const QString path = QString::fromStdString(pathof("button.vok"));
+    const ButtonSettings settings = testsupport::oneItemExample();
+    const QString path = QString::fromStdString(pathOf("button.vok"));
     for (auto _ : state)
         savetofile(settings, path);
 }
@@ -89,17 +89,17 @@ BENCHMARK(BM_savetofile);
 
 void BM_savetofile_floor(benchmark::State &state)
 {
-    const QByteArray bytes = buttonfile(testsupport::oneitemexample());
-    const std::string path = pathof("floor.vok");
+    const QByteArray bytes = buttonFile(testsupport::oneItemExample());
+    const std::string path = pathOf("floor.vok");
     for (auto _ : state)
-        writefloor(path, bytes);
+        writeFloor(path, bytes);
 }
 BENCHMARK(BM_savetofile_floor);
 
 void BM_openfromfile(benchmark::State &state)
 {
-    const QString path = QString::fromStdString(pathof("read.vok"));
-    savetofile(testsupport::oneitemexample(), path);
+    const QString path = QString::fromStdString(pathOf("read.vok"));
+    savetofile(testsupport::oneItemExample(), path);
     ButtonSettings settings;
     for (auto _ : state) {
         openfromfile(path, settings);
@@ -111,8 +111,8 @@ BENCHMARK(BM_openfromfile);
 // A button file followed by 1 GiB of data, held sparse so it costs no disk.
 void BM_openfromfile_1GiB_after(benchmark::State &state)
 {
-    const QString path = QString::fromStdString(pathof("huge.vok"));
-    savetofile(testsupport::oneitemexample(), path);
+    const QString path = QString::fromStdString(pathOf("huge.vok"));
+    savetofile(testsupport::oneItemExample(), path);
     QFile file(path);
     check(file.resize(file.size() + (qint64(1) << 30)), "resize");
     ButtonSettings settings;
@@ -125,10 +125,10 @@ BENCHMARK(BM_openfromfile_1GiB_after);
 
 void BM_openfromfile_floor(benchmark::State &state)
 {
-    const std::string path = pathof("readfloor.vok");
-    savetofile(testsupport::oneitemexample(), QString::fromStdString(path));
+    const std::string path = pathOf("readfloor.vok");
+    savetofile(testsupport::oneItemExample(), QString::fromStdString(path));
     for (auto _ : state)
-        readfloor(path);
+        readFloor(path);
 }
 BENCHMARK(BM_openfromfile_floor);
 

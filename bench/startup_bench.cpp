@@ -31,7 +31,7 @@ extern char **environ;
 
 namespace {
 
-long long monotonicnow()
+long long monotonicNow()
 {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
@@ -42,7 +42,7 @@ struct Run
 {
     double shown; // seconds
     double ended;
-    long peakkib;
+    long peakKib;
     bool hung;
 };
 
@@ -50,11 +50,11 @@ constexpr long long patience = 20000000000LL; // ns
 
 // Reads what the program says until it closes its output or the deadline
 // passes; whether it closed it.
-bool readall(int fd, std::string &said, long long deadline)
+bool readAll(int fd, std::string &said, long long deadline)
 {
     pollfd ready{fd, POLLIN, 0};
     for (;;) {
-        const long long left = (deadline - monotonicnow()) / 1000000;
+        const long long left = (deadline - monotonicNow()) / 1000000;
         if (left <= 0)
             return false;
         if (poll(&ready, 1, int(std::min(left, 1000LL))) <= 0)
@@ -69,7 +69,7 @@ bool readall(int fd, std::string &said, long long deadline)
 
 // Starts the program with its standard output on a pipe, where it says when
 // its window was painted.
-Run startonce(const char *program)
+Run startOnce(const char *program)
 {
     int out[2];
     if (pipe(out) != 0)
@@ -79,7 +79,7 @@ Run startonce(const char *program)
     posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, out[0]);
     char *argv[] = {const_cast<char *>(program), nullptr};
-    const long long start = monotonicnow();
+    const long long start = monotonicNow();
     pid_t child = 0;
     const int spawned = posix_spawn(&child, program, &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
@@ -87,7 +87,7 @@ Run startonce(const char *program)
     if (spawned != 0)
         throw std::runtime_error(std::string("cannot start ") + program);
     std::string said;
-    const bool closed = readall(out[0], said, start + patience);
+    const bool closed = readAll(out[0], said, start + patience);
     close(out[0]);
     int status = 0;
     rusage usage{};
@@ -97,7 +97,7 @@ Run startonce(const char *program)
         return {0, 0, 0, true};
     }
     wait4(child, &status, 0, &usage);
-    const long long end = monotonicnow();
+    const long long end = monotonicNow();
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 || said.empty())
         throw std::runtime_error(std::string(program) + " failed");
     const long long painted = std::stoll(said);
@@ -119,13 +119,13 @@ void against(benchmark::State &state, const char *floor)
 {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    std::vector<double> shown, ended, floorshown, floorended, shownratio, endedratio;
+    std::vector<double> shown, ended, floorShown, floorEnded, shownRatio, endedRatio;
     long peak = 0;
-    long floorpeak = 0;
+    long floorPeak = 0;
     int hung = 0;
     for (auto _ : state) {
-        const Run base = startonce(floor);
-        const Run program = startonce(STARTUP_QUORVANE);
+        const Run base = startOnce(floor);
+        const Run program = startOnce(STARTUP_QUORVANE);
         if (base.hung || program.hung) {
             ++hung;
             state.SetIterationTime(0);
@@ -134,21 +134,21 @@ void against(benchmark::State &state, const char *floor)
         state.SetIterationTime(program.shown);
         shown.push_back(program.shown);
         ended.push_back(program.ended);
-        floorshown.push_back(base.shown);
-        floorended.push_back(base.ended);
-        shownratio.push_back(program.shown / base.shown);
-        endedratio.push_back(program.ended / base.ended);
-        peak = std::max(peak, program.peakkib);
-        floorpeak = std::max(floorpeak, base.peakkib);
+        floorShown.push_back(base.shown);
+        floorEnded.push_back(base.ended);
+        shownRatio.push_back(program.shown / base.shown);
+        endedRatio.push_back(program.ended / base.ended);
+        peak = std::max(peak, program.peakKib);
+        floorPeak = std::max(floorPeak, base.peakKib);
     }
     state.counters["shown_ms"] = median(shown) * 1e3;
-    state.counters["floor_shown_ms"] = median(floorshown) * 1e3;
-    state.counters["shown_ratio"] = median(shownratio);
+    state.counters["floor_shown_ms"] = median(floorShown) * 1e3;
+    state.counters["shown_ratio"] = median(shownRatio);
     state.counters["ended_ms"] = median(ended) * 1e3;
-    state.counters["floor_ended_ms"] = median(floorended) * 1e3;
-    state.counters["ended_ratio"] = median(endedratio);
+    state.counters["floor_ended_ms"] = median(floorEnded) * 1e3;
+    state.counters["ended_ratio"] = median(endedRatio);
     state.counters["peak_MiB"] = double(peak) / 1024.0;
-    state.counters["memory_ratio"] = floorpeak ? double(peak) / double(floorpeak) : 0;
+    state.counters["memory_ratio"] = floorPeak ? double(peak) / double(floorPeak) : 0;
     state.counters["hung"] = hung;
 }
 

@@ -55,7 +55,7 @@ public:
     // the window holds a kind of widget this does not know.
     bool add(const QWidget *widget, const QString &parent)
     {
-        const char *kind = knownkind(widget);
+        const char *kind = knownKind(widget);
         if (!kind) {
             std::fprintf(stderr, "startup_describe: no floor for a %s\n", widget->metaObject()->className());
             return false;
@@ -111,7 +111,7 @@ public:
     void line(const QString &text) { m_out << "    " << text << '\n'; }
 
 private:
-    static const char *knownkind(const QWidget *widget)
+    static const char *knownKind(const QWidget *widget)
     {
         static const char *const kinds[]
             = {"QGroupBox", "QLabel", "QRadioButton", "QCheckBox", "QLineEdit", "QComboBox", "QPushButton", "QWidget"};
@@ -166,9 +166,9 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "usage: %s OUTPUT.cpp\n", argv[0]);
         return 2;
     }
-    test::preparetoolkit();
+    test::prepareToolkit();
     QApplication application(argc, argv);
-    const test::Form1 window(test::opendocument);
+    const test::Form1 window(test::openDocument);
 
     QSaveFile file(QFile::decodeName(argv[1]));
     if (!file.open(QIODevice::WriteOnly)) {
@@ -180,7 +180,7 @@ int main(int argc, char *argv[])
            "#include <QComboBox>\n#include <QGroupBox>\n#include <QLabel>\n#include <QLineEdit>\n"
            "#include <QMainWindow>\n#include <QMenu>\n#include <QMenuBar>\n#include <QPushButton>\n"
            "#include <QRadioButton>\n#include <QCheckBox>\n\n"
-           "void buildsamewidgets(QMainWindow &window)\n{\n";
+           "void buildSameWidgets(QMainWindow &window)\n{\n";
     Writer writer(out);
     writer.line(u"window.setWindowTitle(%1);"_s.arg(literal(window.windowTitle())));
     if (window.testAttribute(Qt::WA_SetFont))

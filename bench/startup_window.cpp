@@ -1,7 +1,7 @@
 // Starts like the program does and quits once the main window has been shown
 // and painted, first printing when that was: the monotonic clock, in
 // nanoseconds. STARTUP_FLOOR builds the floor: a Qt program that shows the
-// same widgets built straight (buildsamewidgets, written by startup_describe)
+// same widgets built straight (buildSameWidgets, written by startup_describe)
 // and nothing of the program's own.
 #include <QApplication>
 #include <QMainWindow>
@@ -11,7 +11,7 @@
 #include <ctime>
 
 #ifdef STARTUP_FLOOR
-void buildsamewidgets(QMainWindow &window);
+void buildSameWidgets(QMainWindow &window);
 #else
 #include "form1.h"
 #include "opendocument.h"
@@ -57,15 +57,15 @@ int main()
     // As the program does: the menu bar stays in the window.
     QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
 #else
-    test::preparetoolkit();
+    test::prepareToolkit();
 #endif
     QApplication application(argc, argv);
 
 #ifdef STARTUP_FLOOR
     QMainWindow window;
-    buildsamewidgets(window);
+    buildSameWidgets(window);
 #else
-    test::Form1 window(test::opendocument);
+    test::Form1 window(test::openDocument);
 #endif
     QuitWhenPainted quit;
     window.installEventFilter(&quit);

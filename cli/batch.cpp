@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-QString invisiblenote(const QString &name)
+QString invisibleNote(const QString &name)
 {
     if (name.contains(QChar(0xFEFF)))
         return u" (it holds U+FEFF, an invisible byte-order mark)"_s;
@@ -22,9 +22,9 @@ QString invisiblenote(const QString &name)
 
 } // namespace
 
-BatchColumns::BatchColumns(const QStringList &header, const QString &namecolumn)
+BatchColumns::BatchColumns(const QStringList &header, const QString &nameColumn)
     : m_header(header)
-    , m_namecolumn(header.indexOf(namecolumn))
+    , m_nameColumn(header.indexOf(nameColumn))
 {
     for (const QString &name : header) {
         if (header.count(name) > 1)
@@ -34,23 +34,23 @@ BatchColumns::BatchColumns(const QStringList &header, const QString &namecolumn)
             continue;
         }
         Column column;
-        for (const SettingsField &field : settingsfields) {
+        for (const SettingsField &field : settingsFields) {
             if (field.name == name)
                 column.field = field.text;
         }
         if (!column.field)
-            throw BatchError(u"the column “%1” names no field of a button%2"_s.arg(visible(name), invisiblenote(name))
+            throw BatchError(u"the column “%1” names no field of a button%2"_s.arg(visible(name), invisibleNote(name))
                                  .toStdString());
         m_columns.append(column);
     }
-    if (m_namecolumn < 0)
-        throw BatchError(u"the header row has no column “%1” to name the files after"_s.arg(namecolumn).toStdString());
+    if (m_nameColumn < 0)
+        throw BatchError(u"the header row has no column “%1” to name the files after"_s.arg(nameColumn).toStdString());
 }
 
 std::variant<BatchButton, QString> BatchColumns::button(const CsvRecord &record,
-                                                        const ButtonSettings &templatesettings) const
+                                                        const ButtonSettings &templateSettings) const
 {
-    BatchButton button{record.row, {}, templatesettings};
+    BatchButton button{record.row, {}, templateSettings};
     for (qsizetype i = 0; i < m_columns.size(); ++i) {
         const QString &value = record.fields.at(i);
         if (value.contains(u'\r') || value.contains(u'\n'))
@@ -58,7 +58,7 @@ std::variant<BatchButton, QString> BatchColumns::button(const CsvRecord &record,
         if (m_columns.at(i).type) {
             // A batch's type must be one of the three words exactly: unlike a
             // button file's type line, a typing slip makes no subscription.
-            const std::optional<ButtonType> type = typenamed(value);
+            const std::optional<ButtonType> type = typeNamed(value);
             if (!type)
                 return u"type “%1” is none of one, cart, sub"_s.arg(visible(value));
             button.settings.type = *type;
@@ -66,18 +66,18 @@ std::variant<BatchButton, QString> BatchColumns::button(const CsvRecord &record,
             button.settings.*m_columns.at(i).field = value;
         }
     }
-    button.filename = buttonfilename(record.fields.at(m_namecolumn));
-    if (button.filename.isEmpty())
-        return u"%1 gives no file name"_s.arg(m_header.at(m_namecolumn));
+    button.fileName = buttonFileName(record.fields.at(m_nameColumn));
+    if (button.fileName.isEmpty())
+        return u"%1 gives no file name"_s.arg(m_header.at(m_nameColumn));
     return button;
 }
 
-quint32 namefingerprint(const QString &filename)
+quint32 nameFingerprint(const QString &fileName)
 {
     // FNV-1a over the UTF-16 units, with the finalizer of MurmurHash3 to
     // spread names that differ in a few digits over all the bits.
     quint64 hash = 14695981039346656037ULL;
-    for (const QChar unit : filename.toCaseFolded()) {
+    for (const QChar unit : fileName.toCaseFolded()) {
         hash ^= unit.unicode();
         hash *= 1099511628211ULL;
     }
@@ -89,12 +89,12 @@ quint32 namefingerprint(const QString &filename)
     return quint32(hash ^ (hash >> 32));
 }
 
-void NameClashes::count(const QString &filename)
+void NameClashes::count(const QString &fileName)
 {
-    m_fingerprints.push_back(namefingerprint(filename));
+    m_fingerprints.push_back(nameFingerprint(fileName));
 }
 
-bool NameClashes::needsecondreading()
+bool NameClashes::needSecondReading()
 {
     std::sort(m_fingerprints.begin(), m_fingerprints.end());
     // Only fingerprints that occur twice stay: the files that may clash.
@@ -109,13 +109,13 @@ bool NameClashes::needsecondreading()
     return !m_fingerprints.empty();
 }
 
-void NameClashes::confirm(qint64 row, const QString &filename)
+void NameClashes::confirm(qint64 row, const QString &fileName)
 {
-    if (std::binary_search(m_fingerprints.begin(), m_fingerprints.end(), namefingerprint(filename)))
-        m_candidates[m_foldcase ? filename.toCaseFolded() : filename].append({row, filename});
+    if (std::binary_search(m_fingerprints.begin(), m_fingerprints.end(), nameFingerprint(fileName)))
+        m_candidates[m_foldCase ? fileName.toCaseFolded() : fileName].append({row, fileName});
 }
 
-void NameClashes::endsecondreading()
+void NameClashes::endSecondReading()
 {
     for (auto at = m_candidates.cbegin(); at != m_candidates.cend(); ++at) {
         if (at.value().size() < 2)
@@ -126,14 +126,14 @@ void NameClashes::endsecondreading()
             for (const Candidate &other : at.value()) {
                 if (other.row == clashing.row)
                     continue;
-                if (other.filename == clashing.filename) {
+                if (other.fileName == clashing.fileName) {
                     others.append(QString::number(other.row));
                 } else {
-                    others.append(u"%1 (%2)"_s.arg(other.row).arg(other.filename));
+                    others.append(u"%1 (%2)"_s.arg(other.row).arg(other.fileName));
                     folded = true;
                 }
             }
-            QString why = u"its file %1 is also the file of row %2"_s.arg(clashing.filename, others.join(u", "_s));
+            QString why = u"its file %1 is also the file of row %2"_s.arg(clashing.fileName, others.join(u", "_s));
             if (folded)
                 why += u" on this folder's file system, which does not tell letter case apart"_s;
             m_clashes.insert(clashing.row, why);
@@ -148,7 +148,7 @@ QString NameClashes::clash(qint64 row) const
     return m_clashes.value(row);
 }
 
-QString buttonfilename(const QString &text)
+QString buttonFileName(const QString &text)
 {
     const QString normal = text.normalized(QString::NormalizationForm_C);
     QString name;

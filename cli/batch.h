@@ -25,7 +25,7 @@ public:
 struct BatchButton
 {
     qint64 row = 0;
-    QString filename;
+    QString fileName;
     ButtonSettings settings;
 };
 
@@ -36,7 +36,7 @@ class BatchColumns
 {
 public:
     // Throws BatchError.
-    BatchColumns(const QStringList &header, const QString &namecolumn);
+    BatchColumns(const QStringList &header, const QString &nameColumn);
 
     const QStringList &header() const { return m_header; }
 
@@ -44,7 +44,7 @@ public:
     // with the record's columns over them, and its file named after the name
     // column. Or why the record makes no button: a value that holds a line
     // break (no file format can hold one), an unknown type word, no file name.
-    std::variant<BatchButton, QString> button(const CsvRecord &record, const ButtonSettings &templatesettings) const;
+    std::variant<BatchButton, QString> button(const CsvRecord &record, const ButtonSettings &templateSettings) const;
 
 private:
     struct Column
@@ -55,7 +55,7 @@ private:
 
     QStringList m_header;
     QList<Column> m_columns;
-    qsizetype m_namecolumn = -1;
+    qsizetype m_nameColumn = -1;
 };
 
 // The rows whose buttons would go to one file: all of them are skipped, so
@@ -65,15 +65,15 @@ class NameClashes
 {
 public:
     // The first reading: the file name of every row that makes a button.
-    void count(const QString &filename);
+    void count(const QString &fileName);
     // Between the readings: whether names that differ only in letter case
     // are one file, as on a folder whose file system does not tell case apart.
-    void foldcase(bool folded) { m_foldcase = folded; }
+    void foldCase(bool folded) { m_foldCase = folded; }
     // Whether a second reading is needed at all.
-    bool needsecondreading();
+    bool needSecondReading();
     // The second reading: every row that makes a button, and its file name.
-    void confirm(qint64 row, const QString &filename);
-    void endsecondreading();
+    void confirm(qint64 row, const QString &fileName);
+    void endSecondReading();
 
     // Why the row is skipped, or empty when its file is its own.
     QString clash(qint64 row) const;
@@ -82,11 +82,11 @@ private:
     struct Candidate
     {
         qint64 row;
-        QString filename;
+        QString fileName;
     };
 
     std::deque<quint32> m_fingerprints; // sorted once the first reading is over
-    bool m_foldcase = false;
+    bool m_foldCase = false;
     QHash<QString, QList<Candidate>> m_candidates;
     QHash<qint64, QString> m_clashes;
 };
@@ -94,12 +94,12 @@ private:
 // The fingerprint by which the first reading finds the rows whose files may
 // clash: 32 bits of a hash of the name with its letter case folded, the same
 // on every machine.
-quint32 namefingerprint(const QString &filename);
+quint32 nameFingerprint(const QString &fileName);
 
 // `text` as a file name, after Unicode normalization (NFC): letters, digits
 // and marks of any script, "-", "_" and "." are kept, any other character
 // becomes "_", and leading dots go. Then ".txt" is added; empty when nothing
 // is left.
-QString buttonfilename(const QString &text);
+QString buttonFileName(const QString &text);
 
 } // namespace test

@@ -28,12 +28,12 @@ namespace {
 
 // The copy of the list goes where the batch's files go: the file system of
 // the out-dir (or of the folder it will be made in).
-RereadableFile openlist(const Options &options)
+RereadableFile openList(const Options &options)
 {
-    const QString copyfolder = nearestfolder(options.outdir.isEmpty() ? QDir::tempPath() : options.outdir);
+    const QString copyFolder = nearestFolder(options.outDir.isEmpty() ? QDir::tempPath() : options.outDir);
     if (options.batch == u"-")
-        return RereadableFile(RereadableFile::StandardInput(), copyfolder);
-    return RereadableFile(options.batch, copyfolder);
+        return RereadableFile(RereadableFile::StandardInput(), copyFolder);
+    return RereadableFile(options.batch, copyFolder);
 }
 
 // The rows of a batch: its CSV, read from the start as often as needed (and
@@ -45,8 +45,8 @@ public:
     BatchRows(const Options &options, Progress &progress)
         : m_options(options)
         , m_progress(progress)
-        , m_csv(openlist(options))
-        , m_template(loadbutton(options.buttontemplate, options.stop))
+        , m_csv(openList(options))
+        , m_template(loadButton(options.buttonTemplate, options.stop))
     { }
 
     // One reading: `visit(row, result)` for every record, the result being
@@ -59,10 +59,10 @@ public:
         if (!header)
             throw CsvError(0, u"the file has no header row"_s);
         if (!m_columns)
-            m_columns.emplace(header->fields, m_options.namecolumn);
+            m_columns.emplace(header->fields, m_options.nameColumn);
         qint64 count = 0;
         while (const std::optional<CsvRecord> record = reader.next()) {
-            checkwidth(*record, m_columns->header());
+            checkWidth(*record, m_columns->header());
             visit(record->row, m_columns->button(*record, m_template));
             m_progress.advance(++count);
         }
@@ -83,27 +83,27 @@ private:
 
 // The first reading: every row's file name; it also checks the whole file,
 // so that a malformed one stops the batch before anything is written.
-NameClashes countnames(BatchRows &rows)
+NameClashes countNames(BatchRows &rows)
 {
     NameClashes clashes;
     rows.read([&clashes](qint64, const auto &result) {
         if (const auto *button = std::get_if<BatchButton>(&result))
-            clashes.count(button->filename);
+            clashes.count(button->fileName);
     });
     return clashes;
 }
 
 // The second reading, where the first found names that may clash.
-void confirmclashes(BatchRows &rows, NameClashes &clashes, bool foldcase)
+void confirmClashes(BatchRows &rows, NameClashes &clashes, bool foldCase)
 {
-    clashes.foldcase(foldcase);
-    if (clashes.needsecondreading()) {
+    clashes.foldCase(foldCase);
+    if (clashes.needSecondReading()) {
         rows.read([&clashes](qint64 row, const auto &result) {
             if (const auto *button = std::get_if<BatchButton>(&result))
-                clashes.confirm(row, button->filename);
+                clashes.confirm(row, button->fileName);
         });
     }
-    clashes.endsecondreading();
+    clashes.endSecondReading();
 }
 
 // What the batch tells of its rows, in the form editors and CI tools read
@@ -121,44 +121,44 @@ public:
 
     void say(const QString &line) const { m_progress.say(u"quorvane-code: %1"_s.arg(line)); }
     // A line about a row of the CSV.
-    void sayrow(qint64 row, const QString &message) { say(u"%1:%2: %3"_s.arg(m_options.batch).arg(row).arg(message)); }
+    void sayRow(qint64 row, const QString &message) { say(u"%1:%2: %3"_s.arg(m_options.batch).arg(row).arg(message)); }
 
     void skip(qint64 row, const QString &why)
     {
-        sayrow(row, why + u"; skipped"_s);
+        sayRow(row, why + u"; skipped"_s);
         ++m_skipped;
-        m_status = std::max(m_status, int(somethingfound));
+        m_status = std::max(m_status, int(somethingFound));
     }
 
     void finding(qint64 row, const Finding &finding)
     {
-        sayrow(row, u"%1: %2"_s.arg(finding.field, finding.message));
-        if (row != m_lastfinding)
-            ++m_withfindings;
-        m_lastfinding = row;
-        m_status = std::max(m_status, int(somethingfound));
+        sayRow(row, u"%1: %2"_s.arg(finding.field, finding.message));
+        if (row != m_lastFinding)
+            ++m_withFindings;
+        m_lastFinding = row;
+        m_status = std::max(m_status, int(somethingFound));
     }
 
     void refused(const BatchWriter::Refused &file)
     {
-        if (file.sametag)
+        if (file.sameTag)
             skip(file.tag,
                  u"its file %1 is, on this folder's file system, the file of row %2, which was written"_s.arg(file.name)
-                     .arg(file.sametag));
+                     .arg(file.sameTag));
         else
             skip(file.tag, u"could not save the file %1: %2"_s.arg(file.name, file.reason));
     }
 
     // The batch stopped: `written` files are in place, and no row from
-    // `firstunwritten` on has its file; `rowsbefore` rows came before it.
-    int stopped(qsizetype written, qint64 firstunwritten, qint64 rowsbefore)
+    // `firstUnwritten` on has its file; `rowsBefore` rows came before it.
+    int stopped(qsizetype written, qint64 firstUnwritten, qint64 rowsBefore)
     {
         say(u"the batch stopped: %1 written; row %2 and the rows after it were not written"_s
                 .arg(counted(written, u"file was"_s, u"files were"_s))
-                .arg(firstunwritten));
-        m_unwritten = firstunwritten;
-        m_progress.stopped(rowsbefore);
-        return written > 0 ? partlywritten : failed;
+                .arg(firstUnwritten));
+        m_unwritten = firstUnwritten;
+        m_progress.stopped(rowsBefore);
+        return written > 0 ? partlyWritten : failed;
     }
 
     // Every file is in place, but the last sync failed: their names may not
@@ -167,7 +167,7 @@ public:
     {
         say(u"the batch stopped: %1 written, but a power loss may still undo %2"_s.arg(
             counted(written, u"file was"_s, u"files were"_s), written == 1 ? u"it"_s : u"them"_s));
-        return partlywritten;
+        return partlyWritten;
     }
 
     // One line for the whole batch, where its progress shows or when asked.
@@ -177,7 +177,7 @@ public:
             return;
         QString line = m_options.check
             ? u"%1: %2 checked: %3 with findings, %4 skipped"_s.arg(m_options.batch, counted(rows, u"row"_s, u"rows"_s))
-                  .arg(m_withfindings)
+                  .arg(m_withFindings)
                   .arg(m_skipped)
             : u"%1: %2: %3 written, %4 skipped"_s.arg(m_options.batch, counted(rows, u"row"_s, u"rows"_s),
                                                       counted(written, u"file"_s, u"files"_s),
@@ -190,10 +190,10 @@ public:
 private:
     const Options &m_options;
     Progress &m_progress;
-    int m_status = allwritten;
+    int m_status = allWritten;
     qint64 m_skipped = 0;
-    qint64 m_withfindings = 0;
-    qint64 m_lastfinding = 0;
+    qint64 m_withFindings = 0;
+    qint64 m_lastFinding = 0;
     qint64 m_unwritten = 0;
 };
 
@@ -204,17 +204,17 @@ int checkrows(BatchRows &rows, const NameClashes &clashes, BatchReport &report)
             return report.skip(row, *why);
         if (const QString clash = clashes.clash(row); !clash.isEmpty())
             return report.skip(row, clash);
-        for (const Finding &finding : checkbutton(std::get<BatchButton>(result).settings))
+        for (const Finding &finding : checkButton(std::get<BatchButton>(result).settings))
             report.finding(row, finding);
     });
     return report.status();
 }
 
-int writerows(BatchRows &rows, const NameClashes &clashes, BatchWriter &writer, BatchReport &report)
+int writeRows(BatchRows &rows, const NameClashes &clashes, BatchWriter &writer, BatchReport &report)
 {
     const auto refused = [&report](const BatchWriter::Refused &file) { report.refused(file); };
     qint64 read = 0;
-    qint64 lastrow = 1;
+    qint64 lastRow = 1;
     // The rows whose files wait in the writer's group, with the rows read
     // before each: where the batch stops, its progress says how far it got.
     std::deque<std::pair<qint64, qint64>> waiting;
@@ -223,26 +223,26 @@ int writerows(BatchRows &rows, const NameClashes &clashes, BatchWriter &writer, 
     const auto stopped = [&](qint64 failing) {
         const QList<qint64> pending = writer.pending();
         const qint64 first = pending.isEmpty() ? failing : std::min(pending.first(), failing);
-        qint64 before = first == lastrow ? read - 1 : read;
-        for (const auto &[row, rowsbefore] : waiting) {
+        qint64 before = first == lastRow ? read - 1 : read;
+        for (const auto &[row, rowsBefore] : waiting) {
             if (row == first)
-                before = rowsbefore;
+                before = rowsBefore;
         }
         return report.stopped(writer.written(), first, before);
     };
     try {
         rows.read([&](qint64 row, const auto &result) {
             ++read;
-            lastrow = row;
+            lastRow = row;
             if (const auto *why = std::get_if<QString>(&result))
                 return report.skip(row, *why);
             const auto &button = std::get<BatchButton>(result);
             if (const QString clash = clashes.clash(row); !clash.isEmpty())
                 return report.skip(row, clash);
-            if (const auto missing = missingfield(button.settings))
-                return report.skip(row, u"the required field %1 is empty"_s.arg(fieldname(missing)));
-            if (const std::optional<QString> why = writer.add(button.filename, buttoncode(button.settings), row))
-                return report.skip(row, u"could not save the file %1: %2"_s.arg(button.filename, *why));
+            if (const auto missing = missingField(button.settings))
+                return report.skip(row, u"the required field %1 is empty"_s.arg(fieldName(missing)));
+            if (const std::optional<QString> why = writer.add(button.fileName, buttonCode(button.settings), row))
+                return report.skip(row, u"could not save the file %1: %2"_s.arg(button.fileName, *why));
             waiting.emplace_back(row, read - 1);
             if (writer.full()) {
                 writer.flush(refused);
@@ -255,14 +255,14 @@ int writerows(BatchRows &rows, const NameClashes &clashes, BatchWriter &writer, 
             report.say(error.message());
             return report.unsynced(writer.written());
         }
-        report.sayrow(error.tag(), error.message());
+        report.sayRow(error.tag(), error.message());
         return stopped(error.tag());
     } catch (const FileError &error) {
         // The kept copy of the CSV could not be read back.
         report.say(error.message());
-        return stopped(lastrow + 1);
+        return stopped(lastRow + 1);
     } catch (const CsvError &error) {
-        report.sayrow(error.row(), QString::fromUtf8(error.what()));
+        report.sayRow(error.row(), QString::fromUtf8(error.what()));
         return stopped(error.row());
     }
     return report.status();
@@ -270,44 +270,44 @@ int writerows(BatchRows &rows, const NameClashes &clashes, BatchWriter &writer, 
 
 } // namespace
 
-int runbatch(const Options &options, std::FILE *err)
+int runBatch(const Options &options, std::FILE *err)
 {
-    Terminal terminal = terminalof(err);
-    const bool onterminal = terminal.shown;
-    terminal.shown = onterminal && !options.quiet;
+    Terminal terminal = terminalOf(err);
+    const bool onTerminal = terminal.shown;
+    terminal.shown = onTerminal && !options.quiet;
     Progress progress(err, terminal);
     const QString list = options.batch == u"-" ? u"standard input"_s : options.batch;
     BatchRows rows(options, progress);
     progress.begin(u"Reading %1"_s.arg(list), 0);
-    NameClashes clashes = countnames(rows);
+    NameClashes clashes = countNames(rows);
     progress.end();
     BatchReport report(options, progress);
     if (options.check) {
         // Names that the out-dir's file system takes for one clash as equal
         // names do, where that can be told without writing there.
-        confirmclashes(rows, clashes, !options.outdir.isEmpty() && foldscaseat(options.outdir));
+        confirmClashes(rows, clashes, !options.outDir.isEmpty() && foldsCaseAt(options.outDir));
         progress.begin(u"Checking rows"_s, rows.rows());
         const int status = checkrows(rows, clashes, report);
         progress.end();
-        report.summary(rows.rows(), 0, onterminal);
+        report.summary(rows.rows(), 0, onTerminal);
         return status;
     }
 
-    makefolder(options.outdir);
-    BatchWriter writer(options.outdir);
-    if (const int removed = writer.removedleftovers(); removed && !options.quiet)
+    makeFolder(options.outDir);
+    BatchWriter writer(options.outDir);
+    if (const int removed = writer.removedLeftovers(); removed && !options.quiet)
         report.say(u"%1: removed %2 that a stopped run had left"_s.arg(
-            options.outdir, counted(removed, u"temporary file"_s, u"temporary files"_s)));
-    for (const QString &left : writer.unrecognisedleftovers())
+            options.outDir, counted(removed, u"temporary file"_s, u"temporary files"_s)));
+    for (const QString &left : writer.unrecognisedLeftovers())
         report.say(u"%1: left as it is: its mark does not show that it is a batch's own folder; remove it "
-                   "yourself once no batch writes into %2"_s.arg(left, options.outdir));
+                   "yourself once no batch writes into %2"_s.arg(left, options.outDir));
     // Where the folder does not tell letter case apart, names that differ only
     // in it are one file, and clash as equal names do.
-    confirmclashes(rows, clashes, writer.foldscase());
+    confirmClashes(rows, clashes, writer.foldsCase());
     progress.begin(u"Writing button code files"_s, rows.rows());
-    const int status = writerows(rows, clashes, writer, report);
+    const int status = writeRows(rows, clashes, writer, report);
     progress.end();
-    report.summary(rows.rows(), writer.written(), onterminal);
+    report.summary(rows.rows(), writer.written(), onTerminal);
     return status;
 }
 

@@ -13,6 +13,6 @@ namespace test {
 // button are reported with their row and skipped; a malformed CSV or header
 // writes nothing. Returns the exit status. Throws FileError, CsvError and
 // BatchError for what stops the batch before anything is written.
-int runbatch(const Options &options, std::FILE *err);
+int runBatch(const Options &options, std::FILE *err);
 
 } // namespace test

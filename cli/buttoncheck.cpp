@@ -13,7 +13,7 @@ namespace {
 
 enum class Kind { text, amount, count, unit };
 
-Kind kindof(QString ButtonSettings::*field)
+Kind kindOf(QString ButtonSettings::*field)
 {
     if (field == &ButtonSettings::price || field == &ButtonSettings::Tax_Amount || field == &ButtonSettings::t1p
         || field == &ButtonSettings::t2p || field == &ButtonSettings::t3p)
@@ -45,7 +45,7 @@ QString problem(QString ButtonSettings::*field, const QString &text)
         return u"%1 holds U+FFFD, the mark of bytes in the button file that were not valid text"_s.arg(quoted(text));
     if (placeholders.contains(text))
         return u"the placeholder %1 is still in place"_s.arg(quoted(text));
-    switch (kindof(field)) {
+    switch (kindOf(field)) {
     case Kind::amount:
         if (!amount.match(text).hasMatch())
             return u"%1 is not a number"_s.arg(quoted(text));
@@ -72,20 +72,20 @@ QString problem(QString ButtonSettings::*field, const QString &text)
 
 } // namespace
 
-QList<Finding> checkbutton(const ButtonSettings &settings)
+QList<Finding> checkButton(const ButtonSettings &settings)
 {
     QList<Finding> findings;
     const auto add = [&findings](QString ButtonSettings::*field, const QString &message) {
-        const Finding finding{fieldname(field).toString(), message};
+        const Finding finding{fieldName(field).toString(), message};
         if (!findings.contains(finding))
             findings.append(finding);
     };
 
-    for (QString ButtonSettings::*required : requiredfields) {
+    for (QString ButtonSettings::*required : requiredFields) {
         if (!isnotblank(settings.*required))
             add(required, u"required, but empty"_s);
     }
-    for (const ButtonCodeLine &line : buttoncodelines(settings)) {
+    for (const ButtonCodeLine &line : buttonCodeLines(settings)) {
         if (!line.field)
             continue;
         const QString &text = settings.*line.field;

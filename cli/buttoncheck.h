@@ -23,6 +23,6 @@ struct Finding
 // reading "&name=value" pairs takes as a separator or an escape), a NUL
 // character, or U+FFFD (what bytes that were not valid text became on
 // reading); and stop "Yes" with an empty end. In the order of the button code.
-QList<Finding> checkbutton(const ButtonSettings &settings);
+QList<Finding> checkButton(const ButtonSettings &settings);
 
 } // namespace test

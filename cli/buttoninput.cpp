@@ -4,7 +4,7 @@
 
 namespace test {
 
-ButtonSettings loadbutton(const QString &path, const QString &stop)
+ButtonSettings loadButton(const QString &path, const QString &stop)
 {
     ButtonSettings settings;
     settings.stop = stop;

@@ -8,6 +8,6 @@ namespace test {
 
 // The settings of the button file at `path`, with `stop`, which button files
 // do not hold. Throws FileError.
-ButtonSettings loadbutton(const QString &path, const QString &stop);
+ButtonSettings loadButton(const QString &path, const QString &stop);
 
 } // namespace test

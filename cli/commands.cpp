@@ -20,49 +20,49 @@ namespace {
 
 // Where a field of the button file is, as editors read it: "mug.vok:3"
 // for the line that holds it; the file alone for stop, which has none.
-QString placeof(const QString &button, QStringView field)
+QString placeOf(const QString &button, QStringView field)
 {
-    const int line = storedline(field);
+    const int line = storedLine(field);
     return line ? u"%1:%2"_s.arg(button).arg(line) : button;
 }
 
-int checkone(const Options &options, std::FILE *err)
+int checkOne(const Options &options, std::FILE *err)
 {
-    const QList<Finding> findings = checkbutton(loadbutton(options.button, options.stop));
+    const QList<Finding> findings = checkButton(loadButton(options.button, options.stop));
     for (const Finding &finding : findings)
         say(err,
-            u"quorvane-code: %1: %2: %3"_s.arg(placeof(options.button, finding.field), finding.field, finding.message));
-    return findings.isEmpty() ? allwritten : somethingfound;
+            u"quorvane-code: %1: %2: %3"_s.arg(placeOf(options.button, finding.field), finding.field, finding.message));
+    return findings.isEmpty() ? allWritten : somethingFound;
 }
 
-int generateone(const Options &options, std::FILE *out, std::FILE *err)
+int generateOne(const Options &options, std::FILE *out, std::FILE *err)
 {
-    const ButtonSettings settings = loadbutton(options.button, options.stop);
-    if (const auto missing = missingfield(settings)) {
+    const ButtonSettings settings = loadButton(options.button, options.stop);
+    if (const auto missing = missingField(settings)) {
         say(err,
             u"quorvane-code: %1: the required field %2 is empty; nothing was written"_s.arg(
-                placeof(options.button, fieldname(missing)), fieldname(missing)));
-        return somethingfound;
+                placeOf(options.button, fieldName(missing)), fieldName(missing)));
+        return somethingFound;
     }
-    const QByteArray code = buttoncode(settings);
+    const QByteArray code = buttonCode(settings);
     if (!options.output.isEmpty()) {
-        writefile(options.output, code);
-        return allwritten;
+        writeFile(options.output, code);
+        return allWritten;
     }
-    return writeout(out, code, u"the button code"_s, err) ? allwritten : failed;
+    return writeOut(out, code, u"the button code"_s, err) ? allWritten : failed;
 }
 
 } // namespace
 
-int runcommand(const Options &options, std::FILE *out, std::FILE *err)
+int runCommand(const Options &options, std::FILE *out, std::FILE *err)
 {
     try {
         if (!options.batch.isEmpty())
-            return runbatch(options, err);
-        return options.check ? checkone(options, err) : generateone(options, out, err);
+            return runBatch(options, err);
+        return options.check ? checkOne(options, err) : generateOne(options, out, err);
     } catch (const NotDurable &error) {
         say(err, u"quorvane-code: %1"_s.arg(error.message()));
-        return partlywritten;
+        return partlyWritten;
     } catch (const FileError &error) {
         say(err, u"quorvane-code: %1"_s.arg(error.message()));
     } catch (const CsvError &error) {

@@ -24,7 +24,7 @@ struct Utf8Prefix
     bool cut = false;
 };
 
-Utf8Prefix utf8prefix(QByteArrayView bytes)
+Utf8Prefix utf8Prefix(QByteArrayView bytes)
 {
     const qsizetype size = bytes.size();
     qsizetype i = 0;
@@ -80,30 +80,30 @@ qsizetype CsvReader::decode(QByteArrayView bytes)
     // Only valid UTF-8 is decoded; where it stops, the reading stops with the
     // row that holds the first byte that is not. A character cut short by the
     // end of the chunk waits for its rest, unless the file ends there.
-    const Utf8Prefix prefix = utf8prefix(bytes);
+    const Utf8Prefix prefix = utf8Prefix(bytes);
     const qsizetype before = m_text.size();
     m_text.resize(before + prefix.whole); // UTF-16 never takes more units than UTF-8 takes bytes
     const QChar *end = m_decoder.appendToBuffer(m_text.data() + before, bytes.first(prefix.whole));
     m_text.resize(end - m_text.constData());
     const bool waits = prefix.cut && !m_ended;
     if (prefix.whole < bytes.size() && !waits)
-        m_invalidat = m_text.size();
+        m_invalidAt = m_text.size();
     return waits ? bytes.size() - prefix.whole : 0;
 }
 
 bool CsvReader::available()
 {
     while (m_pos >= m_text.size()) {
-        if (m_pos == m_invalidat)
-            throw CsvError(m_inrecord ? m_row : m_row + 1, u"the file is not UTF-8 text"_s);
+        if (m_pos == m_invalidAt)
+            throw CsvError(m_inRecord ? m_row : m_row + 1, u"the file is not UTF-8 text"_s);
         if (m_ended)
             return false;
         // What the records before have used is dropped: one record is held.
         m_text.resize(0);
-        m_invalidat = -1;
+        m_invalidAt = -1;
         m_pos = 0;
         // The bytes of a character cut at the end of the last chunk come first.
-        const qsizetype got = m_source(m_buffer.data() + m_cut, chunksize);
+        const qsizetype got = m_source(m_buffer.data() + m_cut, chunkSize);
         const qsizetype total = m_cut + got;
         m_ended = got == 0;
         // The byte-order mark can be judged once three bytes are there.
@@ -130,23 +130,23 @@ QChar CsvReader::peek()
 
 QChar CsvReader::take()
 {
-    if (++m_length > maxrecordlength)
+    if (++m_length > maxRecordLength)
         throw CsvError(m_row, u"the row is longer than 1,048,576 characters"_s);
     return m_text.at(m_pos++);
 }
 
-bool CsvReader::atlineend()
+bool CsvReader::atLineEnd()
 {
     return available() && (peek() == u'\r' || peek() == u'\n');
 }
 
-void CsvReader::skiplineend()
+void CsvReader::skipLineEnd()
 {
     if (take() == u'\r' && available() && peek() == u'\n')
         take();
 }
 
-void CsvReader::skipblanklines()
+void CsvReader::skipBlankLines()
 {
     while (available()) {
         const QChar *text = m_text.constData();
@@ -164,51 +164,51 @@ void CsvReader::skipblanklines()
         // A CR at the end of what is decoded: an LF after it may come next.
         ++m_row;
         m_length = 0;
-        skiplineend();
+        skipLineEnd();
     }
 }
 
 std::optional<CsvRecord> CsvReader::next()
 {
     for (;;) {
-        skipblanklines();
+        skipBlankLines();
         if (!available())
             break;
         ++m_row;
         m_length = 0;
-        m_inrecord = true;
-        CsvRecord record{m_row, readrecord()};
-        m_inrecord = false;
-        if (record.fields != QStringList{QString()} || m_lastquoted)
+        m_inRecord = true;
+        CsvRecord record{m_row, readRecord()};
+        m_inRecord = false;
+        if (record.fields != QStringList{QString()} || m_lastQuoted)
             return record;
     }
     return std::nullopt;
 }
 
-QStringList CsvReader::readrecord()
+QStringList CsvReader::readRecord()
 {
     QStringList fields;
     for (;;) {
-        if (fields.size() == maxrecordfields)
-            throw CsvError(m_row, u"the row has more than %1 fields"_s.arg(maxrecordfields));
-        fields.append(readfield());
+        if (fields.size() == maxRecordFields)
+            throw CsvError(m_row, u"the row has more than %1 fields"_s.arg(maxRecordFields));
+        fields.append(readField());
         if (!available())
             return fields;
-        if (atlineend()) {
-            skiplineend();
+        if (atLineEnd()) {
+            skipLineEnd();
             return fields;
         }
         take(); // the comma
     }
 }
 
-QString CsvReader::readfield()
+QString CsvReader::readField()
 {
-    m_lastquoted = available() && peek() == u'"';
-    return m_lastquoted ? readquoted() : readplain();
+    m_lastQuoted = available() && peek() == u'"';
+    return m_lastQuoted ? readQuoted() : readPlain();
 }
 
-void CsvReader::takerun(QString &field, bool quoted)
+void CsvReader::takeRun(QString &field, bool quoted)
 {
     while (available()) {
         const QChar *begin = m_text.constData() + m_pos;
@@ -222,7 +222,7 @@ void CsvReader::takerun(QString &field, bool quoted)
                 ++at;
         }
         m_length += at - begin;
-        if (m_length > maxrecordlength)
+        if (m_length > maxRecordLength)
             throw CsvError(m_row, u"the row is longer than 1,048,576 characters"_s);
         field.append(begin, at - begin);
         m_pos += at - begin;
@@ -231,21 +231,21 @@ void CsvReader::takerun(QString &field, bool quoted)
     }
 }
 
-QString CsvReader::readplain()
+QString CsvReader::readPlain()
 {
     QString field;
-    takerun(field, false);
+    takeRun(field, false);
     if (available() && peek() == u'"')
         throw CsvError(m_row, u"a quote inside a field that does not begin with one"_s);
     return field;
 }
 
-QString CsvReader::readquoted()
+QString CsvReader::readQuoted()
 {
     QString field;
     take(); // the opening quote
     for (;;) {
-        takerun(field, true);
+        takeRun(field, true);
         if (!available())
             throw CsvError(m_row, u"a quoted field is not closed"_s);
         take(); // a quote: doubled, it is one quote of the text; alone, it closes the field
@@ -253,20 +253,20 @@ QString CsvReader::readquoted()
             field.append(take());
             continue;
         }
-        if (available() && peek() != u',' && !atlineend())
+        if (available() && peek() != u',' && !atLineEnd())
             throw CsvError(m_row, u"text after the closing quote of a field"_s);
         return field;
     }
 }
 
-void checkwidth(const CsvRecord &record, const QStringList &header)
+void checkWidth(const CsvRecord &record, const QStringList &header)
 {
     if (record.fields.size() != header.size())
         throw CsvError(record.row,
                        u"%1 fields, but the header row has %2"_s.arg(record.fields.size()).arg(header.size()));
 }
 
-ByteSource memorysource(const QByteArray &bytes, qsizetype piece)
+ByteSource memorySource(const QByteArray &bytes, qsizetype piece)
 {
     return [bytes, piece, offset = qsizetype(0)](char *into, qsizetype size) mutable {
         const qsizetype count = std::min({size, piece, bytes.size() - offset});
@@ -276,15 +276,15 @@ ByteSource memorysource(const QByteArray &bytes, qsizetype piece)
     };
 }
 
-CsvTable readcsv(const QByteArray &bytes)
+CsvTable readCsv(const QByteArray &bytes)
 {
-    CsvReader reader(memorysource(bytes));
+    CsvReader reader(memorySource(bytes));
     const std::optional<CsvRecord> header = reader.next();
     if (!header)
         throw CsvError(1, u"the file has no header row"_s);
     CsvTable table{header->fields, {}};
     while (std::optional<CsvRecord> record = reader.next()) {
-        checkwidth(*record, table.header);
+        checkWidth(*record, table.header);
         table.records.append(std::move(*record));
     }
     return table;

@@ -34,15 +34,15 @@ private:
 };
 
 // The most that one record may hold, in characters and in fields.
-inline constexpr qsizetype maxrecordlength = 1024 * 1024;
-inline constexpr qsizetype maxrecordfields = 1024;
+inline constexpr qsizetype maxRecordLength = 1024 * 1024;
+inline constexpr qsizetype maxRecordFields = 1024;
 
 // Where CSV bytes come from: fills `into` with up to `size` bytes and returns
 // how many, 0 at the end. Throws when the bytes cannot be read.
 using ByteSource = std::function<qsizetype(char *into, qsizetype size)>;
 
 // A source of bytes already in memory, given at most `piece` at a time.
-ByteSource memorysource(const QByteArray &bytes, qsizetype piece = maxrecordlength);
+ByteSource memorySource(const QByteArray &bytes, qsizetype piece = maxRecordLength);
 
 // Reads CSV text (RFC 4180) record by record, holding one record at a time:
 // fields separated by commas, records by CR LF (LF or CR alone too); a field
@@ -60,38 +60,38 @@ private:
     bool available();
     QChar peek();
     QChar take();
-    bool atlineend();
-    void skiplineend();
+    bool atLineEnd();
+    void skipLineEnd();
     // Passes the lines with nothing on them before a record, counting each
     // as a row, many at a time: a pipe may give billions of them.
-    void skipblanklines();
-    QStringList readrecord();
-    QString readfield();
+    void skipBlankLines();
+    QStringList readRecord();
+    QString readField();
     // Takes the characters up to the next quote (in a quoted field) or the
     // next comma, line end or quote, however many chunks they span.
-    void takerun(QString &field, bool quoted);
-    QString readplain();
-    QString readquoted();
+    void takeRun(QString &field, bool quoted);
+    QString readPlain();
+    QString readQuoted();
     // Decodes what of `bytes` is valid; returns how many bytes at its end
     // are a character cut short, to be ended by the next chunk.
     qsizetype decode(QByteArrayView bytes);
 
     ByteSource m_source;
-    static constexpr qsizetype chunksize = 16 * 1024;
-    std::array<char, chunksize + 4> m_buffer; // read, not yet decoded
+    static constexpr qsizetype chunkSize = 16 * 1024;
+    std::array<char, chunkSize + 4> m_buffer; // read, not yet decoded
     qsizetype m_cut = 0; // bytes at its start: a character cut short, still to be ended
     // A byte-order mark after the first one is text, and stays.
     QStringDecoder m_decoder{QStringConverter::Utf8,
                              QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom};
     QString m_text;
     qsizetype m_pos = 0;
-    qsizetype m_invalidat = -1; // where bytes that are not UTF-8 begin
+    qsizetype m_invalidAt = -1; // where bytes that are not UTF-8 begin
     bool m_ended = false;
-    bool m_inrecord = false;
+    bool m_inRecord = false;
     bool m_first = true;
     qint64 m_row = 0;
     qsizetype m_length = 0; // of the record being read
-    bool m_lastquoted = false;
+    bool m_lastQuoted = false;
 };
 
 // A whole CSV text: the first record is the header, and every other record
@@ -103,10 +103,10 @@ struct CsvTable
 };
 
 // Checks that a record has the header's width. Throws CsvError.
-void checkwidth(const CsvRecord &record, const QStringList &header);
+void checkWidth(const CsvRecord &record, const QStringList &header);
 
 // Reads a whole CSV text in memory. Throws CsvError, also for a text with no
 // header row.
-CsvTable readcsv(const QByteArray &bytes);
+CsvTable readCsv(const QByteArray &bytes);
 
 } // namespace test

@@ -7,7 +7,7 @@
 
 int main(int argc, char *argv[])
 {
-    test::prepareprocess();
+    test::prepareProcess();
     const QCoreApplication application(argc, argv);
     return test::quorvanecode(QCoreApplication::arguments(), stdout, stderr);
 }

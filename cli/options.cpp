@@ -11,7 +11,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Every form of the command, with each option it takes.
-const QString usagelines = uR"(Usage: quorvane-code [-o OUT] [--stop TEXT] BUTTON.vok
+const QString usageLines = uR"(Usage: quorvane-code [-o OUT] [--stop TEXT] BUTTON.vok
   or:  quorvane-code --batch PRODUCTS.csv --template BUTTON.vok --out-dir DIR
                      [--name-column COLUMN] [--stop TEXT] [--quiet | --verbose]
   or:  quorvane-code --check [--stop TEXT] BUTTON.vok
@@ -56,10 +56,10 @@ Examples:
 )"_s;
 
 // As GNU tools say it, which is also what help2man reads for the manual page.
-const QString versiontext = uR"(quorvane-code (Quorvane) %1
+const QString versionText = uR"(quorvane-code (Quorvane) %1
 Copyright (C) 2026 The Quorvane developers.
 License: MIT <https://opensource.org/license/mit>.
-)"_s.arg(productversion);
+)"_s.arg(productVersion);
 
 OptionsAnswer usage(const QString &problem)
 {
@@ -68,7 +68,7 @@ OptionsAnswer usage(const QString &problem)
 
 } // namespace
 
-std::variant<Options, OptionsAnswer> parseoptions(const QStringList &arguments)
+std::variant<Options, OptionsAnswer> parseOptions(const QStringList &arguments)
 {
     QCommandLineParser parser;
     parser.setApplicationDescription(description);
@@ -86,18 +86,18 @@ std::variant<Options, OptionsAnswer> parseoptions(const QStringList &arguments)
     const QCommandLineOption batch(u"batch"_s,
                                    u"Make one button per row of the CSV file PRODUCTS.csv (- for standard input)."_s,
                                    u"PRODUCTS.csv"_s);
-    const QCommandLineOption buttontemplate(u"template"_s, u"The button file that a batch's rows start from."_s,
+    const QCommandLineOption buttonTemplate(u"template"_s, u"The button file that a batch's rows start from."_s,
                                             u"BUTTON.vok"_s);
-    const QCommandLineOption outdir(
+    const QCommandLineOption outDir(
         u"out-dir"_s, u"The folder for a batch's button code files; with --check, the folder to check names for."_s,
         u"DIR"_s);
-    const QCommandLineOption namecolumn(u"name-column"_s,
+    const QCommandLineOption nameColumn(u"name-column"_s,
                                         u"The column that names a batch's files (default: Product_ID)."_s, u"COLUMN"_s);
     const QCommandLineOption check(u"check"_s, u"List what would make a broken button; write nothing."_s);
     const QCommandLineOption quiet({u"q"_s, u"quiet"_s}, u"Tell nothing but errors and findings."_s);
     const QCommandLineOption verbose({u"v"_s, u"verbose"_s},
                                      u"End a batch with its summary even where standard error is no terminal."_s);
-    parser.addOptions({help, version, output, stop, batch, buttontemplate, outdir, namecolumn, check, quiet, verbose});
+    parser.addOptions({help, version, output, stop, batch, buttonTemplate, outDir, nameColumn, check, quiet, verbose});
     parser.addPositionalArgument(u"BUTTON.vok"_s, u"The button file of a single button."_s);
 
     // The help names the program as it is installed, wherever it was started from.
@@ -109,14 +109,14 @@ std::variant<Options, OptionsAnswer> parseoptions(const QStringList &arguments)
     if (parser.isSet(help)) {
         // Qt names the program by the path it was started with, on one line.
         QString text = parser.helpText();
-        text.replace(0, text.indexOf(u'\n'), usagelines);
+        text.replace(0, text.indexOf(u'\n'), usageLines);
         return OptionsAnswer{0, text + examples};
     }
     if (parser.isSet(version))
-        return OptionsAnswer{0, versiontext, u"the version"_s};
+        return OptionsAnswer{0, versionText, u"the version"_s};
 
     // A value given empty names nothing, and means no default either.
-    for (const QCommandLineOption *given : {&output, &stop, &batch, &buttontemplate, &outdir, &namecolumn}) {
+    for (const QCommandLineOption *given : {&output, &stop, &batch, &buttonTemplate, &outDir, &nameColumn}) {
         if (parser.isSet(*given) && parser.value(*given).isEmpty() && given != &stop)
             return usage(u"--%1 needs a value%2"_s.arg(given->names().last(),
                                                        given == &output ? u" (- is standard output)"_s : QString()));
@@ -133,24 +133,24 @@ std::variant<Options, OptionsAnswer> parseoptions(const QStringList &arguments)
     if (parser.isSet(stop))
         options.stop = parser.value(stop);
     options.batch = parser.value(batch);
-    options.buttontemplate = parser.value(buttontemplate);
-    options.outdir = parser.value(outdir);
-    if (parser.isSet(namecolumn))
-        options.namecolumn = parser.value(namecolumn);
+    options.buttonTemplate = parser.value(buttonTemplate);
+    options.outDir = parser.value(outDir);
+    if (parser.isSet(nameColumn))
+        options.nameColumn = parser.value(nameColumn);
     const QStringList positional = parser.positionalArguments();
 
     if (parser.isSet(batch)) {
         if (!positional.isEmpty())
             return usage(u"a batch takes no BUTTON.vok; its template is --template"_s);
-        if (options.buttontemplate.isEmpty())
+        if (options.buttonTemplate.isEmpty())
             return usage(u"a batch needs --template BUTTON.vok"_s);
-        if (!options.check && options.outdir.isEmpty())
+        if (!options.check && options.outDir.isEmpty())
             return usage(u"a batch needs --out-dir DIR"_s);
         if (parser.isSet(output))
             return usage(u"a batch writes into --out-dir, not -o"_s);
         return options;
     }
-    if (parser.isSet(buttontemplate) || parser.isSet(outdir) || parser.isSet(namecolumn))
+    if (parser.isSet(buttonTemplate) || parser.isSet(outDir) || parser.isSet(nameColumn))
         return usage(u"--template, --out-dir and --name-column belong to --batch"_s);
     if (positional.size() != 1)
         return usage(positional.isEmpty() ? u"no button file given"_s : u"one button file at a time"_s);

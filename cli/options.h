@@ -13,9 +13,9 @@ struct Options
     QString output; // -o: the button code file; standard output without it
     QString stop = QStringLiteral("Select"); // the button file does not hold stop
     QString batch; // PRODUCTS.csv, or - for standard input
-    QString buttontemplate;
-    QString outdir;
-    QString namecolumn = QStringLiteral("Product_ID");
+    QString buttonTemplate;
+    QString outDir;
+    QString nameColumn = QStringLiteral("Product_ID");
     bool check = false;
     // What a batch tells besides errors and findings: nothing (--quiet), or
     // its summary even where standard error is no terminal (--verbose).
@@ -33,6 +33,6 @@ struct OptionsAnswer
 };
 
 // The options of a command line (arguments()[0] is the program).
-std::variant<Options, OptionsAnswer> parseoptions(const QStringList &arguments);
+std::variant<Options, OptionsAnswer> parseOptions(const QStringList &arguments);
 
 } // namespace test

@@ -20,7 +20,7 @@ int answer(const OptionsAnswer &answer, std::FILE *out, std::FILE *err)
         say(err, answer.text.chopped(answer.text.endsWith(u'\n') ? 1 : 0));
         return answer.status;
     }
-    return writeout(out, streamtext(answer.text), answer.what, err) ? answer.status : int(failed);
+    return writeOut(out, streamText(answer.text), answer.what, err) ? answer.status : int(failed);
 }
 
 } // namespace
@@ -29,9 +29,9 @@ int quorvanecode(const QStringList &arguments, std::FILE *out, std::FILE *err)
 {
     int status = failed;
     try {
-        const auto parsed = parseoptions(arguments);
+        const auto parsed = parseOptions(arguments);
         status = std::holds_alternative<OptionsAnswer>(parsed) ? answer(std::get<OptionsAnswer>(parsed), out, err)
-                                                               : runcommand(std::get<Options>(parsed), out, err);
+                                                               : runCommand(std::get<Options>(parsed), out, err);
     } catch (const std::exception &error) {
         // What the commands do not foresee (no memory left) still ends
         // with a message and a status, never with an abort.

@@ -10,9 +10,9 @@ namespace {
 
 // Rows between two looks at the clock, and how long the batch runs before
 // its progress shows, and between two drawings, in milliseconds.
-constexpr qint64 rowsperlook = 256;
-constexpr qint64 quiettime = 1000;
-constexpr qint64 drawtime = 250;
+constexpr qint64 rowsPerLook = 256;
+constexpr qint64 quietTime = 1000;
+constexpr qint64 drawTime = 250;
 
 } // namespace
 
@@ -25,7 +25,7 @@ Progress::Progress(std::FILE *err, Terminal terminal)
 
 Progress::~Progress()
 {
-    if (m_lastdraw >= 0)
+    if (m_lastDraw >= 0)
         clear();
 }
 
@@ -34,35 +34,35 @@ void Progress::begin(const QString &what, qint64 total)
     m_what = what;
     m_total = total;
     m_done = 0;
-    m_nextlook = 0;
+    m_nextLook = 0;
 }
 
 void Progress::look(qint64 done)
 {
-    m_nextlook = done + rowsperlook;
+    m_nextLook = done + rowsPerLook;
     if (!m_terminal.shown)
         return;
     const qint64 now = m_clock.elapsed();
-    if (now < quiettime || (m_lastdraw >= 0 && now - m_lastdraw < drawtime))
+    if (now < quietTime || (m_lastDraw >= 0 && now - m_lastDraw < drawTime))
         return;
     draw(done, "");
-    m_lastdraw = now;
+    m_lastDraw = now;
 }
 
 void Progress::end()
 {
     // Where it showed at all: a batch that ends within its first second
     // shows none.
-    if (m_terminal.shown && m_lastdraw >= 0)
+    if (m_terminal.shown && m_lastDraw >= 0)
         draw(m_total ? m_total : m_done, ", done.");
-    m_lastdraw = -1;
+    m_lastDraw = -1;
 }
 
 void Progress::stopped(qint64 done)
 {
-    if (m_terminal.shown && m_lastdraw >= 0)
+    if (m_terminal.shown && m_lastDraw >= 0)
         draw(done, ", stopped.");
-    m_lastdraw = -1;
+    m_lastDraw = -1;
 }
 
 void Progress::draw(qint64 done, const char *ending)
@@ -73,15 +73,15 @@ void Progress::draw(qint64 done, const char *ending)
     // Back to the start of the line, and what the line held before goes: by
     // the escape code that clears to the line's end, or on a dumb terminal
     // by blanks over what is longer than the new line.
-    QByteArray bytes = '\r' + streamtext(line);
+    QByteArray bytes = '\r' + streamText(line);
     if (m_terminal.escapes)
         bytes += "\033[K";
-    else if (m_drawnlength > line.size())
-        bytes += QByteArray(m_drawnlength - line.size(), ' ') + '\r' + streamtext(line);
-    m_drawnlength = line.size();
+    else if (m_drawnLength > line.size())
+        bytes += QByteArray(m_drawnLength - line.size(), ' ') + '\r' + streamText(line);
+    m_drawnLength = line.size();
     if (*ending) {
         bytes += '\n';
-        m_drawnlength = 0;
+        m_drawnLength = 0;
     }
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_err);
     std::fflush(m_err);
@@ -92,17 +92,17 @@ void Progress::clear()
     if (m_terminal.escapes)
         std::fputs("\r\033[K", m_err);
     else
-        std::fputs(('\r' + QByteArray(m_drawnlength, ' ') + '\r').constData(), m_err);
-    m_drawnlength = 0;
+        std::fputs(('\r' + QByteArray(m_drawnLength, ' ') + '\r').constData(), m_err);
+    m_drawnLength = 0;
 }
 
 void Progress::say(const QString &line)
 {
-    if (m_lastdraw >= 0) {
+    if (m_lastDraw >= 0) {
         clear();
         // Drawn again at the next look.
-        m_lastdraw = 0;
-        m_nextlook = m_done;
+        m_lastDraw = 0;
+        m_nextLook = m_done;
     }
     test::say(m_err, line);
 }

@@ -35,7 +35,7 @@ public:
     void advance(qint64 done)
     {
         m_done = done;
-        if (done >= m_nextlook)
+        if (done >= m_nextLook)
             look(done);
     }
     // The step has ended; where its line was shown, it ends with ", done.".
@@ -55,9 +55,9 @@ private:
     std::FILE *m_err;
     Terminal m_terminal;
     QElapsedTimer m_clock; // since the batch began
-    qint64 m_lastdraw = -1; // when the line was last drawn, in ms; -1 while it is not on screen
-    qint64 m_drawnlength = 0; // the characters of the line on screen
-    qint64 m_nextlook = 0;
+    qint64 m_lastDraw = -1; // when the line was last drawn, in ms; -1 while it is not on screen
+    qint64 m_drawnLength = 0; // the characters of the line on screen
+    qint64 m_nextLook = 0;
     qint64 m_done = 0;
     QString m_what;
     qint64 m_total = 0;

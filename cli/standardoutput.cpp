@@ -14,12 +14,12 @@ namespace {
 
 QString reason(int error)
 {
-    return error ? reasonfor(error) : u"the write failed"_s;
+    return error ? reasonFor(error) : u"the write failed"_s;
 }
 
 } // namespace
 
-bool writeout(std::FILE *out, QByteArrayView bytes, const QString &what, std::FILE *err)
+bool writeOut(std::FILE *out, QByteArrayView bytes, const QString &what, std::FILE *err)
 {
     errno = 0;
     if (std::fwrite(bytes.data(), 1, size_t(bytes.size()), out) == size_t(bytes.size()) && std::fflush(out) == 0)
@@ -41,7 +41,7 @@ int closeout(std::FILE *out, std::FILE *err, int status)
     if (errno == EBADF && !failed)
         return status;
     say(err, u"quorvane-code: could not write to standard output: %1"_s.arg(reason(failed ? 0 : errno)));
-    return status == allwritten || status == somethingfound ? int(test::failed) : status;
+    return status == allWritten || status == somethingFound ? int(test::failed) : status;
 }
 
 } // namespace test

@@ -10,7 +10,7 @@ namespace test {
 // Writes `bytes` to standard output, `out`, and flushes them. Where that
 // fails (a full disk, a pipe whose reader has gone), says why in `err`,
 // naming `what` was written ("the button code"), and returns false.
-bool writeout(std::FILE *out, QByteArrayView bytes, const QString &what, std::FILE *err);
+bool writeOut(std::FILE *out, QByteArrayView bytes, const QString &what, std::FILE *err);
 
 // Closes standard output at the end of the program, as coreutils' tools do,
 // so that a write that fails only then is not taken for success. Returns

@@ -25,18 +25,18 @@ struct PeriodKeys
     const char *unit;
 };
 
-constexpr PeriodKeys firsttrial{"&a1=", "&p1=", "&t1="};
-constexpr PeriodKeys secondtrial{"&a2=", "&p2=", "&t2="};
-constexpr PeriodKeys mainperiod{"&a3=", "&p3=", "&t3="};
+constexpr PeriodKeys firstTrial{"&a1=", "&p1=", "&t1="};
+constexpr PeriodKeys secondTrial{"&a2=", "&p2=", "&t2="};
+constexpr PeriodKeys mainPeriod{"&a3=", "&p3=", "&t3="};
 
-void writeperiod(ButtonCodeWriter &out, const SubscriptionPeriod &slot, const PeriodKeys &keys)
+void writePeriod(ButtonCodeWriter &out, const SubscriptionPeriod &slot, const PeriodKeys &keys)
 {
     out.value(keys.price, slot.price);
     out.value(keys.duration, slot.duration);
     out.value(keys.unit, slot.unit);
 }
 
-void writesubscription(ButtonCodeWriter &out, const ButtonSettings &settings)
+void writeSubscription(ButtonCodeWriter &out, const ButtonSettings &settings)
 {
     out.line("&cmd=_xclick-subscriptions");
     if (settings.recur == u"Yes") {
@@ -48,12 +48,12 @@ void writesubscription(ButtonCodeWriter &out, const ButtonSettings &settings)
         out.line("&sra=1");
 
     // The trials take the first slots; the slot after them is the main period.
-    const int trials = trialperiods(settings.listBox2);
+    const int trials = trialPeriods(settings.listBox2);
     if (trials >= 1)
-        writeperiod(out, subscriptionperiods[0], firsttrial);
+        writePeriod(out, subscriptionPeriods[0], firstTrial);
     if (trials >= 2)
-        writeperiod(out, subscriptionperiods[1], secondtrial);
-    writeperiod(out, subscriptionperiods[size_t(trials)], mainperiod);
+        writePeriod(out, subscriptionPeriods[1], secondTrial);
+    writePeriod(out, subscriptionPeriods[size_t(trials)], mainPeriod);
 }
 
 } // namespace
@@ -63,9 +63,9 @@ bool isnotblank(const QString &text)
     return !text.isEmpty();
 }
 
-QString ButtonSettings::*missingfield(const ButtonSettings &settings)
+QString ButtonSettings::*missingField(const ButtonSettings &settings)
 {
-    for (QString ButtonSettings::*required : requiredfields) {
+    for (QString ButtonSettings::*required : requiredFields) {
         if (!isnotblank(settings.*required))
             return required;
     }
@@ -74,10 +74,10 @@ QString ButtonSettings::*missingfield(const ButtonSettings &settings)
 
 bool hasrequiredfields(const ButtonSettings &settings)
 {
-    return missingfield(settings) == nullptr;
+    return missingField(settings) == nullptr;
 }
 
-std::vector<ButtonCodeLine> buttoncodelines(const ButtonSettings &settings)
+std::vector<ButtonCodeLine> buttonCodeLines(const ButtonSettings &settings)
 {
     ButtonCodeWriter out;
     switch (settings.type) {
@@ -91,7 +91,7 @@ std::vector<ButtonCodeLine> buttoncodelines(const ButtonSettings &settings)
         out.line("&add=1");
         break;
     case ButtonType::sub:
-        writesubscription(out, settings);
+        writeSubscription(out, settings);
         break;
     }
 
@@ -116,10 +116,10 @@ std::vector<ButtonCodeLine> buttoncodelines(const ButtonSettings &settings)
     return std::move(out).lines();
 }
 
-QByteArray buttoncode(const ButtonSettings &settings)
+QByteArray buttonCode(const ButtonSettings &settings)
 {
     QByteArray bytes;
-    for (const ButtonCodeLine &line : buttoncodelines(settings)) {
+    for (const ButtonCodeLine &line : buttonCodeLines(settings)) {
         bytes.append(line.text);
         if (line.field)
             bytes.append((settings.*line.field).toUtf8());
@@ -130,7 +130,7 @@ QByteArray buttoncode(const ButtonSettings &settings)
 
 void createmovie(const ButtonSettings &settings, const QString &path, const DocumentOpener &open)
 {
-    writefile(path, buttoncode(settings));
+    writeFile(path, buttonCode(settings));
     open(path);
 }
 

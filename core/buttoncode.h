@@ -16,14 +16,14 @@ bool isnotblank(const QString &text);
 
 // The fields without which no button is generated, in the order they are
 // tested.
-inline constexpr std::array<QString ButtonSettings::*, 3> requiredfields{
+inline constexpr std::array<QString ButtonSettings::*, 3> requiredFields{
     &ButtonSettings::email,
     &ButtonSettings::Product_Name,
     &ButtonSettings::price,
 };
 
 // The first required field that is empty, or null when all hold a text.
-QString ButtonSettings::*missingfield(const ButtonSettings &settings);
+QString ButtonSettings::*missingField(const ButtonSettings &settings);
 
 // True when email, Product_Name and price all hold a text.
 bool hasrequiredfields(const ButtonSettings &settings);
@@ -37,11 +37,11 @@ struct ButtonCodeLine
 };
 
 // The lines of the button code for the settings, in the order of writing.
-std::vector<ButtonCodeLine> buttoncodelines(const ButtonSettings &settings);
+std::vector<ButtonCodeLine> buttonCodeLines(const ButtonSettings &settings);
 
 // The button code file for the settings: one "&name=value" line per payment
 // variable, UTF-8, every line ended by CR LF.
-QByteArray buttoncode(const ButtonSettings &settings);
+QByteArray buttonCode(const ButtonSettings &settings);
 
 // Writes the button code file at `path`, replacing any file there, then has
 // `open` open it. Throws FileError when the file cannot be written (the

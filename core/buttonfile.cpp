@@ -17,8 +17,8 @@ namespace {
 
 // The field of each of the 27 stored lines, in file order. Line 10 holds the
 // button type word and has no field.
-constexpr int typeline = 10;
-constexpr std::array<QString ButtonSettings::*, 27> storedlines{
+constexpr int typeLine = 10;
+constexpr std::array<QString ButtonSettings::*, 27> storedLines{
     &ButtonSettings::Product_Name,
     &ButtonSettings::Product_ID,
     &ButtonSettings::price,
@@ -47,63 +47,63 @@ constexpr std::array<QString ButtonSettings::*, 27> storedlines{
     &ButtonSettings::listBox2,
     &ButtonSettings::allownote,
 };
-constexpr int fillerlines = 6;
+constexpr int fillerLines = 6;
 
 // The type line is trimmed, and any word but "one" and "cart" is a
 // subscription, the empty line and a missing line included.
-ButtonType typefromline(const QString &line)
+ButtonType typeFromLine(const QString &line)
 {
-    return typenamed(line.trimmed()).value_or(ButtonType::sub);
+    return typeNamed(line.trimmed()).value_or(ButtonType::sub);
 }
 
 } // namespace
 
-int storedline(QStringView field)
+int storedLine(QStringView field)
 {
     if (field == u"type")
-        return typeline;
-    for (const SettingsField &named : settingsfields) {
+        return typeLine;
+    for (const SettingsField &named : settingsFields) {
         if (named.name != field)
             continue;
-        const auto at = std::find(storedlines.begin(), storedlines.end(), named.text);
-        return at == storedlines.end() ? 0 : int(at - storedlines.begin()) + 1;
+        const auto at = std::find(storedLines.begin(), storedLines.end(), named.text);
+        return at == storedLines.end() ? 0 : int(at - storedLines.begin()) + 1;
     }
     return 0;
 }
 
-QByteArray buttonfile(const ButtonSettings &settings)
+QByteArray buttonFile(const ButtonSettings &settings)
 {
     QByteArray bytes;
-    for (int line = 1; line <= int(storedlines.size()); ++line) {
-        const auto field = storedlines[size_t(line - 1)];
-        bytes.append((line == typeline ? typeword(settings.type) : settings.*field).toUtf8());
+    for (int line = 1; line <= int(storedLines.size()); ++line) {
+        const auto field = storedLines[size_t(line - 1)];
+        bytes.append((line == typeLine ? typeWord(settings.type) : settings.*field).toUtf8());
         bytes.append("\r\n");
     }
-    for (int filler = 0; filler < fillerlines; ++filler)
+    for (int filler = 0; filler < fillerLines; ++filler)
         bytes.append("1\r\n");
     return bytes;
 }
 
 void savetofile(const ButtonSettings &settings, const QString &path)
 {
-    writefile(path, buttonfile(settings));
+    writeFile(path, buttonFile(settings));
 }
 
 void openfromfile(const QString &path, ButtonSettings &settings)
 {
-    assignlines(readlines(path, int(storedlines.size())), settings);
+    assignLines(readLines(path, int(storedLines.size())), settings);
 }
 
-void assignlines(const QStringList &lines, ButtonSettings &settings)
+void assignLines(const QStringList &lines, ButtonSettings &settings)
 {
     const auto line = [&lines](int number) { return number <= lines.size() ? lines.at(number - 1) : QString(); };
 
     ButtonSettings loaded = settings;
-    for (int number = 1; number <= int(storedlines.size()); ++number) {
-        if (number != typeline)
-            loaded.*storedlines[size_t(number - 1)] = line(number);
+    for (int number = 1; number <= int(storedLines.size()); ++number) {
+        if (number != typeLine)
+            loaded.*storedLines[size_t(number - 1)] = line(number);
     }
-    loaded.type = typefromline(line(typeline));
+    loaded.type = typeFromLine(line(typeLine));
     settings = loaded;
 }
 

@@ -4,7 +4,7 @@ namespace test {
 
 using namespace Qt::StringLiterals;
 
-QString typeword(ButtonType type)
+QString typeWord(ButtonType type)
 {
     switch (type) {
     case ButtonType::one:
@@ -17,16 +17,16 @@ QString typeword(ButtonType type)
     return u"sub"_s;
 }
 
-std::optional<ButtonType> typenamed(QStringView word)
+std::optional<ButtonType> typeNamed(QStringView word)
 {
     for (const ButtonType type : {ButtonType::one, ButtonType::cart, ButtonType::sub}) {
-        if (word == typeword(type))
+        if (word == typeWord(type))
             return type;
     }
     return std::nullopt;
 }
 
-int trialperiods(const QString &listBox2)
+int trialPeriods(const QString &listBox2)
 {
     if (listBox2 == u"0")
         return 0;
@@ -35,9 +35,9 @@ int trialperiods(const QString &listBox2)
     return 2;
 }
 
-QStringView fieldname(QString ButtonSettings::*text)
+QStringView fieldName(QString ButtonSettings::*text)
 {
-    for (const SettingsField &field : settingsfields) {
+    for (const SettingsField &field : settingsFields) {
         if (field.text == text)
             return field.name;
     }

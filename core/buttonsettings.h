@@ -11,11 +11,11 @@ namespace test {
 enum class ButtonType { one, cart, sub };
 
 // The word that names a button type in files: "one", "cart" or "sub".
-QString typeword(ButtonType type);
+QString typeWord(ButtonType type);
 
 // The button type that `word` names exactly (letter case counting, nothing
 // trimmed), or nothing for any other text.
-std::optional<ButtonType> typenamed(QStringView word);
+std::optional<ButtonType> typeNamed(QStringView word);
 
 // Everything the user defines about one payment button. Every field is a text
 // named after the main window's input control that shows it, and holds exactly
@@ -63,7 +63,7 @@ struct SettingsField
 };
 
 // Every text of the record, in the order of the main window's sections.
-inline constexpr std::array<SettingsField, 27> settingsfields{{
+inline constexpr std::array<SettingsField, 27> settingsFields{{
     {u"Product_Name", &ButtonSettings::Product_Name},
     {u"Product_ID", &ButtonSettings::Product_ID},
     {u"price", &ButtonSettings::price},
@@ -94,7 +94,7 @@ inline constexpr std::array<SettingsField, 27> settingsfields{{
 }};
 
 // The name of a text of the record.
-QStringView fieldname(QString ButtonSettings::*text);
+QStringView fieldName(QString ButtonSettings::*text);
 
 // One of the three period slots t1, t2 and t3: which fields hold its price,
 // duration and unit.
@@ -105,7 +105,7 @@ struct SubscriptionPeriod
     QString ButtonSettings::*unit;
 };
 
-inline constexpr std::array<SubscriptionPeriod, 3> subscriptionperiods{{
+inline constexpr std::array<SubscriptionPeriod, 3> subscriptionPeriods{{
     {&ButtonSettings::t1p, &ButtonSettings::t1d, &ButtonSettings::t1dwy},
     {&ButtonSettings::t2p, &ButtonSettings::t2d, &ButtonSettings::t2dwy},
     {&ButtonSettings::t3p, &ButtonSettings::t3d, &ButtonSettings::t3dwy},
@@ -114,7 +114,7 @@ inline constexpr std::array<SubscriptionPeriod, 3> subscriptionperiods{{
 // How many trial periods the trial count text asks for: exactly "0" gives 0,
 // exactly "1" gives 1, and every other text, "Select" and "2" among them, 2.
 // The slot after the trials holds the main period.
-int trialperiods(const QString &listBox2);
+int trialPeriods(const QString &listBox2);
 
 // Resets the record for a new button. allownote and stop keep their texts.
 void NewButton(ButtonSettings &settings);

@@ -8,7 +8,7 @@ namespace {
 
 // Sets the period sections for a number of trial periods. A section that the
 // row hides keeps its title.
-void arrangeperiods(int trials, SectionView &view)
+void arrangePeriods(int trials, SectionView &view)
 {
     const auto set = [](PeriodSection &section, bool shown, const QString &title) {
         section.shown = shown;
@@ -43,11 +43,11 @@ void showsubscription(const ButtonSettings &settings, SectionView &view)
 
 void choosetrials(ButtonSettings &settings, SectionView &view)
 {
-    const int trials = trialperiods(settings.listBox2);
-    arrangeperiods(trials, view);
-    for (int slot = 0; slot < int(subscriptionperiods.size()); ++slot) {
-        QString &periodprice = settings.*subscriptionperiods[size_t(slot)].price;
-        periodprice = slot == trials ? settings.price : QString();
+    const int trials = trialPeriods(settings.listBox2);
+    arrangePeriods(trials, view);
+    for (int slot = 0; slot < int(subscriptionPeriods.size()); ++slot) {
+        QString &periodPrice = settings.*subscriptionPeriods[size_t(slot)].price;
+        periodPrice = slot == trials ? settings.price : QString();
     }
 }
 
@@ -56,7 +56,7 @@ void arrangesections(const ButtonSettings &settings, SectionView &view)
     showsubscription(settings, view);
     const QString &count = settings.listBox2;
     if (count == u"0" || count == u"1" || count == u"2")
-        arrangeperiods(trialperiods(count), view);
+        arrangePeriods(trialPeriods(count), view);
 }
 
 } // namespace test

@@ -60,31 +60,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     QStringList lines;
     try {
-        lines = readlines(input.write(bytes, size), 27);
+        lines = readLines(input.write(bytes, size), 27);
     } catch (const FileError &) {
         // Only a file past the limit is refused.
-        require(qsizetype(size) > maxtextbytes);
+        require(qsizetype(size) > maxTextBytes);
         return 0;
     }
-    require(lines == decodelines(QByteArray::fromRawData(bytes, qsizetype(size)), 27));
+    require(lines == decodeLines(QByteArray::fromRawData(bytes, qsizetype(size)), 27));
     require(lines.size() <= 27);
     for (const QString &line : lines)
         require(!line.contains(u'\r') && !line.contains(u'\n'));
 
     ButtonSettings loaded;
     loaded.stop = QStringLiteral("kept");
-    assignlines(lines, loaded);
+    assignLines(lines, loaded);
     require(loaded.stop == QStringLiteral("kept"));
 
     // Text that is not valid Unicode (a lone UTF-16 surrogate) cannot survive
     // UTF-8, and a first field that begins with U+FEFF is written as the bytes
     // of a byte-order mark, which reading skips; everything else must survive.
-    const bool bomlike = !lines.isEmpty() && lines.first().startsWith(QChar(0xFEFF));
+    const bool bomLike = !lines.isEmpty() && lines.first().startsWith(QChar(0xFEFF));
     const bool valid = std::all_of(lines.begin(), lines.end(), [](const QString &line) { return line.isValidUtf16(); });
-    if (valid && !bomlike) {
+    if (valid && !bomLike) {
         ButtonSettings reloaded;
         reloaded.stop = loaded.stop;
-        assignlines(decodelines(buttonfile(loaded), 27), reloaded);
+        assignLines(decodeLines(buttonFile(loaded), 27), reloaded);
         require(reloaded == loaded);
     }
     return 0;

@@ -34,9 +34,9 @@ struct Reading
     std::optional<std::pair<int, std::string>> error;
 };
 
-Reading readinpieces(const QByteArray &bytes, qsizetype piece)
+Reading readInPieces(const QByteArray &bytes, qsizetype piece)
 {
-    CsvReader reader(memorysource(bytes, piece));
+    CsvReader reader(memorySource(bytes, piece));
     Reading reading;
     try {
         while (std::optional<CsvRecord> record = reader.next())
@@ -67,10 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
 
-    const Reading whole = readinpieces(bytes, 1 << 20);
+    const Reading whole = readInPieces(bytes, 1 << 20);
     // Small pieces cut characters, marks and line ends everywhere; for a long
     // text, pieces a little longer do the same at a fraction of the calls.
-    const Reading pieces = readinpieces(bytes, bytes.size() <= 1024 ? 3 : 61);
+    const Reading pieces = readInPieces(bytes, bytes.size() <= 1024 ? 3 : 61);
     require(whole.error == pieces.error);
     require(whole.records.size() == pieces.records.size());
     for (qsizetype i = 0; i < whole.records.size(); ++i)
@@ -82,7 +82,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         require(record.row > previous);
         previous = record.row;
         for (const QString &value : record.fields) {
-            const QString name = buttonfilename(value);
+            const QString name = buttonFileName(value);
             require(name.isEmpty()
                     || (!name.contains(u'/') && !name.contains(QChar(0)) && !name.startsWith(u'.')
                         && name.endsWith(QStringLiteral(".txt"))));
@@ -91,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 
     CsvTable table;
     try {
-        table = readcsv(bytes);
+        table = readCsv(bytes);
     } catch (const CsvError &) {
         return 0;
     }
@@ -111,7 +111,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     // a byte-order mark, which reading skips.
     if (!table.header.isEmpty() && table.header.first().startsWith(QChar(0xFEFF)))
         return 0;
-    const CsvTable again = readcsv(written(table.header, table.records));
+    const CsvTable again = readCsv(written(table.header, table.records));
     require(again.header == table.header);
     require(again.records.size() == table.records.size());
     for (qsizetype i = 0; i < table.records.size(); ++i)

@@ -23,20 +23,20 @@ void about::InitializeComponent()
     // program running once the main window has closed.
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
-    setFont(toolkitfont());
+    setFont(toolkitFont());
 
     const LayoutScale scale(font());
     const ControlBuilder build(scale);
     label1 = build.label(this, u"label1"_s, u"Quorvane"_s, {18, 21, 326, 35});
-    label1->setFont(toolkitfont(16, QFont::Bold));
+    label1->setFont(toolkitFont(16, QFont::Bold));
     QPalette maroon = label1->palette();
     maroon.setColor(QPalette::WindowText, QColor(128, 0, 0));
     label1->setPalette(maroon);
-    label2 = build.label(this, u"label2"_s, u"Version %1"_s.arg(productversion), {120, 56, 100, 23});
+    label2 = build.label(this, u"label2"_s, u"Version %1"_s.arg(productVersion), {120, 56, 100, 23});
     label4 = build.label(this, u"label4"_s, u"Copyright © 2026 The Quorvane developers. MIT License."_s,
                          {8, 168, 336, 16});
 
-    ControlBuilder::fitlabels(this);
+    ControlBuilder::fitLabels(this);
     resize(scale.size(368, 198));
 }
 

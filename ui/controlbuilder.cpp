@@ -48,7 +48,7 @@ QLabel *ControlBuilder::label(QWidget *parent, const QString &name, const QStrin
     return label;
 }
 
-void ControlBuilder::fitlabels(QWidget *window)
+void ControlBuilder::fitLabels(QWidget *window)
 {
     const QList<QLabel *> labels = window->findChildren<QLabel *>();
     for (QLabel *label : labels) {
@@ -58,48 +58,48 @@ void ControlBuilder::fitlabels(QWidget *window)
     }
 }
 
-int ControlBuilder::textroom(const QComboBox *combobox, int width)
+int ControlBuilder::textRoom(const QComboBox *comboBox, int width)
 {
     QStyleOptionComboBox option;
-    option.initFrom(combobox);
+    option.initFrom(comboBox);
     option.editable = true;
-    option.rect = QRect(0, 0, width, combobox->height());
+    option.rect = QRect(0, 0, width, comboBox->height());
     const QRect field
-        = combobox->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, combobox);
+        = comboBox->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, comboBox);
     // The box's line edit keeps a margin of 2 on each side of its text, and
     // the cursor after the text needs one more.
     return field.width() - 2 * 2 - 1;
 }
 
-void ControlBuilder::fittexts(QComboBox *combobox, const QStringList &texts)
+void ControlBuilder::fitTexts(QComboBox *comboBox, const QStringList &texts)
 {
-    const QFontMetrics metrics(combobox->font());
+    const QFontMetrics metrics(comboBox->font());
     int widest = 0;
     for (const QString &text : texts)
         widest = std::max(widest, metrics.horizontalAdvance(text));
-    const int missing = widest - textroom(combobox, combobox->width());
+    const int missing = widest - textRoom(comboBox, comboBox->width());
     if (missing > 0)
-        combobox->resize(combobox->width() + missing, combobox->height());
+        comboBox->resize(comboBox->width() + missing, comboBox->height());
 }
 
 namespace {
 
 // The sections of `parent`, and theirs, the innermost first.
-QList<QGroupBox *> sectionsinnerfirst(QWidget *parent)
+QList<QGroupBox *> sectionsInnerFirst(QWidget *parent)
 {
     QList<QGroupBox *> sections;
     const QList<QGroupBox *> children = parent->findChildren<QGroupBox *>(Qt::FindDirectChildrenOnly);
     for (QGroupBox *child : children)
-        sections += sectionsinnerfirst(child) + QList<QGroupBox *>{child};
+        sections += sectionsInnerFirst(child) + QList<QGroupBox *>{child};
     return sections;
 }
 
 } // namespace
 
-void ControlBuilder::fitsections(QWidget *window) const
+void ControlBuilder::fitSections(QWidget *window) const
 {
     const int margin = m_scale.rect({0, 0, 8, 0}).width();
-    const QList<QGroupBox *> sections = sectionsinnerfirst(window);
+    const QList<QGroupBox *> sections = sectionsInnerFirst(window);
     for (QGroupBox *section : sections) {
         int needed = section->width();
         const QList<QWidget *> controls = section->findChildren<QWidget *>(Qt::FindDirectChildrenOnly);
@@ -126,12 +126,12 @@ QRadioButton *ControlBuilder::radio(QWidget *parent, const QString &name, const 
     return place(new QRadioButton(caption, parent), name, base);
 }
 
-QLineEdit *ControlBuilder::textbox(QWidget *parent, const QString &name, const QRect &base) const
+QLineEdit *ControlBuilder::textBox(QWidget *parent, const QString &name, const QRect &base) const
 {
     return place(new QLineEdit(parent), name, base);
 }
 
-QComboBox *ControlBuilder::combobox(QWidget *parent, const QString &name, const QRect &base,
+QComboBox *ControlBuilder::comboBox(QWidget *parent, const QString &name, const QRect &base,
                                     const QStringList &items) const
 {
     auto *combo = place(new QComboBox(parent), name, base);

@@ -35,35 +35,35 @@ public:
     QGroupBox *section(QWidget *parent, const QString &name, const QString &caption, const QRect &base) const;
     QLabel *label(QWidget *parent, const QString &name, const QString &caption, const QRect &base) const;
     QRadioButton *radio(QWidget *parent, const QString &name, const QString &caption, const QRect &base) const;
-    QLineEdit *textbox(QWidget *parent, const QString &name, const QRect &base) const;
-    QComboBox *combobox(QWidget *parent, const QString &name, const QRect &base, const QStringList &items) const;
+    QLineEdit *textBox(QWidget *parent, const QString &name, const QRect &base) const;
+    QComboBox *comboBox(QWidget *parent, const QString &name, const QRect &base, const QStringList &items) const;
     QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &base) const;
 
     // Makes every label of the window tall enough for its wrapped caption, so
     // that a font a little larger than the layout's never cuts a line off.
     // Call once the labels have their fonts.
-    static void fitlabels(QWidget *window);
+    static void fitLabels(QWidget *window);
 
     // Widens the combo box to the right until each of `texts` (its items and
     // the texts it is given) shows whole in its box. Call once it has its
     // font.
-    static void fittexts(QComboBox *combobox, const QStringList &texts);
+    static void fitTexts(QComboBox *comboBox, const QStringList &texts);
     // Widens every section of the window that a control (widened by
-    // fittexts) comes nearer to its right edge than the layout's margin,
+    // fitTexts) comes nearer to its right edge than the layout's margin,
     // inner sections first; the sections to its right in the same row move
     // along by as much.
-    void fitsections(QWidget *window) const;
+    void fitSections(QWidget *window) const;
     // The room that an editable combo box of that width leaves its text.
-    static int textroom(const QComboBox *combobox, int width);
+    static int textRoom(const QComboBox *comboBox, int width);
 
     // The toolkit's default text box size.
-    static QRect textboxat(int x, int y) { return {x, y, 100, 20}; }
+    static QRect textBoxAt(int x, int y) { return {x, y, 100, 20}; }
 
 private:
     template<class Control> Control *place(Control *control, const QString &name, const QRect &base) const;
 
     LayoutScale m_scale;
-    // Stands in for a combo box's completer while it is made (see combobox).
+    // Stands in for a combo box's completer while it is made (see comboBox).
     std::unique_ptr<QCompleter> m_placeholder;
 };
 

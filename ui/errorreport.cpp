@@ -18,7 +18,7 @@ namespace {
 // the run, with exit status 0 like every end of the program. Escape and the
 // close box put the report away as Continue does: only Quit throws away what
 // the user has not saved.
-void reporterror(const QString &text)
+void reportError(const QString &text)
 {
     const FocusReturn keyboard;
     QWidget *over = QApplication::activeModalWidget();
@@ -26,24 +26,24 @@ void reporterror(const QString &text)
         over = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, u"Quorvane"_s, text, QMessageBox::NoButton, over);
     box.setObjectName(u"errorReport"_s);
-    QPushButton *continuebutton = box.addButton(u"&Continue"_s, QMessageBox::AcceptRole);
-    QPushButton *quitbutton = box.addButton(u"&Quit"_s, QMessageBox::RejectRole);
-    continuebutton->setObjectName(u"continueButton"_s);
-    quitbutton->setObjectName(u"quitButton"_s);
-    box.setDefaultButton(continuebutton);
-    box.setEscapeButton(continuebutton);
+    QPushButton *continueButton = box.addButton(u"&Continue"_s, QMessageBox::AcceptRole);
+    QPushButton *quitButton = box.addButton(u"&Quit"_s, QMessageBox::RejectRole);
+    continueButton->setObjectName(u"continueButton"_s);
+    quitButton->setObjectName(u"quitButton"_s);
+    box.setDefaultButton(continueButton);
+    box.setEscapeButton(continueButton);
     new ModalKeyboard(&box);
     box.exec();
-    if (box.clickedButton() == quitbutton)
+    if (box.clickedButton() == quitButton)
         QCoreApplication::exit(0);
 }
 
 } // namespace
 
-void runhandler(const std::function<void()> &handler)
+void runHandler(const std::function<void()> &handler)
 {
-    if (const std::optional<QString> failure = failureof(handler))
-        reporterror(*failure);
+    if (const std::optional<QString> failure = failureOf(handler))
+        reportError(*failure);
 }
 
 } // namespace test

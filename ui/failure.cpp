@@ -6,7 +6,7 @@ namespace test {
 
 using namespace Qt::StringLiterals;
 
-std::optional<QString> failureof(const std::function<void()> &command)
+std::optional<QString> failureOf(const std::function<void()> &command)
 {
     try {
         command();

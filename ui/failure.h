@@ -9,6 +9,6 @@ namespace test {
 
 // Runs `command` and catches whatever stops it. Gives the text of that error,
 // ready to be shown as it stands, or nothing when the command ran through.
-std::optional<QString> failureof(const std::function<void()> &command);
+std::optional<QString> failureOf(const std::function<void()> &command);
 
 } // namespace test

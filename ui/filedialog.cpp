@@ -9,13 +9,13 @@
 namespace test {
 
 FileDialog::FileDialog(QWidget *window, QFileDialog::AcceptMode mode, const QString &title, const QString &filter,
-                       const QString &defaultsuffix)
+                       const QString &defaultSuffix)
     : QObject(window)
     , m_window(window)
     , m_mode(mode)
     , m_title(title)
     , m_filter(filter)
-    , m_defaultsuffix(defaultsuffix)
+    , m_defaultSuffix(defaultSuffix)
 { }
 
 void FileDialog::ShowDialog()
@@ -33,20 +33,20 @@ void FileDialog::ShowDialog()
     dialog.setAcceptMode(m_mode);
     dialog.setFileMode(m_mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(m_filter);
-    dialog.setDefaultSuffix(m_defaultsuffix);
+    dialog.setDefaultSuffix(m_defaultSuffix);
     // Its own boxes hand the keyboard back to it, as it does to the window.
     new BoxFocusReturn(&dialog);
     // Until a name is confirmed, start in the user's home folder: the
     // desktop starts the program in the folder of its help file, which the
     // user cannot write to.
-    if (m_filename.isEmpty())
+    if (m_fileName.isEmpty())
         dialog.setDirectory(QDir::homePath());
     else
-        dialog.selectFile(m_filename);
+        dialog.selectFile(m_fileName);
     // QFileDialog announces the confirmed name while it is still open,
     // and closes once every receiver has returned.
     connect(&dialog, &QFileDialog::fileSelected, this, [this, &dialog](const QString &path) {
-        m_filename = path;
+        m_fileName = path;
         // The name is confirmed: the dialog completes nothing more. Its
         // completion list would come back for a file the command writes,
         // over an error report the command shows, and take its keys.

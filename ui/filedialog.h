@@ -18,11 +18,11 @@ class FileDialog : public QObject
 
 public:
     FileDialog(QWidget *window, QFileDialog::AcceptMode mode, const QString &title, const QString &filter,
-               const QString &defaultsuffix);
+               const QString &defaultSuffix);
 
     // Modal; returns once the dialog has closed.
     void ShowDialog();
-    QString FileName() const { return m_filename; }
+    QString FileName() const { return m_fileName; }
 
 Q_SIGNALS:
     void FileOk();
@@ -32,8 +32,8 @@ private:
     QFileDialog::AcceptMode m_mode;
     QString m_title;
     QString m_filter;
-    QString m_defaultsuffix;
-    QString m_filename;
+    QString m_defaultSuffix;
+    QString m_fileName;
 };
 
 } // namespace test

@@ -9,7 +9,7 @@ namespace test {
 
 namespace {
 
-void handback(QWidget *window, QWidget *control)
+void handBack(QWidget *window, QWidget *control)
 {
     window->activateWindow();
     if (control && control->window() == window)
@@ -27,16 +27,16 @@ FocusReturn::~FocusReturn()
 {
     if (!m_window || !m_window->isVisible())
         return;
-    if (!displayserver().handsbackkeyboard()) {
-        handback(m_window, m_control);
+    if (!displayServer().handsBackKeyboard()) {
+        handBack(m_window, m_control);
         return;
     }
-    QTimer::singleShot(windowmanagertime, m_window, [window = m_window, control = m_control] {
+    QTimer::singleShot(windowManagerTime, m_window, [window = m_window, control = m_control] {
         // Not to a window that a dialog opened since then stands over.
         const QWidget *modal = QApplication::activeModalWidget();
         if (window && window->isVisible() && (!modal || modal == window) && !QApplication::activeWindow()
-            && displayserver().keyboardunclaimed())
-            handback(window, control);
+            && displayServer().keyboardUnclaimed())
+            handBack(window, control);
     });
 }
 

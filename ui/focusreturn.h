@@ -28,7 +28,7 @@ public:
     FocusReturn &operator=(const FocusReturn &) = delete;
 
     // How long a window manager is given to hand the keyboard back.
-    static constexpr int windowmanagertime = 300;
+    static constexpr int windowManagerTime = 300;
 
 private:
     QPointer<QWidget> m_window;

@@ -18,19 +18,19 @@ namespace test {
 
 using namespace Qt::StringLiterals;
 
-Form1::Form1(DocumentOpener documentopener)
-    : opener(std::move(documentopener))
+Form1::Form1(DocumentOpener documentOpener)
+    : opener(std::move(documentOpener))
 {
     InitializeComponent();
 }
 
 namespace {
 
-QList<about *> aboutwindows()
+QList<about *> aboutWindows()
 {
     QList<about *> windows;
-    const QWidgetList toplevel = QApplication::topLevelWidgets();
-    for (QWidget *window : toplevel) {
+    const QWidgetList topLevel = QApplication::topLevelWidgets();
+    for (QWidget *window : topLevel) {
         if (auto *shown = qobject_cast<about *>(window))
             windows.append(shown);
     }
@@ -51,7 +51,7 @@ Form1::~Form1()
     // ends: Quit in an error report ends the event loop with them open, and
     // one that was closed waits for an event loop that no longer runs to be
     // freed.
-    qDeleteAll(aboutwindows());
+    qDeleteAll(aboutWindows());
 }
 
 // Generate Button: the dialog first; the work runs when a name is confirmed.
@@ -72,7 +72,7 @@ void Form1::menuItem7_Click()
 {
     NewButton(settings);
     arrangesections(settings, view);
-    showsettings();
+    showSettings();
 }
 
 // File > Load
@@ -85,7 +85,7 @@ void Form1::openFileDialog2_FileOk()
 {
     openfromfile(openFileDialog2->FileName(), settings);
     arrangesections(settings, view);
-    showsettings();
+    showSettings();
 }
 
 // File > Save
@@ -120,13 +120,13 @@ void Form1::menuItem9_Click()
 void Form1::sub_radio_CheckedChanged()
 {
     showsubscription(settings, view);
-    showsettings();
+    showSettings();
 }
 
 void Form1::listBox2_SelectedIndexChanged()
 {
     choosetrials(settings, view);
-    showsettings();
+    showSettings();
 }
 
 // About windows are independent of the main window, but do not outlive it.
@@ -135,38 +135,38 @@ void Form1::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
     if (!event->isAccepted())
         return;
-    const QList<about *> windows = aboutwindows();
+    const QList<about *> windows = aboutWindows();
     for (about *window : windows)
         window->close();
 }
 
-void Form1::showsettings()
+void Form1::showSettings()
 {
-    for (const FieldControl &control : fieldcontrols) {
+    for (const FieldControl &control : fieldControls) {
         const QString &text = settings.*control.field;
         // Each box shows the start of its text.
-        if (control.textbox) {
-            control.textbox->setText(text);
-            control.textbox->setCursorPosition(0);
+        if (control.textBox) {
+            control.textBox->setText(text);
+            control.textBox->setCursorPosition(0);
             continue;
         }
         // A text that is one of the items selects it, so the arrow keys move
         // on from there; any other text stands alone in the box.
-        const QSignalBlocker quiet(control.combobox);
-        control.combobox->setCurrentIndex(control.combobox->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
-        control.combobox->setEditText(text);
-        control.combobox->lineEdit()->setCursorPosition(0);
+        const QSignalBlocker quiet(control.comboBox);
+        control.comboBox->setCurrentIndex(control.comboBox->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        control.comboBox->setEditText(text);
+        control.comboBox->lineEdit()->setCursorPosition(0);
     }
 
     {
-        const QSignalBlocker quietone(one_item_radio);
-        const QSignalBlocker quietcart(cart_radio);
-        const QSignalBlocker quietsub(sub_radio);
+        const QSignalBlocker quietOne(one_item_radio);
+        const QSignalBlocker quietCart(cart_radio);
+        const QSignalBlocker quietSub(sub_radio);
         one_item_radio->setChecked(settings.type == ButtonType::one);
         cart_radio->setChecked(settings.type == ButtonType::cart);
         sub_radio->setChecked(settings.type == ButtonType::sub);
     }
-    tabtoselectedtype();
+    tabToSelectedType();
 
     groupBox2->setVisible(view.groupBox2);
     const std::pair<QGroupBox *, const PeriodSection *> periods[] = {{t1, &view.t1}, {t2, &view.t2}, {t3, &view.t3}};
@@ -176,29 +176,29 @@ void Form1::showsettings()
     }
 }
 
-void Form1::tabtoselectedtype()
+void Form1::tabToSelectedType()
 {
     for (QRadioButton *radio : {one_item_radio, cart_radio, sub_radio})
         radio->setFocusPolicy(radio->isChecked() ? Qt::StrongFocus : Qt::ClickFocus);
 }
 
-void Form1::bind(QLineEdit *textbox, QString ButtonSettings::*field)
+void Form1::bind(QLineEdit *textBox, QString ButtonSettings::*field)
 {
-    fieldcontrols.push_back({textbox, nullptr, field});
-    new StartShown(textbox);
-    connect(textbox, &QLineEdit::textEdited, this, [this, field](const QString &text) { settings.*field = text; });
+    fieldControls.push_back({textBox, nullptr, field});
+    new StartShown(textBox);
+    connect(textBox, &QLineEdit::textEdited, this, [this, field](const QString &text) { settings.*field = text; });
 }
 
-void Form1::bind(QComboBox *combobox, QString ButtonSettings::*field)
+void Form1::bind(QComboBox *comboBox, QString ButtonSettings::*field)
 {
-    fieldcontrols.push_back({nullptr, combobox, field});
-    new StartShown(combobox->lineEdit(), combobox);
-    connect(combobox->lineEdit(), &QLineEdit::textEdited, this,
+    fieldControls.push_back({nullptr, comboBox, field});
+    new StartShown(comboBox->lineEdit(), comboBox);
+    connect(comboBox->lineEdit(), &QLineEdit::textEdited, this,
             [this, field](const QString &text) { settings.*field = text; });
     // A pick from the list. Connected before any handler of the same signal,
     // so that a handler finds the picked text already in the field.
-    connect(combobox, &QComboBox::activated, this,
-            [this, field, combobox](int index) { settings.*field = combobox->itemText(index); });
+    connect(comboBox, &QComboBox::activated, this,
+            [this, field, comboBox](int index) { settings.*field = comboBox->itemText(index); });
 }
 
 } // namespace test

@@ -36,29 +36,29 @@ public:
     explicit Form1(DocumentOpener opener);
     ~Form1() override;
 
-    const ButtonSettings &buttonsettings() const { return settings; }
-    const SectionView &sectionview() const { return view; }
+    const ButtonSettings &buttonSettings() const { return settings; }
+    const SectionView &sectionView() const { return view; }
 
 protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
     void InitializeComponent();
-    void createsections(const ControlBuilder &build);
-    void createcontrols(const ControlBuilder &build);
-    void namecontrols();
-    void createmenu();
-    void createdialogs();
-    void settaborder();
-    void wireevents();
-    void fitcomboboxes(const ControlBuilder &build);
+    void createSections(const ControlBuilder &build);
+    void createControls(const ControlBuilder &build);
+    void nameControls();
+    void createMenu();
+    void createDialogs();
+    void arrangeTabOrder();
+    void wireEvents();
+    void fitComboBoxes(const ControlBuilder &build);
 
     // Shows the record and the section view in the controls, as the program's
     // own change: no handler runs for it.
-    void showsettings();
+    void showSettings();
 
     // Tab reaches only the selected one of the three type buttons.
-    void tabtoselectedtype();
+    void tabToSelectedType();
 
     void button4_Click();
     void saveFileDialog1_FileOk();
@@ -80,13 +80,13 @@ private:
     // An input control and the field it shows and edits.
     struct FieldControl
     {
-        QLineEdit *textbox;
-        QComboBox *combobox;
+        QLineEdit *textBox;
+        QComboBox *comboBox;
         QString ButtonSettings::*field;
     };
-    std::vector<FieldControl> fieldcontrols;
-    void bind(QLineEdit *textbox, QString ButtonSettings::*field);
-    void bind(QComboBox *combobox, QString ButtonSettings::*field);
+    std::vector<FieldControl> fieldControls;
+    void bind(QLineEdit *textBox, QString ButtonSettings::*field);
+    void bind(QComboBox *comboBox, QString ButtonSettings::*field);
 
     QWidget *panel1 = nullptr;
     QGroupBox *groupBox1 = nullptr;

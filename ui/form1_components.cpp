@@ -24,7 +24,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList yesno{u"Yes"_s, u"No"_s};
+const QStringList yesNo{u"Yes"_s, u"No"_s};
 const QStringList units{u"D"_s, u"W"_s, u"M"_s, u"Y"_s};
 
 // Keeps the panel docked to the top of the client area: as wide as the client
@@ -55,27 +55,27 @@ private:
 void Form1::InitializeComponent()
 {
     setObjectName(u"Form1"_s);
-    setWindowTitle(u"Quorvane Version %1"_s.arg(productversion));
-    setFont(toolkitfont());
+    setWindowTitle(u"Quorvane Version %1"_s.arg(productVersion));
+    setFont(toolkitFont());
 
     // The window's one scale, measured on its font.
     const ControlBuilder build{LayoutScale(font())};
-    createsections(build);
-    createcontrols(build);
-    namecontrols();
-    createmenu();
-    createdialogs();
-    settaborder();
-    wireevents();
-    showsettings();
-    ControlBuilder::fitlabels(this);
-    fitcomboboxes(build);
+    createSections(build);
+    createControls(build);
+    nameControls();
+    createMenu();
+    createDialogs();
+    arrangeTabOrder();
+    wireEvents();
+    showSettings();
+    ControlBuilder::fitLabels(this);
+    fitComboBoxes(build);
 
     resize(build.scale().size(776, 526) + QSize(0, menuBar()->sizeHint().height()));
     one_item_radio->setFocus();
 }
 
-void Form1::createsections(const ControlBuilder &build)
+void Form1::createSections(const ControlBuilder &build)
 {
     const LayoutScale &scale = build.scale();
 
@@ -87,7 +87,7 @@ void Form1::createsections(const ControlBuilder &build)
     panel1->setGeometry(scale.rect({0, 0, 776, 545}));
     new DockTop(client, panel1);
 
-    const QFont bold = toolkitfont(8.25, QFont::Bold);
+    const QFont bold = toolkitFont(8.25, QFont::Bold);
     groupBox1 = build.section(panel1, u"groupBox1"_s, u"Type of Button"_s, {72, 8, 304, 48});
     groupBox3 = build.section(panel1, u"groupBox3"_s, u"Product Information"_s, {8, 56, 224, 200});
     groupBox4 = build.section(panel1, u"groupBox4"_s, u"Your Site Information"_s, {288, 56, 224, 176});
@@ -103,45 +103,45 @@ void Form1::createsections(const ControlBuilder &build)
     t3 = build.section(groupBox2, u"t3"_s, u"Subscription Period"_s, {288, 48, 144, 128});
 }
 
-void Form1::createcontrols(const ControlBuilder &build)
+void Form1::createControls(const ControlBuilder &build)
 {
-    const QFont bold = toolkitfont(8.25, QFont::Bold);
-    const auto ownfont = [&bold](QLabel *label) { label->setFont(bold); };
-    const auto textboxat = ControlBuilder::textboxat;
+    const QFont bold = toolkitFont(8.25, QFont::Bold);
+    const auto ownFont = [&bold](QLabel *label) { label->setFont(bold); };
+    const auto textBoxAt = ControlBuilder::textBoxAt;
 
     one_item_radio = build.radio(groupBox1, u"one_item_radio"_s, u"One Item"_s, {8, 16, 72, 24});
     cart_radio = build.radio(groupBox1, u"cart_radio"_s, u"Cart"_s, {112, 16, 48, 24});
     sub_radio = build.radio(groupBox1, u"sub_radio"_s, u"Subscription"_s, {184, 16, 96, 24});
 
-    ownfont(build.label(groupBox3, u"label1"_s, u"Product Name:"_s, {8, 24, 88, 23}));
-    ownfont(build.label(groupBox3, u"label2"_s, u"Product ID:"_s, {8, 48, 72, 23}));
-    ownfont(build.label(groupBox3, u"label4"_s, u"Price:"_s, {8, 72, 64, 23}));
-    ownfont(build.label(groupBox3, u"label13"_s, u"Amount of Tax:"_s, {8, 96, 88, 23}));
-    ownfont(build.label(groupBox3, u"label3"_s, u"Currency:"_s, {8, 120, 80, 23}));
-    ownfont(build.label(groupBox3, u"label8"_s, u"Would you like to be able to sell more than one to a customer?"_s,
+    ownFont(build.label(groupBox3, u"label1"_s, u"Product Name:"_s, {8, 24, 88, 23}));
+    ownFont(build.label(groupBox3, u"label2"_s, u"Product ID:"_s, {8, 48, 72, 23}));
+    ownFont(build.label(groupBox3, u"label4"_s, u"Price:"_s, {8, 72, 64, 23}));
+    ownFont(build.label(groupBox3, u"label13"_s, u"Amount of Tax:"_s, {8, 96, 88, 23}));
+    ownFont(build.label(groupBox3, u"label3"_s, u"Currency:"_s, {8, 120, 80, 23}));
+    ownFont(build.label(groupBox3, u"label8"_s, u"Would you like to be able to sell more than one to a customer?"_s,
                         {8, 144, 96, 48}));
-    Product_Name = build.textbox(groupBox3, u"Product_Name"_s, textboxat(112, 24));
-    Product_ID = build.textbox(groupBox3, u"Product_ID"_s, textboxat(112, 48));
-    price = build.textbox(groupBox3, u"price"_s, textboxat(112, 72));
-    Tax_Amount = build.textbox(groupBox3, u"Tax_Amount"_s, textboxat(112, 96));
-    currBox1 = build.combobox(groupBox3, u"currBox1"_s, {112, 120, 104, 21},
+    Product_Name = build.textBox(groupBox3, u"Product_Name"_s, textBoxAt(112, 24));
+    Product_ID = build.textBox(groupBox3, u"Product_ID"_s, textBoxAt(112, 48));
+    price = build.textBox(groupBox3, u"price"_s, textBoxAt(112, 72));
+    Tax_Amount = build.textBox(groupBox3, u"Tax_Amount"_s, textBoxAt(112, 96));
+    currBox1 = build.comboBox(groupBox3, u"currBox1"_s, {112, 120, 104, 21},
                               {u"USD"_s, u"CAD"_s, u"EUR"_s, u"GBP"_s, u"JPY"_s});
-    Quant = build.combobox(groupBox3, u"Quant"_s, {112, 152, 72, 21}, yesno);
+    Quant = build.comboBox(groupBox3, u"Quant"_s, {112, 152, 72, 21}, yesNo);
 
-    ownfont(build.label(groupBox4, u"label10"_s, u"Email Address: "_s, {8, 24, 88, 23}));
-    ownfont(build.label(groupBox4, u"label6"_s, u"Successful Purchase URL: "_s, {8, 48, 88, 24}));
-    ownfont(build.label(groupBox4, u"label7"_s, u"Cancelled Purchase URL:"_s, {8, 88, 88, 40}));
-    ownfont(build.label(groupBox4, u"label5"_s, u"Page Style:"_s, {8, 136, 72, 23}));
-    email = build.textbox(groupBox4, u"email"_s, textboxat(104, 16));
-    Suc_Purchase_Url = build.textbox(groupBox4, u"Suc_Purchase_Url"_s, textboxat(104, 48));
-    Can_Pur_Url = build.textbox(groupBox4, u"Can_Pur_Url"_s, textboxat(104, 88));
-    Style_of_Page = build.combobox(groupBox4, u"Style_of_Page"_s, {104, 136, 96, 21}, {u"Primary"_s, u"Tallyx"_s});
+    ownFont(build.label(groupBox4, u"label10"_s, u"Email Address: "_s, {8, 24, 88, 23}));
+    ownFont(build.label(groupBox4, u"label6"_s, u"Successful Purchase URL: "_s, {8, 48, 88, 24}));
+    ownFont(build.label(groupBox4, u"label7"_s, u"Cancelled Purchase URL:"_s, {8, 88, 88, 40}));
+    ownFont(build.label(groupBox4, u"label5"_s, u"Page Style:"_s, {8, 136, 72, 23}));
+    email = build.textBox(groupBox4, u"email"_s, textBoxAt(104, 16));
+    Suc_Purchase_Url = build.textBox(groupBox4, u"Suc_Purchase_Url"_s, textBoxAt(104, 48));
+    Can_Pur_Url = build.textBox(groupBox4, u"Can_Pur_Url"_s, textBoxAt(104, 88));
+    Style_of_Page = build.comboBox(groupBox4, u"Style_of_Page"_s, {104, 136, 96, 21}, {u"Primary"_s, u"Tallyx"_s});
 
-    ownfont(build.label(groupBox5, u"label9"_s, u"Do you want to collect shipping Addresses?"_s, {8, 24, 152, 32}));
-    ownfont(build.label(groupBox5, u"label27"_s, u"Do you want to allow your customers to include a note?"_s,
+    ownFont(build.label(groupBox5, u"label9"_s, u"Do you want to collect shipping Addresses?"_s, {8, 24, 152, 32}));
+    ownFont(build.label(groupBox5, u"label27"_s, u"Do you want to allow your customers to include a note?"_s,
                         {16, 104, 136, 40}));
-    Address = build.combobox(groupBox5, u"Address"_s, {88, 64, 72, 21}, yesno);
-    allownote = build.combobox(groupBox5, u"allownote"_s, {88, 152, 72, 21}, yesno);
+    Address = build.comboBox(groupBox5, u"Address"_s, {88, 64, 72, 21}, yesNo);
+    allownote = build.comboBox(groupBox5, u"allownote"_s, {88, 152, 72, 21}, yesNo);
 
     build.label(groupBox2, u"label15"_s,
                 u"How many trial periods do you want to offer in addition to the main subscription?"_s,
@@ -150,33 +150,33 @@ void Form1::createcontrols(const ControlBuilder &build)
     build.label(groupBox2, u"label24"_s, u"If payment fails, should Tallyx try the charge again?"_s, {8, 208, 192, 32});
     build.label(groupBox2, u"label25"_s, u"Should payment stop after set time?"_s, {280, 184, 168, 24});
     build.label(groupBox2, u"label26"_s, u"Using same frequency, how long?"_s, {280, 216, 152, 32});
-    listBox2 = build.combobox(groupBox2, u"listBox2"_s, {440, 24, 72, 21}, {u"0"_s, u"1"_s, u"2"_s});
-    recur = build.combobox(groupBox2, u"recur"_s, {200, 184, 72, 21}, yesno);
-    retry = build.combobox(groupBox2, u"retry"_s, {200, 216, 72, 21}, yesno);
-    stop = build.combobox(groupBox2, u"stop"_s, {448, 192, 56, 21}, yesno);
-    end = build.textbox(groupBox2, u"end"_s, {448, 224, 48, 20});
+    listBox2 = build.comboBox(groupBox2, u"listBox2"_s, {440, 24, 72, 21}, {u"0"_s, u"1"_s, u"2"_s});
+    recur = build.comboBox(groupBox2, u"recur"_s, {200, 184, 72, 21}, yesNo);
+    retry = build.comboBox(groupBox2, u"retry"_s, {200, 216, 72, 21}, yesNo);
+    stop = build.comboBox(groupBox2, u"stop"_s, {448, 192, 56, 21}, yesNo);
+    end = build.textBox(groupBox2, u"end"_s, {448, 224, 48, 20});
 
-    const auto periodlabels = [&build](QGroupBox *section, const QString &pricelabel, const QString &durationlabel,
-                                       const QString &unitlabel) {
-        build.label(section, pricelabel, u"Price:"_s, {8, 24, 56, 23});
-        build.label(section, durationlabel, u"Duration: "_s, {8, 48, 64, 23});
-        build.label(section, unitlabel, u"Days, Weeks, Years"_s, {8, 72, 56, 48});
+    const auto periodLabels = [&build](QGroupBox *section, const QString &priceLabel, const QString &durationLabel,
+                                       const QString &unitLabel) {
+        build.label(section, priceLabel, u"Price:"_s, {8, 24, 56, 23});
+        build.label(section, durationLabel, u"Duration: "_s, {8, 48, 64, 23});
+        build.label(section, unitLabel, u"Days, Weeks, Years"_s, {8, 72, 56, 48});
     };
-    periodlabels(t1, u"label12"_s, u"Duration1lab"_s, u"label16"_s);
-    periodlabels(t2, u"label19"_s, u"label18"_s, u"label17"_s);
-    periodlabels(t3, u"label22"_s, u"label21"_s, u"label20"_s);
-    t1p = build.textbox(t1, u"t1p"_s, {72, 24, 64, 20});
-    t1d = build.textbox(t1, u"t1d"_s, {72, 48, 64, 20});
-    t1dwy = build.combobox(t1, u"t1dwy"_s, {72, 72, 64, 21}, units);
-    t2p = build.textbox(t2, u"t2p"_s, {72, 24, 64, 20});
-    t2d = build.textbox(t2, u"t2d"_s, {72, 48, 64, 20});
-    t2dwy = build.combobox(t2, u"t2dwy"_s, {72, 72, 64, 21}, units);
-    t3p = build.textbox(t3, u"t3p"_s, {72, 24, 64, 20});
-    t3d = build.textbox(t3, u"t3d"_s, {72, 48, 64, 20});
-    t3dwy = build.combobox(t3, u"t3dwy"_s, {72, 72, 64, 21}, units);
+    periodLabels(t1, u"label12"_s, u"Duration1lab"_s, u"label16"_s);
+    periodLabels(t2, u"label19"_s, u"label18"_s, u"label17"_s);
+    periodLabels(t3, u"label22"_s, u"label21"_s, u"label20"_s);
+    t1p = build.textBox(t1, u"t1p"_s, {72, 24, 64, 20});
+    t1d = build.textBox(t1, u"t1d"_s, {72, 48, 64, 20});
+    t1dwy = build.comboBox(t1, u"t1dwy"_s, {72, 72, 64, 21}, units);
+    t2p = build.textBox(t2, u"t2p"_s, {72, 24, 64, 20});
+    t2d = build.textBox(t2, u"t2d"_s, {72, 48, 64, 20});
+    t2dwy = build.comboBox(t2, u"t2dwy"_s, {72, 72, 64, 21}, units);
+    t3p = build.textBox(t3, u"t3p"_s, {72, 24, 64, 20});
+    t3d = build.textBox(t3, u"t3d"_s, {72, 48, 64, 20});
+    t3dwy = build.comboBox(t3, u"t3dwy"_s, {72, 72, 64, 21}, units);
 
     button4 = build.button(groupBox6, u"button4"_s, u"Generate Button"_s, {16, 24, 80, 32});
-    button4->setFont(toolkitfont(7, QFont::Bold));
+    button4->setFont(toolkitFont(7, QFont::Bold));
 
     bind(Product_Name, &ButtonSettings::Product_Name);
     bind(Product_ID, &ButtonSettings::Product_ID);
@@ -209,24 +209,24 @@ void Form1::createcontrols(const ControlBuilder &build)
 // Every text that a combo box holds at start or after New, and each item of
 // its list, shows whole in it at the face in use; a box widens where one
 // does not, and its section with it where it would reach the section's edge.
-void Form1::fitcomboboxes(const ControlBuilder &build)
+void Form1::fitComboBoxes(const ControlBuilder &build)
 {
     ButtonSettings reset;
     NewButton(reset);
-    for (const FieldControl &control : std::as_const(fieldcontrols)) {
-        if (!control.combobox)
+    for (const FieldControl &control : std::as_const(fieldControls)) {
+        if (!control.comboBox)
             continue;
         QStringList texts{settings.*control.field, reset.*control.field};
-        for (int i = 0; i < control.combobox->count(); ++i)
-            texts.append(control.combobox->itemText(i));
-        ControlBuilder::fittexts(control.combobox, texts);
+        for (int i = 0; i < control.comboBox->count(); ++i)
+            texts.append(control.comboBox->itemText(i));
+        ControlBuilder::fitTexts(control.comboBox, texts);
     }
-    build.fitsections(panel1);
+    build.fitSections(panel1);
 }
 
 // Each input control is named after its label's caption, without the colon:
 // a screen reader says "Product Name", not "edit".
-void Form1::namecontrols()
+void Form1::nameControls()
 {
     const std::pair<QWidget *, QString> labelled[] = {
         {Product_Name, u"label1"_s}, {Product_ID, u"label2"_s},
@@ -243,8 +243,8 @@ void Form1::namecontrols()
         {t2dwy, u"label17"_s},       {t3p, u"label22"_s},
         {t3d, u"label21"_s},         {t3dwy, u"label20"_s},
     };
-    for (const auto &[control, labelname] : labelled) {
-        auto *label = findChild<QLabel *>(labelname);
+    for (const auto &[control, labelName] : labelled) {
+        auto *label = findChild<QLabel *>(labelName);
         label->setBuddy(control);
         QString name = label->text().trimmed();
         if (name.endsWith(u':'))
@@ -253,7 +253,7 @@ void Form1::namecontrols()
     }
 }
 
-void Form1::createmenu()
+void Form1::createMenu()
 {
     QMenuBar *bar = menuBar();
     bar->setObjectName(u"mainMenu1"_s);
@@ -279,7 +279,7 @@ void Form1::createmenu()
     menuItem9->setObjectName(u"menuItem9"_s);
 }
 
-void Form1::createdialogs()
+void Form1::createDialogs()
 {
     saveFileDialog1 = new FileDialog(this, QFileDialog::AcceptSave, u"Save Button Code"_s, u"txt (*.txt)"_s, u"txt"_s);
     saveFileDialog1->setObjectName(u"saveFileDialog1"_s);
@@ -293,7 +293,7 @@ void Form1::createdialogs()
 
 // Section by section, each section's controls in their own order; Qt skips
 // hidden controls, and the order wraps around.
-void Form1::settaborder()
+void Form1::arrangeTabOrder()
 {
     const QList<QWidget *> order{
         one_item_radio,
@@ -331,16 +331,16 @@ void Form1::settaborder()
         setTabOrder(order.at(i - 1), order.at(i));
 }
 
-void Form1::wireevents()
+void Form1::wireEvents()
 {
-    const auto showtype = [this] {
+    const auto showType = [this] {
         settings.type = sub_radio->isChecked() ? ButtonType::sub
             : cart_radio->isChecked()          ? ButtonType::cart
                                                : ButtonType::one;
-        tabtoselectedtype();
+        tabToSelectedType();
     };
     for (QRadioButton *radio : {one_item_radio, cart_radio, sub_radio})
-        connect(radio, &QRadioButton::toggled, this, showtype);
+        connect(radio, &QRadioButton::toggled, this, showType);
 
     connect(button4, &QPushButton::clicked, this, handler(this, &Form1::button4_Click));
     connect(saveFileDialog1, &FileDialog::FileOk, this, handler(this, &Form1::saveFileDialog1_FileOk));

@@ -19,7 +19,7 @@ public:
     QSize size(int width, int height) const;
 
     // The font's average character, in whole pixels.
-    QSize charactersize() const { return m_character; }
+    QSize characterSize() const { return m_character; }
 
 private:
     QSize m_character;

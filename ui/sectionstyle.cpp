@@ -9,8 +9,8 @@ namespace test {
 
 namespace {
 
-constexpr int captionindent = 8;
-constexpr int captionpadding = 2;
+constexpr int captionIndent = 8;
+constexpr int captionPadding = 2;
 
 } // namespace
 
@@ -34,7 +34,7 @@ QRect SectionStyle::subControlRect(ComplexControl control, const QStyleOptionCom
     const QFontMetrics metrics = option->fontMetrics;
     switch (part) {
     case SC_GroupBoxLabel:
-        return {captionindent, 0, metrics.horizontalAdvance(box->text) + 2 * captionpadding, metrics.height()};
+        return {captionIndent, 0, metrics.horizontalAdvance(box->text) + 2 * captionPadding, metrics.height()};
     case SC_GroupBoxFrame:
         return option->rect.adjusted(0, metrics.height() / 2, 0, 0);
     case SC_GroupBoxContents:
@@ -70,7 +70,7 @@ void SectionStyle::drawComplexControl(ComplexControl control, const QStyleOption
     if (box->text.isEmpty())
         return;
     const QRect caption = subControlRect(control, option, SC_GroupBoxLabel, widget);
-    drawItemText(painter, caption.adjusted(captionpadding, 0, -captionpadding, 0), Qt::AlignLeft | Qt::AlignTop,
+    drawItemText(painter, caption.adjusted(captionPadding, 0, -captionPadding, 0), Qt::AlignLeft | Qt::AlignTop,
                  box->palette, box->state & State_Enabled, box->text, QPalette::WindowText);
 }
 

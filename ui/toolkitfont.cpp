@@ -11,7 +11,7 @@ namespace {
 
 // The first face of the list that the system has. Naming only a face that
 // exists spares Qt a search for substitutes of the missing ones.
-QString toolkitfamily()
+QString toolkitFamily()
 {
     // QFontDatabase::hasFamily would also resolve aliases, at the cost of a
     // fontconfig substitution, slower than building the whole window.
@@ -28,10 +28,10 @@ QString toolkitfamily()
 
 } // namespace
 
-QFont toolkitfont(qreal points, QFont::Weight weight)
+QFont toolkitFont(qreal points, QFont::Weight weight)
 {
     QFont font;
-    const QString family = toolkitfamily();
+    const QString family = toolkitFamily();
     if (!family.isEmpty())
         font.setFamily(family);
     font.setStyleHint(QFont::SansSerif);

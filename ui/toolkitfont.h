@@ -6,6 +6,6 @@ namespace test {
 
 // The windows' face, "Microsoft Sans Serif", where the system has it; else
 // Liberation Sans, then the system's sans-serif.
-QFont toolkitfont(qreal points = 8.25, QFont::Weight weight = QFont::Normal);
+QFont toolkitFont(qreal points = 8.25, QFont::Weight weight = QFont::Normal);
 
 } // namespace test

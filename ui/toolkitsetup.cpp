@@ -4,7 +4,7 @@
 
 namespace test {
 
-void preparetoolkit()
+void prepareToolkit()
 {
     // The menu bar stays in the window, where the layout puts it, on every
     // desktop; a desktop's global menu bar would take it out. Asking for one

@@ -3,6 +3,6 @@
 namespace test {
 
 // What the windows ask of the toolkit, before its application object exists.
-void preparetoolkit();
+void prepareToolkit();
 
 } // namespace test

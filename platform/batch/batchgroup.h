@@ -14,9 +14,9 @@ public:
     // This system's writer into `folder`. Throws FileError.
     static std::unique_ptr<Group> make(const QString &folder, BatchLimits limits);
 
-    virtual int removedleftovers() const = 0;
-    virtual const QStringList &unrecognisedleftovers() const = 0;
-    virtual bool foldscase() const = 0;
+    virtual int removedLeftovers() const = 0;
+    virtual const QStringList &unrecognisedLeftovers() const = 0;
+    virtual bool foldsCase() const = 0;
     virtual std::optional<QString> add(const QString &name, const QByteArray &bytes, qint64 tag) = 0;
     virtual bool full() const = 0;
     virtual void flush(const RefusedFile &refused) = 0;

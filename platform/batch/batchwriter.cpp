@@ -10,19 +10,19 @@ BatchWriter::BatchWriter(const QString &folder, BatchLimits limits)
 
 BatchWriter::~BatchWriter() = default;
 
-int BatchWriter::removedleftovers() const
+int BatchWriter::removedLeftovers() const
 {
-    return m_group->removedleftovers();
+    return m_group->removedLeftovers();
 }
 
-const QStringList &BatchWriter::unrecognisedleftovers() const
+const QStringList &BatchWriter::unrecognisedLeftovers() const
 {
-    return m_group->unrecognisedleftovers();
+    return m_group->unrecognisedLeftovers();
 }
 
-bool BatchWriter::foldscase() const
+bool BatchWriter::foldsCase() const
 {
-    return m_group->foldscase();
+    return m_group->foldsCase();
 }
 
 std::optional<QString> BatchWriter::add(const QString &name, const QByteArray &bytes, qint64 tag)

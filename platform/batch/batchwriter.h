@@ -57,14 +57,14 @@ class BatchWriter
 {
 public:
     // A file that could not take its name, and why; nothing was written for
-    // it. `sametag` is the tag of a file this writer put in place that the
+    // it. `sameTag` is the tag of a file this writer put in place that the
     // folder's file system takes for this one, or 0.
     struct Refused
     {
         qint64 tag;
         QString name;
         QString reason;
-        qint64 sametag = 0;
+        qint64 sameTag = 0;
     };
     using RefusedFile = std::function<void(const Refused &)>;
 
@@ -75,13 +75,13 @@ public:
     BatchWriter &operator=(const BatchWriter &) = delete;
 
     // How many temporary files that stopped runs had left were removed.
-    int removedleftovers() const;
+    int removedLeftovers() const;
     // The writers' folders that were left as they are: their marks cannot be
     // read as a writer's.
-    const QStringList &unrecognisedleftovers() const;
+    const QStringList &unrecognisedLeftovers() const;
     // Whether the folder's file system takes names that differ only in letter
     // case for one (vfat and exFAT, NTFS, an ext4 folder with case folding).
-    bool foldscase() const;
+    bool foldsCase() const;
 
     // Adds the file `name` (a name in the folder) with `bytes`; `tag` comes
     // back with a refusal or a failure. Returns why this one file cannot be

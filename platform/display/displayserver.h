@@ -16,18 +16,18 @@ public:
     // X server, a Wayland compositor and Windows always. On an X server
     // without a window manager (a bare test server, a kiosk) nothing does,
     // and the program must, or typed keys go nowhere.
-    virtual bool handsbackkeyboard() const = 0;
+    virtual bool handsBackKeyboard() const = 0;
 
     // Whether no application's window has the keyboard now. An X server and
     // Windows tell a program that; a Wayland compositor does not, and there
     // this is never true: the program leaves the keyboard to it.
-    virtual bool keyboardunclaimed() const = 0;
+    virtual bool keyboardUnclaimed() const = 0;
 };
 
 // The display server of this run's windows: Windows', or on other systems its
 // X11 answer, its Wayland answer, or that of a platform without a display
 // (Qt's offscreen platform), where nothing hands the keyboard back and
 // nothing can be seen of it.
-const DisplayServer &displayserver();
+const DisplayServer &displayServer();
 
 } // namespace test

@@ -9,6 +9,6 @@ namespace test {
 // the document's type, and does not wait for that application. Throws
 // FileError when the document does not exist, when no application is set up
 // for its type, or when the application cannot be started.
-void opendocument(const QString &path);
+void openDocument(const QString &path);
 
 } // namespace test

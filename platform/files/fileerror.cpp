@@ -15,24 +15,24 @@ FileError::FileError(const QString &message, const QString &path, const QString 
     , m_reason(reason)
 { }
 
-QString reasonfor(int error)
+QString reasonFor(int error)
 {
     return QString::fromLocal8Bit(std::generic_category().message(error));
 }
 
-FileError fileerror(const QString &doing, const QString &path, QString reason)
+FileError fileError(const QString &doing, const QString &path, QString reason)
 {
     if (reason.endsWith(u'.'))
         reason.chop(1);
     return FileError(u"%1 “%2”: %3."_s.arg(doing, QDir::toNativeSeparators(path), reason), path, reason);
 }
 
-void failfile(const QString &doing, const QString &path, QString reason)
+void failFile(const QString &doing, const QString &path, QString reason)
 {
-    throw fileerror(doing, path, std::move(reason));
+    throw fileError(doing, path, std::move(reason));
 }
 
-void failnotdurable(const QString &path, QString reason)
+void failNotDurable(const QString &path, QString reason)
 {
     if (reason.endsWith(u'.'))
         reason.chop(1);

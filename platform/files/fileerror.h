@@ -31,17 +31,17 @@ public:
 };
 
 // The operating system's wording of an error number ("File too large").
-QString reasonfor(int error);
+QString reasonFor(int error);
 
 // The FileError for `doing` the file at `path`, worded
 // "Could not save the file “/x/shop.vok”: Not a directory."
-FileError fileerror(const QString &doing, const QString &path, QString reason);
+FileError fileError(const QString &doing, const QString &path, QString reason);
 
 // Throws that FileError.
-[[noreturn]] void failfile(const QString &doing, const QString &path, QString reason);
+[[noreturn]] void failFile(const QString &doing, const QString &path, QString reason);
 
 // Throws NotDurable for the file at `path`, worded "The file “/x/shop.vok”
 // was saved, but a power loss may still undo it: Input/output error."
-[[noreturn]] void failnotdurable(const QString &path, QString reason);
+[[noreturn]] void failNotDurable(const QString &path, QString reason);
 
 } // namespace test

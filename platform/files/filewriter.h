@@ -31,6 +31,6 @@ namespace test {
 // such; paths may be longer than 260 characters.
 //
 // Throws FileError naming the file and the system's reason.
-void writefile(const QString &path, const QByteArray &bytes);
+void writeFile(const QString &path, const QByteArray &bytes);
 
 } // namespace test

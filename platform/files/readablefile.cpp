@@ -17,18 +17,18 @@ const QString doing = u"Could not read the file"_s;
 
 ReadableFile::ReadableFile(const QString &path)
     : m_path(path)
-    , m_handle(systemfiles::openforreading(path, true))
+    , m_handle(systemfiles::openForReading(path, true))
 {
     if (m_handle == systemfiles::none)
-        failfile(doing, path, systemfiles::lasterror());
+        failFile(doing, path, systemfiles::lastError());
     bool failed = false;
-    const systemfiles::Kind kind = systemfiles::kindof(m_handle, failed);
+    const systemfiles::Kind kind = systemfiles::kindOf(m_handle, failed);
     if (kind != systemfiles::Kind::regular) {
-        const QString reason = failed           ? systemfiles::lasterror()
-            : kind == systemfiles::Kind::folder ? reasonfor(EISDIR)
+        const QString reason = failed           ? systemfiles::lastError()
+            : kind == systemfiles::Kind::folder ? reasonFor(EISDIR)
                                                 : u"it is not a regular file"_s;
         systemfiles::close(m_handle);
-        failfile(doing, path, reason);
+        failFile(doing, path, reason);
     }
 }
 
@@ -41,7 +41,7 @@ qsizetype ReadableFile::read(char *into, qsizetype size)
 {
     const qsizetype got = systemfiles::read(m_handle, into, size);
     if (got < 0)
-        failfile(doing, m_path, systemfiles::lasterror());
+        failFile(doing, m_path, systemfiles::lastError());
     return got;
 }
 

@@ -9,20 +9,20 @@ namespace test {
 
 using namespace Qt::StringLiterals;
 
-RereadableFile::RereadableFile(const QString &path, const QString &copyfolder)
+RereadableFile::RereadableFile(const QString &path, const QString &copyFolder)
     : m_path(path)
-    , m_file(systemfiles::openforreading(path, false))
+    , m_file(systemfiles::openForReading(path, false))
 {
-    begin(copyfolder);
+    begin(copyFolder);
 }
 
 // The standard input the program was given, itself: its path in /dev or
 // /proc cannot be opened again when it is a socket, as a program started by
 // another one often gets.
-RereadableFile::RereadableFile(StandardInput, const QString &copyfolder)
-    : m_file(systemfiles::openstandardinput())
+RereadableFile::RereadableFile(StandardInput, const QString &copyFolder)
+    : m_file(systemfiles::openStandardInput())
 {
-    begin(copyfolder);
+    begin(copyFolder);
 }
 
 RereadableFile::~RereadableFile()
@@ -35,21 +35,21 @@ void RereadableFile::fail(const QString &reason) const
 {
     if (m_path.isEmpty())
         throw FileError(u"Could not read standard input: %1."_s.arg(reason), QString(), reason);
-    failfile(u"Could not read the file"_s, m_path, reason);
+    failFile(u"Could not read the file"_s, m_path, reason);
 }
 
-void RereadableFile::begin(const QString &copyfolder)
+void RereadableFile::begin(const QString &copyFolder)
 {
     if (m_file == systemfiles::none)
-        fail(systemfiles::lasterror());
+        fail(systemfiles::lastError());
     bool failed = false;
-    if (systemfiles::kindof(m_file, failed) == systemfiles::Kind::folder)
-        fail(reasonfor(EISDIR));
+    if (systemfiles::kindOf(m_file, failed) == systemfiles::Kind::folder)
+        fail(reasonFor(EISDIR));
     if (failed)
-        fail(systemfiles::lasterror());
-    m_copy = systemfiles::makecopyfile(copyfolder);
+        fail(systemfiles::lastError());
+    m_copy = systemfiles::makeCopyFile(copyFolder);
     if (m_copy == systemfiles::none)
-        fail(u"no temporary copy can be kept: %1"_s.arg(systemfiles::lasterror()));
+        fail(u"no temporary copy can be kept: %1"_s.arg(systemfiles::lastError()));
 }
 
 void RereadableFile::rewind()
@@ -73,9 +73,9 @@ qsizetype RereadableFile::read(char *into, qsizetype size)
     if (m_copying) {
         const qsizetype got = systemfiles::read(m_file, into, size);
         if (got < 0)
-            fail(systemfiles::lasterror());
-        if (!systemfiles::writeall(m_copy, into, got))
-            fail(u"no temporary copy can be kept: %1"_s.arg(systemfiles::lasterror()));
+            fail(systemfiles::lastError());
+        if (!systemfiles::writeAll(m_copy, into, got))
+            fail(u"no temporary copy can be kept: %1"_s.arg(systemfiles::lastError()));
         m_offset += got;
         // Its end, once seen, is the end: what is added to the file later is
         // never read.
@@ -86,9 +86,9 @@ qsizetype RereadableFile::read(char *into, qsizetype size)
         }
         return got;
     }
-    const qsizetype got = systemfiles::readat(m_copy, into, size, m_offset);
+    const qsizetype got = systemfiles::readAt(m_copy, into, size, m_offset);
     if (got < 0)
-        fail(systemfiles::lasterror());
+        fail(systemfiles::lastError());
     m_offset += got;
     return got;
 }

@@ -17,13 +17,13 @@ namespace test {
 class RereadableFile
 {
 public:
-    // Keeps the copy on the file system of `copyfolder`. Throws FileError.
-    RereadableFile(const QString &path, const QString &copyfolder);
+    // Keeps the copy on the file system of `copyFolder`. Throws FileError.
+    RereadableFile(const QString &path, const QString &copyFolder);
     // Standard input, whatever it is (a file, a pipe, a terminal, a socket),
     // named so in messages.
     struct StandardInput
     { };
-    RereadableFile(StandardInput, const QString &copyfolder);
+    RereadableFile(StandardInput, const QString &copyFolder);
     ~RereadableFile();
     RereadableFile(const RereadableFile &) = delete;
     RereadableFile &operator=(const RereadableFile &) = delete;
@@ -34,7 +34,7 @@ public:
     qsizetype read(char *into, qsizetype size);
 
 private:
-    void begin(const QString &copyfolder);
+    void begin(const QString &copyFolder);
     [[noreturn]] void fail(const QString &reason) const;
 
     QString m_path; // empty for standard input

@@ -12,40 +12,40 @@ namespace test::systemfiles {
 
 // A path as the standard library's file system calls take it, and back;
 // and the reason, in the system's words, of an error they give.
-std::filesystem::path fspath(const QString &path);
-QString fromfspath(const std::filesystem::path &path);
-QString reasonof(const std::error_code &error);
+std::filesystem::path fsPath(const QString &path);
+QString fromFsPath(const std::filesystem::path &path);
+QString reasonOf(const std::error_code &error);
 
 using Handle = qintptr;
 inline constexpr Handle none = -1;
 
 // Why the last call that failed, failed, in the system's words.
-QString lasterror();
+QString lastError();
 
-// Opens the file at `path` to read it. Where `regularonly`, opening does not
+// Opens the file at `path` to read it. Where `regularOnly`, opening does not
 // wait for a writer (a pipe would otherwise hold the program), and the
 // caller refuses what is not a regular file. None where it cannot be opened.
-Handle openforreading(const QString &path, bool regularonly);
+Handle openForReading(const QString &path, bool regularOnly);
 // A handle of its own on standard input, whatever that is; none where there
 // is none.
-Handle openstandardinput();
+Handle openStandardInput();
 
 enum class Kind { regular, folder, other };
 // What the handle is open on; `failed` where that cannot be told.
-Kind kindof(Handle handle, bool &failed);
+Kind kindOf(Handle handle, bool &failed);
 
 // A file of the program's own to keep a copy in, that no other program sees
 // under a name in `folder` and that goes when it is closed, whatever ends
 // the program. None where none can be made.
-Handle makecopyfile(const QString &folder);
+Handle makeCopyFile(const QString &folder);
 
 // Up to `size` bytes from where the handle is; 0 at the end, -1 on failure.
 qsizetype read(Handle handle, char *into, qsizetype size);
 // Up to `size` bytes from `offset`, leaving where the handle is alone; 0 at
 // the end, -1 on failure.
-qsizetype readat(Handle handle, char *into, qsizetype size, qint64 offset);
+qsizetype readAt(Handle handle, char *into, qsizetype size, qint64 offset);
 // All of `size` bytes; false on failure.
-bool writeall(Handle handle, const char *bytes, qsizetype size);
+bool writeAll(Handle handle, const char *bytes, qsizetype size);
 void close(Handle handle);
 
 } // namespace test::systemfiles

@@ -17,14 +17,14 @@ namespace {
 struct TextEncoding
 {
     QStringConverter::Encoding encoding = QStringConverter::Utf8;
-    qsizetype marksize = 0;
-    qsizetype unitsize = 1;
+    qsizetype markSize = 0;
+    qsizetype unitSize = 1;
     bool bigendian = false;
 };
 
 // The byte-order mark can only be judged once three bytes are there, or the
 // file has ended.
-TextEncoding detectencoding(const QByteArray &head)
+TextEncoding detectEncoding(const QByteArray &head)
 {
     if (head.startsWith("\xEF\xBB\xBF"))
         return {QStringConverter::Utf8, 3, 1, false};
@@ -42,7 +42,7 @@ class LineEndScanner
 public:
     LineEndScanner(const TextEncoding &encoding, int count)
         : m_encoding(encoding)
-        , m_pos(encoding.marksize)
+        , m_pos(encoding.markSize)
         , m_wanted(count)
     { }
 
@@ -51,23 +51,23 @@ public:
     qsizetype scan(const QByteArray &bytes)
     {
         if (m_wanted <= 0)
-            return m_encoding.marksize;
+            return m_encoding.markSize;
         const auto *data = reinterpret_cast<const unsigned char *>(bytes.constData());
-        while (m_pos + m_encoding.unitsize <= bytes.size()) {
-            const char16_t unit = codeunit(data + m_pos);
-            m_pos += m_encoding.unitsize;
-            const bool lineend = unit == u'\r' || (unit == u'\n' && !m_aftercr);
-            m_aftercr = unit == u'\r';
-            if (lineend && ++m_found == m_wanted)
+        while (m_pos + m_encoding.unitSize <= bytes.size()) {
+            const char16_t unit = codeUnit(data + m_pos);
+            m_pos += m_encoding.unitSize;
+            const bool lineEnd = unit == u'\r' || (unit == u'\n' && !m_afterCr);
+            m_afterCr = unit == u'\r';
+            if (lineEnd && ++m_found == m_wanted)
                 return m_pos;
         }
         return -1;
     }
 
 private:
-    char16_t codeunit(const unsigned char *at) const
+    char16_t codeUnit(const unsigned char *at) const
     {
-        if (m_encoding.unitsize == 1)
+        if (m_encoding.unitSize == 1)
             return at[0];
         return m_encoding.bigendian ? char16_t(at[0] << 8 | at[1]) : char16_t(at[1] << 8 | at[0]);
     }
@@ -76,10 +76,10 @@ private:
     qsizetype m_pos;
     int m_wanted;
     int m_found = 0;
-    bool m_aftercr = false;
+    bool m_afterCr = false;
 };
 
-QStringList splitlines(const QString &text, int count)
+QStringList splitLines(const QString &text, int count)
 {
     QStringList lines;
     qsizetype start = 0;
@@ -99,9 +99,9 @@ QStringList splitlines(const QString &text, int count)
 
 } // namespace
 
-QStringList decodelines(const QByteArray &bytes, int count)
+QStringList decodeLines(const QByteArray &bytes, int count)
 {
-    const TextEncoding encoding = detectencoding(bytes);
+    const TextEncoding encoding = detectEncoding(bytes);
     LineEndScanner scanner(encoding, count);
     qsizetype end = scanner.scan(bytes);
     if (end < 0)
@@ -109,11 +109,11 @@ QStringList decodelines(const QByteArray &bytes, int count)
     // The mark is already skipped; a second one is text and stays.
     QStringDecoder decoder(encoding.encoding,
                            QStringConverter::Flag::Stateless | QStringConverter::Flag::ConvertInitialBom);
-    const QString text = decoder.decode(QByteArrayView(bytes).sliced(encoding.marksize, end - encoding.marksize));
-    return splitlines(text, count);
+    const QString text = decoder.decode(QByteArrayView(bytes).sliced(encoding.markSize, end - encoding.markSize));
+    return splitLines(text, count);
 }
 
-QStringList readlines(const QString &path, int count)
+QStringList readLines(const QString &path, int count)
 {
     ReadableFile file(path);
     // A text file of a few lines is a few hundred bytes: read a little first,
@@ -123,7 +123,7 @@ QStringList readlines(const QString &path, int count)
     std::optional<LineEndScanner> scanner;
     for (;;) {
         const qsizetype before = bytes.size();
-        const qsizetype wanted = std::min(chunk, maxtextbytes + 1 - before);
+        const qsizetype wanted = std::min(chunk, maxTextBytes + 1 - before);
         bytes.resize(before + wanted);
         const qsizetype got = file.read(bytes.data() + before, wanted);
         bytes.resize(before + got);
@@ -131,14 +131,14 @@ QStringList readlines(const QString &path, int count)
             break;
         chunk = std::min<qsizetype>(chunk * 2, 256 * 1024);
         if (!scanner && bytes.size() >= 3)
-            scanner.emplace(detectencoding(bytes), count);
+            scanner.emplace(detectEncoding(bytes), count);
         if (scanner && scanner->scan(bytes) >= 0)
             break;
-        if (bytes.size() > maxtextbytes)
-            failfile(u"Could not read the file"_s, path,
+        if (bytes.size() > maxTextBytes)
+            failFile(u"Could not read the file"_s, path,
                      u"it holds more than 1 MiB before the end of line %1"_s.arg(count));
     }
-    return decodelines(bytes, count);
+    return decodeLines(bytes, count);
 }
 
 } // namespace test

@@ -9,6 +9,6 @@ namespace test {
 // that a message meant for a closed standard error ("2>&-") cannot land in a
 // file it writes; and what it writes to them reaches them as the bytes it
 // wrote (on Windows, with the console showing UTF-8).
-void prepareprocess();
+void prepareProcess();
 
 } // namespace test

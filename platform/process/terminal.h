@@ -18,11 +18,11 @@ struct Terminal
     bool escapes = false;
 };
 
-Terminal terminalof(std::FILE *stream);
+Terminal terminalOf(std::FILE *stream);
 
 // The bytes of a text for the standard streams: in the encoding of the
 // user's locale on POSIX systems; in UTF-8 on Windows, whose console the
-// program sets to UTF-8 (prepareprocess()), and which files and pipes get.
-QByteArray streamtext(const QString &text);
+// program sets to UTF-8 (prepareProcess()), and which files and pipes get.
+QByteArray streamText(const QString &text);
 
 } // namespace test

@@ -22,7 +22,7 @@ TEST(Batch, RowsOverrideTheTemplate)
     ASSERT_TRUE(std::holds_alternative<BatchButton>(result));
     const BatchButton &button = std::get<BatchButton>(result);
     EXPECT_EQ(button.row, 2);
-    EXPECT_EQ(button.filename, QStringLiteral("MUG-01.txt"));
+    EXPECT_EQ(button.fileName, QStringLiteral("MUG-01.txt"));
     EXPECT_EQ(button.settings.price, QStringLiteral("12.50"));
     EXPECT_EQ(button.settings.type, ButtonType::cart);
     EXPECT_EQ(button.settings.email, QStringLiteral("shop-account"));
@@ -74,17 +74,17 @@ TEST(Batch, ClashingRowsAreFoundInTwoReadings)
     // p1.txt, ...): only the second reading tells them apart.
     const QString twin = QStringLiteral("p30889.txt");
     const QString other = QStringLiteral("p72017.txt");
-    ASSERT_EQ(namefingerprint(twin), namefingerprint(other));
+    ASSERT_EQ(nameFingerprint(twin), nameFingerprint(other));
     const std::pair<int, QString> rows[] = {
         {2, "A.txt"}, {3, "D.txt"}, {4, twin}, {5, "D.txt"}, {6, "D.txt"}, {7, other},
     };
     NameClashes clashes;
     for (const auto &[row, name] : rows)
         clashes.count(name);
-    ASSERT_TRUE(clashes.needsecondreading());
+    ASSERT_TRUE(clashes.needSecondReading());
     for (const auto &[row, name] : rows)
         clashes.confirm(row, name);
-    clashes.endsecondreading();
+    clashes.endSecondReading();
     EXPECT_EQ(clashes.clash(2), QString());
     EXPECT_EQ(clashes.clash(3), QStringLiteral("its file D.txt is also the file of row 5, 6"));
     EXPECT_EQ(clashes.clash(6), QStringLiteral("its file D.txt is also the file of row 3, 5"));
@@ -94,7 +94,7 @@ TEST(Batch, ClashingRowsAreFoundInTwoReadings)
     NameClashes none;
     for (int row = 2; row < 10000; ++row)
         none.count(QStringLiteral("P%1.txt").arg(row));
-    EXPECT_FALSE(none.needsecondreading());
+    EXPECT_FALSE(none.needSecondReading());
 }
 
 // Names that differ only in letter case are one file where the folder's file
@@ -105,11 +105,11 @@ TEST(Batch, NamesDifferingInCaseClashOnlyWhereCaseIsFolded)
         NameClashes clashes;
         clashes.count(QStringLiteral("MUG-01.txt"));
         clashes.count(QStringLiteral("mug-01.txt"));
-        clashes.foldcase(folded);
-        ASSERT_TRUE(clashes.needsecondreading());
+        clashes.foldCase(folded);
+        ASSERT_TRUE(clashes.needSecondReading());
         clashes.confirm(2, QStringLiteral("MUG-01.txt"));
         clashes.confirm(3, QStringLiteral("mug-01.txt"));
-        clashes.endsecondreading();
+        clashes.endSecondReading();
         EXPECT_EQ(clashes.clash(3),
                   folded ? QStringLiteral("its file mug-01.txt is also the file of row 2 (MUG-01.txt) "
                                           "on this folder's file system, which does not tell letter "
@@ -139,7 +139,7 @@ TEST(Batch, FileNamesAreMadeSafe)
         {QStringLiteral("五十"), QStringLiteral("五十.txt")},
     };
     for (const auto &[text, expected] : names)
-        EXPECT_EQ(buttonfilename(text), expected) << text.toStdString();
+        EXPECT_EQ(buttonFileName(text), expected) << text.toStdString();
 }
 
 } // namespace

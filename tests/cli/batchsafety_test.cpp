@@ -43,26 +43,26 @@ protected:
     static QString name(int product) { return QStringLiteral("P%1").arg(product, 5, 10, QLatin1Char('0')); }
 
     // The list of `count` products at the price of `version`.
-    void writeproducts(int count, int version) const
+    void writeProducts(int count, int version) const
     {
         QByteArray csv = "Product_ID,price\r\n";
         for (int product = 1; product <= count; ++product)
             csv += (name(product) + QStringLiteral(",%1.00\r\n").arg(version)).toUtf8();
-        writebytes(path(QStringLiteral("products.csv")), csv);
+        writeBytes(path(QStringLiteral("products.csv")), csv);
     }
 
     static QByteArray expected(int product, int version)
     {
-        ButtonSettings settings = oneitemexample();
+        ButtonSettings settings = oneItemExample();
         settings.Product_ID = name(product);
         settings.price = QStringLiteral("%1.00").arg(version);
-        return buttoncode(settings);
+        return buttonCode(settings);
     }
 
     QStringList arguments() const
     {
         return {QStringLiteral("--batch"),    QStringLiteral("products.csv"),
-                QStringLiteral("--template"), savebutton(QStringLiteral("base.vok"), oneitemexample()),
+                QStringLiteral("--template"), saveButton(QStringLiteral("base.vok"), oneItemExample()),
                 QStringLiteral("--out-dir"),  QStringLiteral("out")};
     }
 
@@ -70,24 +70,24 @@ protected:
     {
         QHash<QString, QByteArray> files;
         for (const QString &file : QDir(path(QStringLiteral("out"))).entryList(QDir::Files))
-            files.insert(file, readbytes(path(QStringLiteral("out/") + file)));
+            files.insert(file, readBytes(path(QStringLiteral("out/") + file)));
         return files;
     }
 };
 
 // A limit on open files that splits a batch of 1,000 rows into groups, so
 // that kills fall between groups as well as inside them.
-constexpr rlim_t openfiles = 400;
+constexpr rlim_t openFiles = 400;
 
 // Starts the program and kills it after `delay` microseconds; whether it had
 // ended by itself by then.
-bool killafter(const QString &folder, const QStringList &arguments, useconds_t delay)
+bool killAfter(const QString &folder, const QStringList &arguments, useconds_t delay)
 {
     const CStringList argv(QStringList{quorvanecode()} + arguments);
     const QByteArray where = folder.toLocal8Bit();
     const pid_t child = fork();
     if (child == 0) {
-        const rlimit open{openfiles, openfiles};
+        const rlimit open{openFiles, openFiles};
         if (chdir(where.constData()) != 0 || setrlimit(RLIMIT_NOFILE, &open) != 0)
             _exit(127);
         const int quiet = ::open("/dev/null", O_WRONLY);
@@ -105,13 +105,13 @@ bool killafter(const QString &folder, const QStringList &arguments, useconds_t d
 TEST_F(BatchSafety, AKillAtAnyMomentLeavesEveryFileOldOrNew)
 {
     constexpr int products = 1000;
-    writeproducts(products, 1);
+    writeProducts(products, 1);
     const QStringList command = arguments();
-    const RunOptions grouped = RunOptions().openfilelimit(long(openfiles));
+    const RunOptions grouped = RunOptions().openFileLimit(long(openFiles));
     ASSERT_EQ(run(command, grouped).status, 0);
 
     // How long a whole run takes, to spread the kills over it.
-    writeproducts(products, 2);
+    writeProducts(products, 2);
     const auto started = std::chrono::steady_clock::now();
     ASSERT_EQ(run(command, grouped).status, 0);
     const auto whole
@@ -129,10 +129,10 @@ TEST_F(BatchSafety, AKillAtAnyMomentLeavesEveryFileOldOrNew)
     QRandomGenerator moments(seed);
     for (int attempt = 0; attempt < kills; ++attempt) {
         const int version = 3 + attempt;
-        writeproducts(products, version);
+        writeProducts(products, version);
         const QHash<QString, QByteArray> before = outputs();
         const auto delay = useconds_t(moments.bounded(qint64(whole.count() * 6 / 5) + 1));
-        if (killafter(dir.path(), command, delay))
+        if (killAfter(dir.path(), command, delay))
             ++ended;
 
         const QHash<QString, QByteArray> after = outputs();
@@ -141,17 +141,17 @@ TEST_F(BatchSafety, AKillAtAnyMomentLeavesEveryFileOldOrNew)
         for (int product = 1; product <= products; ++product) {
             const QString file = name(product) + QStringLiteral(".txt");
             const QByteArray now = after.value(file);
-            const bool isnew = now == expected(product, version);
-            ASSERT_TRUE(isnew || now == before.value(file))
+            const bool isNew = now == expected(product, version);
+            ASSERT_TRUE(isNew || now == before.value(file))
                 << "kill " << attempt << ", seed " << seed << ", " << file.toStdString();
-            renewed += isnew;
+            renewed += isNew;
         }
         mixed += renewed > 0 && renewed < products;
         // Nothing but the files and, at worst, the writer's own folder.
         for (const QString &entry : entries(path(QStringLiteral("out"))))
             ASSERT_TRUE(entry.endsWith(QStringLiteral(".txt")) || entry.startsWith(QStringLiteral(".quorvane-batch-")))
                 << entry.toStdString() << ", seed " << seed;
-        writeproducts(products, version); // the next attempt starts from these files
+        writeProducts(products, version); // the next attempt starts from these files
     }
     // The kills fell in the middle of the writing, not only around it.
     EXPECT_GT(mixed, 0) << "seed " << seed;
@@ -161,7 +161,7 @@ TEST_F(BatchSafety, AKillAtAnyMomentLeavesEveryFileOldOrNew)
     RecordProperty("runs_ended_before_the_kill", ended);
 
     // A whole run afterwards takes away what the killed ones left.
-    writeproducts(products, 1000);
+    writeProducts(products, 1000);
     const Outcome last = run(command, grouped);
     EXPECT_EQ(last.status, 0);
     for (const QString &entry : entries(path(QStringLiteral("out"))))
@@ -177,28 +177,28 @@ struct SyncOrder
 {
     int placed = 0; // files that took their names
     int barriers = 0; // syncs of the file system
-    int filesyncs = 0; // syncs of one file or folder
+    int fileSyncs = 0; // syncs of one file or folder
     QStringList violations;
 };
 
-SyncOrder checksyncorder(const QByteArray &log)
+SyncOrder checkSyncOrder(const QByteArray &log)
 {
     SyncOrder order;
-    std::map<int, int> fileoffd; // descriptor -> file
-    std::map<std::pair<int, QByteArray>, int> fileofname; // (folder, name) -> file
+    std::map<int, int> fileOfFd; // descriptor -> file
+    std::map<std::pair<int, QByteArray>, int> fileOfName; // (folder, name) -> file
     std::map<int, bool> dirty;
     int files = 0;
     const auto source = [&](int dirfd, const QByteArray &name) {
         if (name == "-")
-            return fileoffd.count(dirfd) ? fileoffd[dirfd] : -1;
+            return fileOfFd.count(dirfd) ? fileOfFd[dirfd] : -1;
         if (name.startsWith("/proc/self/fd/")) {
             const int fd = name.mid(14).toInt();
-            return fileoffd.count(fd) ? fileoffd[fd] : -1;
+            return fileOfFd.count(fd) ? fileOfFd[fd] : -1;
         }
-        const auto at = fileofname.find({dirfd, name});
-        return at == fileofname.end() ? -1 : at->second;
+        const auto at = fileOfName.find({dirfd, name});
+        return at == fileOfName.end() ? -1 : at->second;
     };
-    const auto takesname = [&](int file, int dirfd, const QByteArray &name) {
+    const auto takesName = [&](int file, int dirfd, const QByteArray &name) {
         if (name.endsWith(".txt")) {
             ++order.placed;
             if (file < 0)
@@ -207,17 +207,17 @@ SyncOrder checksyncorder(const QByteArray &log)
                 order.violations.append(
                     QStringLiteral("%1 took its name before its bytes or permissions were synced").arg(name));
         }
-        fileofname[{dirfd, name}] = file;
+        fileOfName[{dirfd, name}] = file;
     };
     for (const QByteArray &line : log.split('\n')) {
         const QList<QByteArray> word = line.split(' ');
         if (word.first() == "open" && word.size() >= 5) {
             const int file = ++files;
-            fileoffd[word.at(1).toInt()] = file;
+            fileOfFd[word.at(1).toInt()] = file;
             if (!(word.at(3).toInt(nullptr, 16) & 0x400000)) // a named file, not O_TMPFILE
-                fileofname[{word.at(2).toInt(), word.at(4)}] = file;
+                fileOfName[{word.at(2).toInt(), word.at(4)}] = file;
         } else if (word.first() == "write" || word.first() == "fchmod" || word.first() == "fchown") {
-            dirty[fileoffd[word.at(1).toInt()]] = true;
+            dirty[fileOfFd[word.at(1).toInt()]] = true;
         } else if (word.first() == "fchmodat" || word.first() == "fchownat") {
             dirty[source(word.at(1).toInt(), word.at(2))] = true;
         } else if (word.first() == "syncfs") {
@@ -225,13 +225,13 @@ SyncOrder checksyncorder(const QByteArray &log)
             for (auto &[file, unsynced] : dirty)
                 unsynced = false;
         } else if (word.first() == "fsync" || word.first() == "fdatasync") {
-            ++order.filesyncs;
-            if (fileoffd.count(word.at(1).toInt()))
-                dirty[fileoffd[word.at(1).toInt()]] = false;
+            ++order.fileSyncs;
+            if (fileOfFd.count(word.at(1).toInt()))
+                dirty[fileOfFd[word.at(1).toInt()]] = false;
         } else if (word.first() == "linkat") {
-            takesname(source(word.at(1).toInt(), word.at(2)), word.at(3).toInt(), word.at(4));
+            takesName(source(word.at(1).toInt(), word.at(2)), word.at(3).toInt(), word.at(4));
         } else if (word.first() == "rename") {
-            takesname(source(word.at(1).toInt(), word.at(2)), word.at(3).toInt(), word.at(4));
+            takesName(source(word.at(1).toInt(), word.at(2)), word.at(3).toInt(), word.at(4));
         }
     }
     return order;
@@ -246,10 +246,10 @@ TEST_F(BatchSafety, NoFileTakesItsNameBeforeASyncCoversIt)
     const auto recorded = [&](const QStringList &environment) {
         QFile::remove(log);
         const Outcome result = run(command,
-                                   RunOptions().openfilelimit(100).environment(withfilecalls(
+                                   RunOptions().openFileLimit(100).environment(withFileCalls(
                                        QStringList{QStringLiteral("FILECALLS_LOG=") + log} + environment)));
         EXPECT_EQ(result.status, 0) << result.err.toStdString();
-        return checksyncorder(readbytes(log));
+        return checkSyncOrder(readBytes(log));
     };
 
     // New files, unnamed until they take their names; then the same files
@@ -261,13 +261,13 @@ TEST_F(BatchSafety, NoFileTakesItsNameBeforeASyncCoversIt)
     };
     int version = 1;
     for (const auto &[what, environment] : runs) {
-        writeproducts(products, version);
+        writeProducts(products, version);
         const SyncOrder order = recorded(environment);
         EXPECT_EQ(order.placed, products) << what;
         EXPECT_GT(order.barriers, 1) << what;
         // One sync for a group, not one for each file: beside the groups',
         // only the mark's and the folders'.
-        EXPECT_LT(order.filesyncs, 10) << what;
+        EXPECT_LT(order.fileSyncs, 10) << what;
         EXPECT_TRUE(order.violations.isEmpty())
             << what << ": " << order.violations.join(QStringLiteral("; ")).toStdString();
         for (int product = 1; product <= products; ++product)
@@ -277,9 +277,9 @@ TEST_F(BatchSafety, NoFileTakesItsNameBeforeASyncCoversIt)
 
     // The checker sees a rename that comes too early, and permissions given
     // after the sync.
-    const SyncOrder early = checksyncorder("open 5 4 400041 .\nwrite 5 180\nlinkat 5 - 4 P00001.txt 1000\n");
+    const SyncOrder early = checkSyncOrder("open 5 4 400041 .\nwrite 5 180\nlinkat 5 - 4 P00001.txt 1000\n");
     EXPECT_EQ(early.violations.size(), 1);
-    const SyncOrder chmodded = checksyncorder(
+    const SyncOrder chmodded = checkSyncOrder(
         "open 5 4 400041 .\nwrite 5 180\nsyncfs 4\nfchmod 5 600\nlinkat 5 - 4 .x 1000\nrename 4 .x 3 P00001.txt\n");
     EXPECT_EQ(chmodded.violations.size(), 1);
 }
@@ -290,15 +290,15 @@ TEST_F(BatchSafety, NoFileTakesItsNameBeforeASyncCoversIt)
 // leaves its name free for the new one.
 TEST_F(BatchSafety, AReplacedFileKeepsThePermissionsItHasWhenReplaced)
 {
-    writeproducts(4, 2);
+    writeProducts(4, 2);
     const QString out = path(QStringLiteral("out"));
     QDir().mkpath(out);
     const QByteArray first = QFile::encodeName(out + QStringLiteral("/P00001.txt"));
     const QByteArray second = QFile::encodeName(out + QStringLiteral("/P00002.txt"));
     const QString third = out + QStringLiteral("/P00003.txt");
-    writebytes(QString::fromLocal8Bit(first), expected(1, 1));
-    writebytes(QString::fromLocal8Bit(second), expected(2, 1));
-    writebytes(third, expected(3, 1));
+    writeBytes(QString::fromLocal8Bit(first), expected(1, 1));
+    writeBytes(QString::fromLocal8Bit(second), expected(2, 1));
+    writeBytes(third, expected(3, 1));
     ASSERT_EQ(::chmod(first.constData(), 0644), 0);
     ASSERT_EQ(::chmod(second.constData(), 0640), 0);
 
@@ -308,7 +308,7 @@ TEST_F(BatchSafety, AReplacedFileKeepsThePermissionsItHasWhenReplaced)
     batch.setWorkingDirectory(dir.path());
     batch.setEnvironment(
         QProcess::systemEnvironment()
-        + withfilecalls({QStringLiteral("FILECALLS_NO_TMPFILE=1"), QStringLiteral("FILECALLS_STALL=00000004:1500")}));
+        + withFileCalls({QStringLiteral("FILECALLS_NO_TMPFILE=1"), QStringLiteral("FILECALLS_STALL=00000004:1500")}));
     batch.start(quorvanecode(), arguments());
     const auto waiting = [&out] {
         for (const QString &own :
@@ -343,11 +343,11 @@ struct Stopped
     int row = 0; // the row of the failure's first line, 0 when it names none
     QString file; // the file that line names
     int written = -1; // -1 when no line says how many files were written
-    int firstunwritten = 0; // 0 when every row was written
+    int firstUnwritten = 0; // 0 when every row was written
     QList<int> skipped; // the rows skipped, each with a line of its own
 };
 
-Stopped readstopped(const QString &err)
+Stopped readStopped(const QString &err)
 {
     Stopped said;
     static const QRegularExpression failure(
@@ -366,7 +366,7 @@ Stopped readstopped(const QString &err)
             said.file = named.captured(2);
         } else if (const QRegularExpressionMatch counted = stopped.match(line); counted.hasMatch()) {
             said.written = counted.captured(1).toInt();
-            said.firstunwritten = counted.captured(2).toInt();
+            said.firstUnwritten = counted.captured(2).toInt();
         } else if (const QRegularExpressionMatch all = unsynced.match(line); all.hasMatch()) {
             said.written = all.captured(1).toInt();
         } else if (const QRegularExpressionMatch row = skipped.match(line); row.hasMatch()) {
@@ -392,7 +392,7 @@ TEST_F(BatchSafety, AFailingFileCallStopsTheBatchSayingExactlyWhatIsOnDisk)
     const char *const kinds[] = {"open",   "write",  "close", "fsync",  "syncfs", "linkat",
                                  "rename", "unlink", "mkdir", "fchmod", "fchown", "faccessat"};
     const int positions[] = {1, 2, 3, 10, 37, 40, 60, 90, 101};
-    writeproducts(products, 2);
+    writeProducts(products, 2);
     const QStringList command = arguments();
     const QString out = path(QStringLiteral("out"));
     std::map<std::string, int> stops;
@@ -406,24 +406,24 @@ TEST_F(BatchSafety, AFailingFileCallStopsTheBatchSayingExactlyWhatIsOnDisk)
                 QDir(out).removeRecursively();
                 QDir().mkpath(out);
                 for (int product = 2; product <= products; product += 2)
-                    writebytes(out + u'/' + name(product) + QStringLiteral(".txt"), expected(product, 1));
+                    writeBytes(out + u'/' + name(product) + QStringLiteral(".txt"), expected(product, 1));
 
                 QStringList settings{QStringLiteral("FILECALLS_FAIL=%1:%2").arg(QString::fromUtf8(kind)).arg(position)};
                 if (!unnamed)
                     settings.append(QStringLiteral("FILECALLS_NO_TMPFILE=1"));
                 const Outcome result
-                    = run(command, RunOptions().openfilelimit(100).environment(withfilecalls(settings)));
+                    = run(command, RunOptions().openFileLimit(100).environment(withFileCalls(settings)));
                 ++runs;
 
                 const QHash<QString, QByteArray> files = outputs();
                 int renewed = 0;
-                std::vector<bool> isnew(products + 1);
+                std::vector<bool> isNew(products + 1);
                 for (int product = 1; product <= products; ++product) {
                     const QByteArray now = files.value(name(product) + QStringLiteral(".txt"));
-                    isnew[size_t(product)] = now == expected(product, 2);
+                    isNew[size_t(product)] = now == expected(product, 2);
                     const QByteArray old = product % 2 == 0 ? expected(product, 1) : QByteArray();
-                    ASSERT_TRUE(isnew[size_t(product)] || now == old) << where << ": " << name(product).toStdString();
-                    renewed += isnew[size_t(product)];
+                    ASSERT_TRUE(isNew[size_t(product)] || now == old) << where << ": " << name(product).toStdString();
+                    renewed += isNew[size_t(product)];
                 }
                 for (const QString &entry : entries(out))
                     ASSERT_TRUE(entry.endsWith(QStringLiteral(".txt"))
@@ -431,7 +431,7 @@ TEST_F(BatchSafety, AFailingFileCallStopsTheBatchSayingExactlyWhatIsOnDisk)
                         << where << ": " << entry.toStdString();
 
                 ASSERT_TRUE(result.status >= 0 && result.status <= 3) << where << ": " << result.err.toStdString();
-                const Stopped said = readstopped(result.err);
+                const Stopped said = readStopped(result.err);
                 const std::string told = where + ": " + result.err.toStdString();
                 // Each of the 50 replaced files is given its permissions
                 // once, and its owner once.
@@ -444,7 +444,7 @@ TEST_F(BatchSafety, AFailingFileCallStopsTheBatchSayingExactlyWhatIsOnDisk)
                 if (result.status < 2) {
                     ASSERT_EQ(result.status == 1, !said.skipped.isEmpty()) << told;
                     for (int product = 1; product <= products; ++product)
-                        ASSERT_EQ(isnew[size_t(product)], !said.skipped.contains(product + 1)) << told << product;
+                        ASSERT_EQ(isNew[size_t(product)], !said.skipped.contains(product + 1)) << told << product;
                     stops[kind] += result.status;
                     continue;
                 }
@@ -459,9 +459,9 @@ TEST_F(BatchSafety, AFailingFileCallStopsTheBatchSayingExactlyWhatIsOnDisk)
                 // Some files written: a status of its own; none: nothing was.
                 EXPECT_EQ(result.status, said.written > 0 ? 3 : 2) << told;
                 // The product of row R is R - 1: the header is row 1.
-                const int first = said.firstunwritten ? said.firstunwritten : products + 2;
+                const int first = said.firstUnwritten ? said.firstUnwritten : products + 2;
                 for (int product = 1; product <= products; ++product)
-                    ASSERT_EQ(isnew[size_t(product)], product + 1 < first && !said.skipped.contains(product + 1))
+                    ASSERT_EQ(isNew[size_t(product)], product + 1 < first && !said.skipped.contains(product + 1))
                         << told << "product " << product;
                 if (said.row) {
                     EXPECT_EQ(said.file, name(said.row - 1) + QStringLiteral(".txt")) << told;
@@ -491,25 +491,25 @@ TEST_F(BatchSafety, AFailingFileCallStopsTheBatchSayingExactlyWhatIsOnDisk)
 TEST_F(BatchSafety, AFullDiskStopsTheBatchSayingWhatWasWritten)
 {
     constexpr int products = 600;
-    writeproducts(products, 1);
+    writeProducts(products, 1);
     QDir().mkpath(path(QStringLiteral("out")));
-    writebytes(path(QStringLiteral("out/P00599.txt")), "earlier");
+    writeBytes(path(QStringLiteral("out/P00599.txt")), "earlier");
 
     const Outcome result = run(arguments(),
-                               RunOptions().openfilelimit(200).environment(
-                                   withfilecalls({QStringLiteral("FILECALLS_FAIL=write:500:ENOSPC")})));
+                               RunOptions().openFileLimit(200).environment(
+                                   withFileCalls({QStringLiteral("FILECALLS_FAIL=write:500:ENOSPC")})));
 
     // Files were written before the disk filled: the batch wrote part of its files.
     EXPECT_EQ(result.status, 3);
     const QStringList lines = result.err.split(u'\n', Qt::SkipEmptyParts);
     ASSERT_EQ(lines.size(), 2) << result.err.toStdString();
     EXPECT_TRUE(lines.at(0).endsWith(QStringLiteral(": No space left on device."))) << lines.at(0).toStdString();
-    const Stopped said = readstopped(result.err);
+    const Stopped said = readStopped(result.err);
     EXPECT_GT(said.row, 400);
     EXPECT_EQ(said.file, name(said.row - 1) + QStringLiteral(".txt"));
     EXPECT_GT(said.written, 0);
     EXPECT_LT(said.written, said.row - 1);
-    EXPECT_EQ(said.firstunwritten, said.written + 2);
+    EXPECT_EQ(said.firstUnwritten, said.written + 2);
 
     const QHash<QString, QByteArray> files = outputs();
     EXPECT_EQ(files.size(), said.written + 1);
@@ -529,15 +529,15 @@ TEST_F(BatchSafety, RowsAddedToTheListWhileTheBatchRunsAreNotWritten)
         {"a malformed row", "P00101,\"99.00\r\n"},
     };
     for (const auto &[what, row] : added) {
-        writeproducts(products, 1);
+        writeProducts(products, 1);
         QDir(path(QStringLiteral("out"))).removeRecursively();
         const Outcome result = run(
             arguments(),
-            RunOptions().environment(withfilecalls({QStringLiteral("FILECALLS_GROW=products.csv"),
+            RunOptions().environment(withFileCalls({QStringLiteral("FILECALLS_GROW=products.csv"),
                                                     QStringLiteral("FILECALLS_GROW_BY=") + QString::fromUtf8(row)})));
 
         EXPECT_EQ(result.status, 0) << what << ": " << result.err.toStdString();
-        EXPECT_TRUE(readbytes(path(QStringLiteral("products.csv"))).endsWith(row)) << what << ": the list did not grow";
+        EXPECT_TRUE(readBytes(path(QStringLiteral("products.csv"))).endsWith(row)) << what << ": the list did not grow";
         const QHash<QString, QByteArray> files = outputs();
         EXPECT_EQ(files.size(), products) << what;
         for (int product = 1; product <= products; ++product)
@@ -549,11 +549,11 @@ TEST_F(BatchSafety, RowsAddedToTheListWhileTheBatchRunsAreNotWritten)
 // names that differ only in case are one file, and clash as equal names do.
 TEST_F(BatchSafety, NamesThatDifferOnlyInCaseClashWhereTheFileSystemFoldsCase)
 {
-    writebytes(path(QStringLiteral("products.csv")), "Product_ID,price\r\nMUG-01,1.00\r\nTEA,2.00\r\nmug-01,3.00\r\n");
+    writeBytes(path(QStringLiteral("products.csv")), "Product_ID,price\r\nMUG-01,1.00\r\nTEA,2.00\r\nmug-01,3.00\r\n");
     const QStringList command = arguments();
 
     const Outcome folded
-        = run(command, RunOptions().environment(withfilecalls({QStringLiteral("FILECALLS_FOLD=case")})));
+        = run(command, RunOptions().environment(withFileCalls({QStringLiteral("FILECALLS_FOLD=case")})));
 
     EXPECT_EQ(folded.status, 1);
     EXPECT_EQ(folded.err.toStdString(),
@@ -577,10 +577,10 @@ TEST_F(BatchSafety, NamesThatDifferOnlyInCaseClashWhereTheFileSystemFoldsCase)
 // the later row does not replace the file of the earlier one.
 TEST_F(BatchSafety, AFileTheBatchWroteIsNeverReplacedByAnotherOfItsFiles)
 {
-    writebytes(path(QStringLiteral("products.csv")), "Product_ID,price\r\nfig,1.00\r\n\xEF\xAC\x81g,2.00\r\n");
+    writeBytes(path(QStringLiteral("products.csv")), "Product_ID,price\r\nfig,1.00\r\n\xEF\xAC\x81g,2.00\r\n");
 
     const Outcome result
-        = run(arguments(), RunOptions().environment(withfilecalls({QStringLiteral("FILECALLS_FOLD=ligature")})));
+        = run(arguments(), RunOptions().environment(withFileCalls({QStringLiteral("FILECALLS_FOLD=ligature")})));
 
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err.toStdString(),
@@ -588,7 +588,7 @@ TEST_F(BatchSafety, AFileTheBatchWroteIsNeverReplacedByAnotherOfItsFiles)
               "row 2, "
               "which was written; skipped\n");
     EXPECT_EQ(entries(path(QStringLiteral("out"))), QStringList{QStringLiteral("fig.txt")});
-    EXPECT_TRUE(readbytes(path(QStringLiteral("out/fig.txt"))).startsWith("&cmd=_xclick\r\n&amount=1.00\r\n"));
+    EXPECT_TRUE(readBytes(path(QStringLiteral("out/fig.txt"))).startsWith("&cmd=_xclick\r\n&amount=1.00\r\n"));
 }
 
 // The same, on a file system that gives a file a new inode number once it
@@ -596,17 +596,17 @@ TEST_F(BatchSafety, AFileTheBatchWroteIsNeverReplacedByAnotherOfItsFiles)
 // their numbers alone.
 TEST_F(BatchSafety, AFileTheBatchWroteIsRecognisedWhereInodeNumbersChange)
 {
-    writebytes(path(QStringLiteral("products.csv")), "Product_ID,price\r\nfig,1.00\r\n\xEF\xAC\x81g,2.00\r\n");
+    writeBytes(path(QStringLiteral("products.csv")), "Product_ID,price\r\nfig,1.00\r\n\xEF\xAC\x81g,2.00\r\n");
 
     const Outcome result = run(arguments(),
-                               RunOptions().environment(withfilecalls({QStringLiteral("FILECALLS_FOLD=ligature"),
+                               RunOptions().environment(withFileCalls({QStringLiteral("FILECALLS_FOLD=ligature"),
                                                                        QStringLiteral("FILECALLS_NEW_INODES=1")})));
 
     EXPECT_EQ(result.status, 1) << result.err.toStdString();
     EXPECT_TRUE(result.err.contains(QStringLiteral("the file of row 2, which was written")))
         << result.err.toStdString();
     EXPECT_EQ(entries(path(QStringLiteral("out"))), QStringList{QStringLiteral("fig.txt")});
-    EXPECT_TRUE(readbytes(path(QStringLiteral("out/fig.txt"))).startsWith("&cmd=_xclick\r\n&amount=1.00\r\n"));
+    EXPECT_TRUE(readBytes(path(QStringLiteral("out/fig.txt"))).startsWith("&cmd=_xclick\r\n&amount=1.00\r\n"));
 }
 
 // Two batches start together in one folder, one of them paused for a moment
@@ -616,11 +616,11 @@ TEST_F(BatchSafety, AFileTheBatchWroteIsRecognisedWhereInodeNumbersChange)
 // folder, and both write every file.
 TEST_F(BatchSafety, TwoBatchesStartingTogetherBothWriteEveryFile)
 {
-    writeproducts(50, 1);
+    writeProducts(50, 1);
     QByteArray other = "Product_ID,price\r\n";
     for (int product = 1; product <= 50; ++product)
         other += QStringLiteral("Q%1,2.00\r\n").arg(product).toUtf8();
-    writebytes(path(QStringLiteral("other.csv")), other);
+    writeBytes(path(QStringLiteral("other.csv")), other);
     for (const bool unnamed : {true, false}) {
         const std::string what = unnamed ? "with unnamed files" : "without unnamed files";
         QDir(path(QStringLiteral("out"))).removeRecursively();
@@ -635,14 +635,14 @@ TEST_F(BatchSafety, TwoBatchesStartingTogetherBothWriteEveryFile)
         }
         QProcess first;
         first.setWorkingDirectory(dir.path());
-        first.setEnvironment(QProcess::systemEnvironment() + withfilecalls(paused));
+        first.setEnvironment(QProcess::systemEnvironment() + withFileCalls(paused));
         first.start(quorvanecode(), arguments());
         ASSERT_TRUE(first.waitForStarted()) << what;
         QThread::msleep(500);
 
         QStringList second = arguments();
         second[1] = QStringLiteral("other.csv");
-        const Outcome together = run(second, RunOptions().environment(withfilecalls(plain)));
+        const Outcome together = run(second, RunOptions().environment(withFileCalls(plain)));
         ASSERT_TRUE(first.waitForFinished(60000)) << what;
 
         EXPECT_EQ(together.status, 0) << what << ": " << together.err.toStdString();
@@ -662,11 +662,11 @@ TEST_F(BatchSafety, TwoBatchesStartingTogetherBothWriteEveryFile)
 // leaves a folder that a running batch holds without a word.
 TEST_F(BatchSafety, AFolderWhoseMarkIsNamedWhileItIsClearedIsLeftToItsBatch)
 {
-    writeproducts(20, 1);
+    writeProducts(20, 1);
     QByteArray other = "Product_ID,price\r\n";
     for (int product = 1; product <= 20; ++product)
         other += QStringLiteral("Q%1,2.00\r\n").arg(product).toUtf8();
-    writebytes(path(QStringLiteral("other.csv")), other);
+    writeBytes(path(QStringLiteral("other.csv")), other);
     const QString out = path(QStringLiteral("out"));
     QDir().mkpath(out);
 
@@ -676,7 +676,7 @@ TEST_F(BatchSafety, AFolderWhoseMarkIsNamedWhileItIsClearedIsLeftToItsBatch)
     first.setWorkingDirectory(dir.path());
     first.setEnvironment(
         QProcess::systemEnvironment()
-        + withfilecalls({QStringLiteral("FILECALLS_PAUSE=linkat:2000"), QStringLiteral("FILECALLS_STALL=probe:2000")}));
+        + withFileCalls({QStringLiteral("FILECALLS_PAUSE=linkat:2000"), QStringLiteral("FILECALLS_STALL=probe:2000")}));
     first.start(quorvanecode(), arguments());
     const auto made = [&out] {
         return !QDir(out).entryList({QStringLiteral(".quorvane-batch-*")}, QDir::Dirs | QDir::Hidden).isEmpty();
@@ -690,7 +690,7 @@ TEST_F(BatchSafety, AFolderWhoseMarkIsNamedWhileItIsClearedIsLeftToItsBatch)
     QStringList second = arguments();
     second[1] = QStringLiteral("other.csv");
     const Outcome clearing
-        = run(second, RunOptions().environment(withfilecalls({QStringLiteral("FILECALLS_PAUSE=unlink:4000")})));
+        = run(second, RunOptions().environment(withFileCalls({QStringLiteral("FILECALLS_PAUSE=unlink:4000")})));
     ASSERT_TRUE(first.waitForFinished(60000));
 
     EXPECT_EQ(clearing.status, 0);
@@ -705,14 +705,14 @@ TEST_F(BatchSafety, AFolderWhoseMarkIsNamedWhileItIsClearedIsLeftToItsBatch)
 // its name: after a power loss, any folder left behind is recognised as one.
 TEST_F(BatchSafety, TheMarkIsDurableBeforeItHasItsName)
 {
-    writeproducts(10, 1);
+    writeProducts(10, 1);
     const QString log = path(QStringLiteral("calls.log"));
     for (const bool unnamed : {true, false}) {
         QFile::remove(log);
         QStringList settings{QStringLiteral("FILECALLS_LOG=") + log};
         if (!unnamed)
             settings.append(QStringLiteral("FILECALLS_NO_TMPFILE=1"));
-        const Outcome result = run(arguments(), RunOptions().environment(withfilecalls(settings)));
+        const Outcome result = run(arguments(), RunOptions().environment(withFileCalls(settings)));
         ASSERT_EQ(result.status, 0) << result.err.toStdString();
 
         // The mark's descriptor, written, then synced, before a link or a
@@ -721,7 +721,7 @@ TEST_F(BatchSafety, TheMarkIsDurableBeforeItHasItsName)
         bool written = false;
         bool synced = false;
         bool named = false;
-        for (const QByteArray &line : readbytes(log).split('\n')) {
+        for (const QByteArray &line : readBytes(log).split('\n')) {
             const QList<QByteArray> word = line.split(' ');
             if (word.first() == "write" && !mark.isEmpty() && word.at(1) == mark) {
                 written = true;
@@ -733,8 +733,8 @@ TEST_F(BatchSafety, TheMarkIsDurableBeforeItHasItsName)
                 EXPECT_TRUE(synced) << (unnamed ? "unnamed" : "named") << ": " << line.toStdString();
             } else if (word.first() == "open" && word.size() >= 5 && !named) {
                 // The writer's folder's first file is its mark.
-                const bool inown = word.at(4) == "." || word.at(4).startsWith("owner");
-                if (inown && mark.isEmpty())
+                const bool inOwn = word.at(4) == "." || word.at(4).startsWith("owner");
+                if (inOwn && mark.isEmpty())
                     mark = word.at(1);
             }
         }
@@ -747,11 +747,11 @@ TEST_F(BatchSafety, TheMarkIsDurableBeforeItHasItsName)
 // left as it is, and the batch says so, with its name.
 TEST_F(BatchSafety, AFolderWhoseMarkCannotBeReadIsLeftAndNamed)
 {
-    writeproducts(3, 1);
+    writeProducts(3, 1);
     const QString left = path(QStringLiteral("out/.quorvane-batch-Ab12Cd"));
     QDir().mkpath(left);
-    writebytes(left + QStringLiteral("/owner"), QByteArray(27, '\0'));
-    writebytes(left + QStringLiteral("/00000001.tmp"), "a complete copy");
+    writeBytes(left + QStringLiteral("/owner"), QByteArray(27, '\0'));
+    writeBytes(left + QStringLiteral("/00000001.tmp"), "a complete copy");
 
     const Outcome result = run(arguments());
 
@@ -759,7 +759,7 @@ TEST_F(BatchSafety, AFolderWhoseMarkCannotBeReadIsLeftAndNamed)
     EXPECT_TRUE(result.err.contains(QStringLiteral(".quorvane-batch-Ab12Cd"))
                 && result.err.contains(QStringLiteral("left as it is")))
         << result.err.toStdString();
-    EXPECT_EQ(readbytes(left + QStringLiteral("/00000001.tmp")), QByteArray("a complete copy"));
+    EXPECT_EQ(readBytes(left + QStringLiteral("/00000001.tmp")), QByteArray("a complete copy"));
     EXPECT_EQ(outputs().size(), 3);
 }
 
@@ -770,7 +770,7 @@ TEST_F(BatchSafety, AFolderWhoseMarkCannotBeReadIsLeftAndNamed)
 // open).
 TEST_F(BatchSafety, AListFromAPipeIsNotCopiedIntoTheTemporaryFolder)
 {
-    writeproducts(20, 1);
+    writeProducts(20, 1);
     const QString temporary = path(QStringLiteral("temporary"));
     QDir().mkpath(temporary);
     const QString log = path(QStringLiteral("calls.log"));
@@ -778,13 +778,13 @@ TEST_F(BatchSafety, AListFromAPipeIsNotCopiedIntoTheTemporaryFolder)
     command[1] = QStringLiteral("/dev/stdin");
     const Outcome result = run(command,
                                RunOptions()
-                                   .input(readbytes(path(QStringLiteral("products.csv"))))
-                                   .environment(withfilecalls({QStringLiteral("FILECALLS_LOG=") + log,
+                                   .input(readBytes(path(QStringLiteral("products.csv"))))
+                                   .environment(withFileCalls({QStringLiteral("FILECALLS_LOG=") + log,
                                                                QStringLiteral("TMPDIR=") + temporary})));
     EXPECT_EQ(result.status, 0) << result.err.toStdString();
     EXPECT_EQ(outputs().size(), 20);
     int copies = 0;
-    for (const QByteArray &line : readbytes(log).split('\n')) {
+    for (const QByteArray &line : readBytes(log).split('\n')) {
         const QList<QByteArray> word = line.split(' ');
         if (word.first() == "open" && word.size() >= 5) {
             EXPECT_FALSE(word.at(4).startsWith(temporary.toLocal8Bit())) << line.toStdString();
@@ -793,21 +793,21 @@ TEST_F(BatchSafety, AListFromAPipeIsNotCopiedIntoTheTemporaryFolder)
                 ++copies;
         }
     }
-    EXPECT_EQ(copies, 1) << readbytes(log).left(400).toStdString();
+    EXPECT_EQ(copies, 1) << readBytes(log).left(400).toStdString();
 }
 
 // A folder read through a descriptor of its own: a program the batch might
 // start does not inherit it.
 TEST_F(BatchSafety, DescriptorsTheBatchMakesAreNotInherited)
 {
-    writeproducts(10, 1);
+    writeProducts(10, 1);
     const QString log = path(QStringLiteral("calls.log"));
     QDir().mkpath(path(QStringLiteral("out/.quorvane-batch-Zz99Yy")));
     const Outcome result
-        = run(arguments(), RunOptions().environment(withfilecalls({QStringLiteral("FILECALLS_LOG=") + log})));
+        = run(arguments(), RunOptions().environment(withFileCalls({QStringLiteral("FILECALLS_LOG=") + log})));
     ASSERT_EQ(result.status, 0) << result.err.toStdString();
     int read = 0;
-    for (const QByteArray &line : readbytes(log).split('\n')) {
+    for (const QByteArray &line : readBytes(log).split('\n')) {
         if (line.startsWith("fdopendir ")) {
             ++read;
             EXPECT_TRUE(line.endsWith(" cloexec")) << line.toStdString();

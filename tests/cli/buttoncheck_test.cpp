@@ -18,9 +18,9 @@ struct CheckCase
     QList<Finding> expected;
 };
 
-void PrintTo(const CheckCase &testcase, std::ostream *os)
+void PrintTo(const CheckCase &testCase, std::ostream *os)
 {
-    *os << testcase.name;
+    *os << testCase.name;
 }
 
 class ButtonCheck : public testing::TestWithParam<CheckCase>
@@ -29,9 +29,9 @@ class ButtonCheck : public testing::TestWithParam<CheckCase>
 TEST_P(ButtonCheck, FindsWhatWouldBreakTheButton)
 {
     // The worked subscription example: nothing to find in it.
-    ButtonSettings settings = testsupport::subscriptionexample();
+    ButtonSettings settings = testsupport::subscriptionExample();
     GetParam().change(settings);
-    const QList<Finding> found = checkbutton(settings);
+    const QList<Finding> found = checkButton(settings);
     EXPECT_EQ(found, GetParam().expected) << (found.isEmpty() ? "" : found.first().message.toStdString());
 }
 

@@ -36,9 +36,9 @@ protected:
         QByteArray csv = "Product_ID,price\r\n";
         for (int row = 1; row <= rows; ++row)
             csv += QStringLiteral("P%1,1.00\r\n").arg(row).toUtf8();
-        writebytes(path(QStringLiteral("products.csv")), csv);
+        writeBytes(path(QStringLiteral("products.csv")), csv);
         return QStringList{QStringLiteral("--batch"),    QStringLiteral("products.csv"),
-                           QStringLiteral("--template"), savebutton(QStringLiteral("base.vok"), oneitemexample()),
+                           QStringLiteral("--template"), saveButton(QStringLiteral("base.vok"), oneItemExample()),
                            QStringLiteral("--out-dir"),  QStringLiteral("out")}
         + more;
     }
@@ -48,7 +48,7 @@ protected:
     // its two probes of the out-dir, so that it runs for longer than a
     // second. What
     // the terminal showed, and the exit status.
-    std::pair<QByteArray, int> onterminal(const QStringList &arguments, int pause,
+    std::pair<QByteArray, int> onTerminal(const QStringList &arguments, int pause,
                                           const QStringList &environment = {}) const
     {
         int terminal = -1;
@@ -57,7 +57,7 @@ protected:
             return {"no pseudo-terminal", -1};
         const CStringList argv(QStringList{quorvanecode()} + arguments);
         const CStringList envp(
-            withfilecalls(QStringList{QStringLiteral("FILECALLS_STALL=probe:%1").arg(pause)} + environment)
+            withFileCalls(QStringList{QStringLiteral("FILECALLS_STALL=probe:%1").arg(pause)} + environment)
             + QProcess::systemEnvironment());
         const QByteArray folder = dir.path().toLocal8Bit();
 
@@ -88,7 +88,7 @@ protected:
 // rewriting one line, ended with ", done.", and its summary.
 TEST_F(Conventions, ALongBatchShowsItsProgressOnATerminal)
 {
-    const auto [shown, status] = onterminal(batch(300), 600);
+    const auto [shown, status] = onTerminal(batch(300), 600);
 
     EXPECT_EQ(status, 0) << shown.toStdString();
     EXPECT_TRUE(shown.contains("\rWriting button code files: ")) << shown.toStdString();
@@ -99,8 +99,8 @@ TEST_F(Conventions, ALongBatchShowsItsProgressOnATerminal)
 
     // --quiet: nothing at all, where all went well.
     QDir(path(QStringLiteral("out"))).removeRecursively();
-    const auto [quiet, quietstatus] = onterminal(batch(300, {QStringLiteral("--quiet")}), 600);
-    EXPECT_EQ(quietstatus, 0);
+    const auto [quiet, quietStatus] = onTerminal(batch(300, {QStringLiteral("--quiet")}), 600);
+    EXPECT_EQ(quietStatus, 0);
     EXPECT_TRUE(quiet.isEmpty()) << quiet.toStdString();
 }
 
@@ -110,7 +110,7 @@ TEST_F(Conventions, AStoppedBatchSaysHowFarItGot)
 {
     // The batch's mark takes the first name given by linking; the second
     // row's file fails to take the third.
-    const auto [shown, status] = onterminal(batch(300), 600, {QStringLiteral("FILECALLS_FAIL=linkat:3")});
+    const auto [shown, status] = onTerminal(batch(300), 600, {QStringLiteral("FILECALLS_FAIL=linkat:3")});
 
     EXPECT_EQ(status, 3) << shown.toStdString();
     EXPECT_TRUE(shown.contains("Writing button code files:   0% (1/300), stopped.")) << shown.toStdString();
@@ -128,7 +128,7 @@ TEST_F(Conventions, AStoppedBatchSaysHowFarItGot)
 // redrawn by a carriage return alone: no escape code reaches it.
 TEST_F(Conventions, ADumbTerminalGetsNoEscapeCodes)
 {
-    const auto [shown, status] = onterminal(batch(300), 600, {QStringLiteral("TERM=dumb")});
+    const auto [shown, status] = onTerminal(batch(300), 600, {QStringLiteral("TERM=dumb")});
     EXPECT_EQ(status, 0) << shown.toStdString();
     EXPECT_TRUE(shown.contains("\rWriting button code files: 100% (300/300), done.")) << shown.toStdString();
     EXPECT_FALSE(shown.contains('\033')) << shown.toStdString();
@@ -149,10 +149,10 @@ TEST_F(Conventions, ShortOptionsAreTakenAsEveryToolTakesThem)
     EXPECT_EQ(version.status, 0);
     EXPECT_TRUE(version.out.startsWith("quorvane-code (Quorvane) ")) << version.out.toStdString();
 
-    const QString button = savebutton(QStringLiteral("mug.vok"), oneitemexample());
+    const QString button = saveButton(QStringLiteral("mug.vok"), oneItemExample());
     const Outcome attached = run({button, QStringLiteral("-omug.txt")});
     EXPECT_EQ(attached.status, 0) << attached.err.toStdString();
-    EXPECT_EQ(readbytes(path(QStringLiteral("mug.txt"))), buttoncode(oneitemexample()));
+    EXPECT_EQ(readBytes(path(QStringLiteral("mug.txt"))), buttonCode(oneItemExample()));
 
     const Outcome both = run(batch(2, {QStringLiteral("-qv")}));
     EXPECT_EQ(both.status, 2);
@@ -208,7 +208,7 @@ TEST_F(Conventions, StandardInputMayBeASocket)
     close(log);
     int status = 0;
     waitpid(child, &status, 0);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readbytes(path(QStringLiteral("log"))).data();
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << readBytes(path(QStringLiteral("log"))).data();
     EXPECT_EQ(entries(path(QStringLiteral("out"))), (QStringList{"A1.txt", "A2.txt"}));
 }
 
@@ -216,7 +216,7 @@ TEST_F(Conventions, StandardInputMayBeASocket)
 // a descriptor the program opens: the write fails, as it would have.
 TEST_F(Conventions, AClosedStandardOutputIsNoOtherFile)
 {
-    const QString button = savebutton(QStringLiteral("mug.vok"), oneitemexample());
+    const QString button = saveButton(QStringLiteral("mug.vok"), oneItemExample());
     QProcess shell;
     shell.setWorkingDirectory(dir.path());
     shell.setEnvironment(QProcess::systemEnvironment() << QStringLiteral("QC=") + quorvanecode());
@@ -232,7 +232,7 @@ TEST_F(Conventions, AClosedStandardOutputIsNoOtherFile)
 // summary.
 TEST_F(Conventions, AShortBatchShowsOnlyItsSummary)
 {
-    const auto [shown, status] = onterminal(batch(5), 0);
+    const auto [shown, status] = onTerminal(batch(5), 0);
     EXPECT_EQ(status, 0);
     EXPECT_FALSE(shown.contains('\r') && shown.contains("Writing")) << shown.toStdString();
     EXPECT_TRUE(shown.contains("quorvane-code: products.csv: 5 rows: 5 files written, 0 rows skipped"))
@@ -243,7 +243,7 @@ TEST_F(Conventions, AShortBatchShowsOnlyItsSummary)
 // summary only when asked for (--verbose).
 TEST_F(Conventions, NoProgressReachesAPipeOrAFile)
 {
-    const QStringList slow = withfilecalls({QStringLiteral("FILECALLS_STALL=probe:600")});
+    const QStringList slow = withFileCalls({QStringLiteral("FILECALLS_STALL=probe:600")});
     const Outcome piped = run(batch(300), RunOptions().environment(slow));
     EXPECT_EQ(piped.status, 0);
     EXPECT_TRUE(piped.err.isEmpty()) << piped.err.toStdString();
@@ -263,7 +263,7 @@ TEST_F(Conventions, NoProgressReachesAPipeOrAFile)
     logged.start(quorvanecode(), batch(300));
     ASSERT_TRUE(logged.waitForFinished(60000));
     EXPECT_EQ(logged.exitCode(), 0);
-    EXPECT_TRUE(readbytes(path(QStringLiteral("log"))).isEmpty());
+    EXPECT_TRUE(readBytes(path(QStringLiteral("log"))).isEmpty());
 }
 
 // The list from standard input by the name "-", as most tools take it; the
@@ -284,7 +284,7 @@ TEST_F(Conventions, DashIsStandardInputForTheList)
 // output.
 TEST_F(Conventions, AnEmptyValueIsAnError)
 {
-    const QString button = savebutton(QStringLiteral("mug.vok"), oneitemexample());
+    const QString button = saveButton(QStringLiteral("mug.vok"), oneItemExample());
     const Outcome result = run({button, QStringLiteral("-o"), QString()});
     EXPECT_EQ(result.status, 2);
     EXPECT_TRUE(result.err.startsWith(QStringLiteral("quorvane-code: --output needs a value (- is standard output)\n")))
@@ -301,17 +301,17 @@ TEST_F(Conventions, AnEmptyValueIsAnError)
 // preloaded library says); without, only a batch that writes finds them.
 TEST_F(Conventions, TheCheckFindsNamesTheOutDirWouldTakeForOne)
 {
-    writebytes(path(QStringLiteral("products.csv")), "Product_ID,price\r\nMUG,1.00\r\nmug,2.00\r\n");
-    const QString button = savebutton(QStringLiteral("base.vok"), oneitemexample());
+    writeBytes(path(QStringLiteral("products.csv")), "Product_ID,price\r\nMUG,1.00\r\nmug,2.00\r\n");
+    const QString button = saveButton(QStringLiteral("base.vok"), oneItemExample());
     QDir().mkdir(path(QStringLiteral("stick")));
     const QStringList check{QStringLiteral("--check"), QStringLiteral("--batch"), QStringLiteral("products.csv"),
                             QStringLiteral("--template"), button};
-    const QStringList vfat = withfilecalls({QStringLiteral("FILECALLS_FOLD=case")});
+    const QStringList vfat = withFileCalls({QStringLiteral("FILECALLS_FOLD=case")});
 
-    const Outcome withfolder = run(check + QStringList{QStringLiteral("--out-dir"), QStringLiteral("stick")},
+    const Outcome withFolder = run(check + QStringList{QStringLiteral("--out-dir"), QStringLiteral("stick")},
                                    RunOptions().environment(vfat));
-    EXPECT_EQ(withfolder.status, 1);
-    EXPECT_EQ(withfolder.err.toStdString(),
+    EXPECT_EQ(withFolder.status, 1);
+    EXPECT_EQ(withFolder.err.toStdString(),
               "quorvane-code: products.csv:2: its file MUG.txt is also the file of row 3 (mug.txt) on this folder's "
               "file system, which does not tell letter case apart; skipped\n"
               "quorvane-code: products.csv:3: its file mug.txt is also the file of row 2 (MUG.txt) on this folder's "
@@ -325,7 +325,7 @@ TEST_F(Conventions, TheCheckFindsNamesTheOutDirWouldTakeForOne)
 // A write to standard output that fails says why.
 TEST_F(Conventions, AFailedWriteToStandardOutputSaysWhy)
 {
-    savebutton(QStringLiteral("mug.vok"), oneitemexample());
+    saveButton(QStringLiteral("mug.vok"), oneItemExample());
     // Every output: the button code, the help, the version.
     const std::pair<const char *, const char *> outputs[]
         = {{"mug.vok", "the button code"}, {"--help", "the help"}, {"--version", "the version"}};
@@ -346,8 +346,8 @@ TEST_F(Conventions, AFailedWriteToStandardOutputSaysWhy)
                 QStringLiteral("/bin/sh"),
                 {QStringLiteral("-c"), QString::fromUtf8(script).replace(u"ARGS"_s, QString::fromUtf8(arguments))});
             ASSERT_TRUE(shell.waitForFinished(60000)) << arguments << ", " << reason;
-            EXPECT_EQ(readbytes(path(QStringLiteral("status"))), QByteArray("2\n")) << arguments << ", " << reason;
-            EXPECT_EQ(readbytes(path(QStringLiteral("err"))),
+            EXPECT_EQ(readBytes(path(QStringLiteral("status"))), QByteArray("2\n")) << arguments << ", " << reason;
+            EXPECT_EQ(readBytes(path(QStringLiteral("err"))),
                       QByteArray("quorvane-code: could not write ") + what + " to standard output: " + reason + "\n")
                 << arguments << ", " << reason;
         }

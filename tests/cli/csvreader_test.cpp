@@ -17,16 +17,16 @@ struct ReadCase
     QList<QStringList> rows; // the header first
 };
 
-void PrintTo(const ReadCase &testcase, std::ostream *os)
+void PrintTo(const ReadCase &testCase, std::ostream *os)
 {
-    *os << testcase.name;
+    *os << testCase.name;
 }
 
 // Every record of `bytes`, read from a source that gives `piece` bytes at a
 // time, as a pipe may.
-QList<QStringList> readinpieces(const QByteArray &bytes, qsizetype piece)
+QList<QStringList> readInPieces(const QByteArray &bytes, qsizetype piece)
 {
-    CsvReader reader(memorysource(bytes, piece));
+    CsvReader reader(memorySource(bytes, piece));
     QList<QStringList> rows;
     while (const std::optional<CsvRecord> record = reader.next())
         rows.append(record->fields);
@@ -38,14 +38,14 @@ class CsvReading : public testing::TestWithParam<ReadCase>
 
 TEST_P(CsvReading, GivesTheFieldsOfEachRow)
 {
-    const CsvTable table = readcsv(GetParam().bytes);
+    const CsvTable table = readCsv(GetParam().bytes);
     QList<QStringList> rows{table.header};
     for (const CsvRecord &record : table.records)
         rows.append(record.fields);
     EXPECT_EQ(rows, GetParam().rows);
     // Characters, marks and line ends cut between pieces read the same.
     for (const qsizetype piece : {1, 2, 3})
-        EXPECT_EQ(readinpieces(GetParam().bytes, piece), GetParam().rows) << "pieces of " << piece;
+        EXPECT_EQ(readInPieces(GetParam().bytes, piece), GetParam().rows) << "pieces of " << piece;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(CsvReader, RowsCountRecordsNotLines)
 {
-    const CsvTable table = readcsv("a\r\n\"1\r\n1\"\r\n2\r\n\r\n3\r\n");
+    const CsvTable table = readCsv("a\r\n\"1\r\n1\"\r\n2\r\n\r\n3\r\n");
     ASSERT_EQ(table.records.size(), 3);
     EXPECT_EQ(table.records.at(0).row, 2);
     EXPECT_EQ(table.records.at(1).row, 3);
@@ -90,9 +90,9 @@ struct BadCase
     const char *message;
 };
 
-void PrintTo(const BadCase &testcase, std::ostream *os)
+void PrintTo(const BadCase &testCase, std::ostream *os)
 {
-    *os << testcase.name;
+    *os << testCase.name;
 }
 
 class MalformedCsv : public testing::TestWithParam<BadCase>
@@ -101,7 +101,7 @@ class MalformedCsv : public testing::TestWithParam<BadCase>
 TEST_P(MalformedCsv, IsRejectedWithItsRow)
 {
     try {
-        readcsv(GetParam().bytes);
+        readCsv(GetParam().bytes);
         FAIL() << "accepted";
     } catch (const CsvError &error) {
         EXPECT_EQ(error.row(), GetParam().row);

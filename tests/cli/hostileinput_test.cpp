@@ -36,16 +36,16 @@ protected:
         return status.st_mode & S_IFMT;
     }
 
-    QStringList batch(const QString &csv, const QString &base, const QString &outdir) const
+    QStringList batch(const QString &csv, const QString &base, const QString &outDir) const
     {
         return {QStringLiteral("--batch"),   csv,   QStringLiteral("--template"), base,
-                QStringLiteral("--out-dir"), outdir};
+                QStringLiteral("--out-dir"), outDir};
     }
 };
 
 TEST_F(HostileInput, OutputOntoDevicesPipesAndStandardOutputIsWrittenThrough)
 {
-    const QString button = savebutton(QStringLiteral("mug.vok"), oneitemexample());
+    const QString button = saveButton(QStringLiteral("mug.vok"), oneItemExample());
     const QByteArray code = golden("one-item.txt");
 
     const Outcome null = run({button, QStringLiteral("-o"), QStringLiteral("/dev/null")});
@@ -70,21 +70,21 @@ TEST_F(HostileInput, OutputOntoDevicesPipesAndStandardOutputIsWrittenThrough)
     EXPECT_EQ(kind(fifo), mode_t(S_IFIFO));
 
     // A socket cannot be opened as a file at all; it is left as it is.
-    const QString socketfile = path(QStringLiteral("socket.txt"));
+    const QString socketFile = path(QStringLiteral("socket.txt"));
     const int listener = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address = {};
     address.sun_family = AF_UNIX;
-    const QByteArray socketpath = QFile::encodeName(socketfile);
-    ASSERT_LT(size_t(socketpath.size()), sizeof address.sun_path);
-    std::copy(socketpath.begin(), socketpath.end(), address.sun_path);
+    const QByteArray socketPath = QFile::encodeName(socketFile);
+    ASSERT_LT(size_t(socketPath.size()), sizeof address.sun_path);
+    std::copy(socketPath.begin(), socketPath.end(), address.sun_path);
     ASSERT_EQ(::bind(listener, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
-    const Outcome socketed = run({button, QStringLiteral("-o"), socketfile});
+    const Outcome socketed = run({button, QStringLiteral("-o"), socketFile});
     ::close(listener);
     EXPECT_EQ(socketed.status, 2);
     EXPECT_EQ(
         socketed.err,
-        QStringLiteral("quorvane-code: Could not save the file “%1”: No such device or address.\n").arg(socketfile));
-    EXPECT_EQ(kind(socketfile), mode_t(S_IFSOCK));
+        QStringLiteral("quorvane-code: Could not save the file “%1”: No such device or address.\n").arg(socketFile));
+    EXPECT_EQ(kind(socketFile), mode_t(S_IFSOCK));
 
     // A device node of the user's own stays one.
     const QString node = path(QStringLiteral("null.txt"));
@@ -99,27 +99,27 @@ TEST_F(HostileInput, OutputOntoDevicesPipesAndStandardOutputIsWrittenThrough)
 // rows after it are written.
 TEST_F(HostileInput, ABatchGoesOnPastARowItCannotWrite)
 {
-    const QString longname = QString(300, u'n');
-    writebytes(path(QStringLiteral("products.csv")),
-               "Product_ID,price\r\nA1,1.00\r\n" + longname.toUtf8() + ",2.00\r\nA3,3.00\r\nA4,4.00\r\nA5,5.00\r\n");
+    const QString longName = QString(300, u'n');
+    writeBytes(path(QStringLiteral("products.csv")),
+               "Product_ID,price\r\nA1,1.00\r\n" + longName.toUtf8() + ",2.00\r\nA3,3.00\r\nA4,4.00\r\nA5,5.00\r\n");
     const QString out = path(QStringLiteral("out"));
     QDir().mkpath(out + QStringLiteral("/A3.txt"));
     ASSERT_EQ(mkfifo(QFile::encodeName(out + QStringLiteral("/A4.txt")).constData(), 0600), 0);
 
     const Outcome result = run(batch(QStringLiteral("products.csv"),
-                                     savebutton(QStringLiteral("base.vok"), oneitemexample()), QStringLiteral("out")));
+                                     saveButton(QStringLiteral("base.vok"), oneItemExample()), QStringLiteral("out")));
 
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(
         result.err.toStdString(),
-        "quorvane-code: products.csv:3: could not save the file " + longname.toStdString()
+        "quorvane-code: products.csv:3: could not save the file " + longName.toStdString()
             + ".txt: the name is longer than the folder's file system allows (255 bytes); skipped\n"
               "quorvane-code: products.csv:4: could not save the file A3.txt: a folder has that name; skipped\n"
               "quorvane-code: products.csv:5: could not save the file A4.txt: something that is not a regular file has "
               "that name, and is left as it is; skipped\n");
     EXPECT_EQ(entries(out), (QStringList{"A1.txt", "A3.txt", "A4.txt", "A5.txt"}));
     EXPECT_EQ(kind(out + QStringLiteral("/A4.txt")), mode_t(S_IFIFO));
-    EXPECT_TRUE(readbytes(out + QStringLiteral("/A5.txt")).startsWith("&cmd=_xclick\r\n&amount=5.00\r\n"));
+    EXPECT_TRUE(readBytes(out + QStringLiteral("/A5.txt")).startsWith("&cmd=_xclick\r\n&amount=5.00\r\n"));
 }
 
 // A group's files stay open until they take their names; a tight limit on
@@ -129,55 +129,55 @@ TEST_F(HostileInput, ATightOpenFileLimitStillWritesEveryRow)
     QByteArray csv = "Product_ID,price\r\n";
     for (int row = 1; row <= 300; ++row)
         csv += "P" + QByteArray::number(row) + ",1.00\r\n";
-    writebytes(path(QStringLiteral("products.csv")), csv);
+    writeBytes(path(QStringLiteral("products.csv")), csv);
 
     const Outcome result = run(batch(QStringLiteral("products.csv"),
-                                     savebutton(QStringLiteral("base.vok"), oneitemexample()), QStringLiteral("out")),
-                               RunOptions().openfilelimit(100));
+                                     saveButton(QStringLiteral("base.vok"), oneItemExample()), QStringLiteral("out")),
+                               RunOptions().openFileLimit(100));
 
     EXPECT_EQ(result.status, 0) << result.err.toStdString();
     EXPECT_EQ(entries(path(QStringLiteral("out"))).size(), 300);
-    EXPECT_TRUE(readbytes(path(QStringLiteral("out/P300.txt"))).startsWith("&cmd=_xclick\r\n&amount=1.00\r\n"));
+    EXPECT_TRUE(readBytes(path(QStringLiteral("out/P300.txt"))).startsWith("&cmd=_xclick\r\n&amount=1.00\r\n"));
 }
 
 // A file-size limit fails the writes and is reported; the batch stops saying
 // what was written, and earlier files stay as they were.
 TEST_F(HostileInput, AFileSizeLimitStopsTheBatchAndSaysSo)
 {
-    writebytes(path(QStringLiteral("products.csv")), "Product_ID,price\r\nA1,1.00\r\nA2,2.00\r\n");
+    writeBytes(path(QStringLiteral("products.csv")), "Product_ID,price\r\nA1,1.00\r\nA2,2.00\r\n");
     QDir().mkpath(path(QStringLiteral("out")));
-    writebytes(path(QStringLiteral("out/A1.txt")), "earlier");
+    writeBytes(path(QStringLiteral("out/A1.txt")), "earlier");
 
     const Outcome result = run(batch(QStringLiteral("products.csv"),
-                                     savebutton(QStringLiteral("base.vok"), oneitemexample()), QStringLiteral("out")),
-                               RunOptions().filesizelimit(100));
+                                     saveButton(QStringLiteral("base.vok"), oneItemExample()), QStringLiteral("out")),
+                               RunOptions().fileSizeLimit(100));
 
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.err.toStdString(),
               "quorvane-code: products.csv:2: Could not save the file “out/A1.txt”: File too large.\n"
               "quorvane-code: the batch stopped: 0 files were written; row 2 and the rows after it were not "
               "written\n");
-    EXPECT_EQ(readbytes(path(QStringLiteral("out/A1.txt"))), QByteArray("earlier"));
+    EXPECT_EQ(readBytes(path(QStringLiteral("out/A1.txt"))), QByteArray("earlier"));
     EXPECT_EQ(entries(path(QStringLiteral("out"))), QStringList{QStringLiteral("A1.txt")});
 }
 
 TEST_F(HostileInput, ALinkInTheOutDirIsReplacedNeverFollowed)
 {
-    writebytes(path(QStringLiteral("elsewhere.txt")), "not the batch's");
+    writeBytes(path(QStringLiteral("elsewhere.txt")), "not the batch's");
     QDir().mkpath(path(QStringLiteral("out")));
     ASSERT_TRUE(QFile::link(QStringLiteral("../elsewhere.txt"), path(QStringLiteral("out/P1.txt"))));
     ASSERT_TRUE(QFile::link(QStringLiteral("../nowhere.txt"), path(QStringLiteral("out/P2.txt"))));
-    writebytes(path(QStringLiteral("products.csv")), "Product_ID\r\nP1\r\nP2\r\n");
+    writeBytes(path(QStringLiteral("products.csv")), "Product_ID\r\nP1\r\nP2\r\n");
 
     const Outcome result = run(batch(QStringLiteral("products.csv"),
-                                     savebutton(QStringLiteral("base.vok"), oneitemexample()), QStringLiteral("out")));
+                                     saveButton(QStringLiteral("base.vok"), oneItemExample()), QStringLiteral("out")));
 
     EXPECT_EQ(result.status, 0) << result.err.toStdString();
-    EXPECT_EQ(readbytes(path(QStringLiteral("elsewhere.txt"))), QByteArray("not the batch's"));
+    EXPECT_EQ(readBytes(path(QStringLiteral("elsewhere.txt"))), QByteArray("not the batch's"));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("nowhere.txt"))));
     for (const char *name : {"out/P1.txt", "out/P2.txt"}) {
         EXPECT_EQ(kind(path(QString::fromUtf8(name))), mode_t(S_IFREG)) << name;
-        EXPECT_TRUE(readbytes(path(QString::fromUtf8(name))).startsWith("&cmd=_xclick\r\n")) << name;
+        EXPECT_TRUE(readBytes(path(QString::fromUtf8(name))).startsWith("&cmd=_xclick\r\n")) << name;
     }
 }
 
@@ -190,9 +190,9 @@ TEST_F(HostileInput, OnlyProvablyOwnLeftoversAreRemoved)
         const QString folder = out + u'/' + QString::fromUtf8(name);
         QDir().mkpath(folder);
         if (!mark.isNull())
-            writebytes(folder + QStringLiteral("/owner"), mark);
+            writeBytes(folder + QStringLiteral("/owner"), mark);
         for (const QString &file : files)
-            writebytes(folder + u'/' + file, "&cmd=_cart\r\n");
+            writeBytes(folder + u'/' + file, "&cmd=_cart\r\n");
         return folder;
     };
     const QByteArray signature = "quorvane-code batch writer\n";
@@ -208,10 +208,10 @@ TEST_F(HostileInput, OnlyProvablyOwnLeftoversAreRemoved)
     const QString started = leftover(".quorvane-batch-gggggg", "quorvane-code", {QStringLiteral("00000001.tmp")});
     const int lock = open(QFile::encodeName(running + QStringLiteral("/owner")).constData(), O_RDONLY);
     ASSERT_EQ(flock(lock, LOCK_EX), 0);
-    writebytes(path(QStringLiteral("products.csv")), "Product_ID\r\nP1\r\n");
+    writeBytes(path(QStringLiteral("products.csv")), "Product_ID\r\nP1\r\n");
 
     const Outcome result = run(batch(QStringLiteral("products.csv"),
-                                     savebutton(QStringLiteral("base.vok"), oneitemexample()), QStringLiteral("out")));
+                                     saveButton(QStringLiteral("base.vok"), oneItemExample()), QStringLiteral("out")));
     close(lock);
 
     EXPECT_EQ(result.status, 0);
@@ -240,11 +240,11 @@ TEST_F(HostileInput, OnlyProvablyOwnLeftoversAreRemoved)
 // that was not valid where it was read.
 TEST_F(HostileInput, TheCheckFindsNulAndBytesThatWereNotText)
 {
-    QByteArray file = buttonfile(oneitemexample());
+    QByteArray file = buttonFile(oneItemExample());
     file.replace("shop-account",
                  "shop-\xFF"
                  "account");
-    writebytes(path(QStringLiteral("broken.vok")), file);
+    writeBytes(path(QStringLiteral("broken.vok")), file);
     const Outcome single = run({QStringLiteral("--check"), QStringLiteral("broken.vok")});
     EXPECT_EQ(single.status, 1);
     EXPECT_EQ(
@@ -252,8 +252,8 @@ TEST_F(HostileInput, TheCheckFindsNulAndBytesThatWereNotText)
         QStringLiteral("quorvane-code: broken.vok:7: email: “shop-\uFFFDaccount” holds U+FFFD, the mark of bytes in "
                        "the button file that were not valid text\n"));
 
-    writebytes(path(QStringLiteral("products.csv")), QByteArray("Product_ID,Product_Name\r\nA1,Blue\0Mug\r\n", 38));
-    savebutton(QStringLiteral("base.vok"), oneitemexample());
+    writeBytes(path(QStringLiteral("products.csv")), QByteArray("Product_ID,Product_Name\r\nA1,Blue\0Mug\r\n", 38));
+    saveButton(QStringLiteral("base.vok"), oneItemExample());
     const Outcome batch = run({QStringLiteral("--check"), QStringLiteral("--batch"), QStringLiteral("products.csv"),
                                QStringLiteral("--template"), QStringLiteral("base.vok")});
     EXPECT_EQ(batch.status, 1);
@@ -266,7 +266,7 @@ TEST_F(HostileInput, TheCheckFindsNulAndBytesThatWereNotText)
 TEST_F(HostileInput, ACsvFromAPipe)
 {
     const Outcome result = run(batch(QStringLiteral("/dev/stdin"),
-                                     savebutton(QStringLiteral("base.vok"), oneitemexample()), QStringLiteral("out")),
+                                     saveButton(QStringLiteral("base.vok"), oneItemExample()), QStringLiteral("out")),
                                RunOptions().input("Product_ID,price\r\nA1,1.00\r\nA2,2.00\r\nA1,3.00\r\n"));
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.err.toStdString(),

@@ -14,7 +14,7 @@ QString quorvanecode()
     return qEnvironmentVariable("QUORVANE_CODE_UNDER_TEST", QStringLiteral(QUORVANE_CODE));
 }
 
-QStringList withfilecalls(const QStringList &settings)
+QStringList withFileCalls(const QStringList &settings)
 {
     // The sanitizers' runtime wants to come first; the library only passes
     // calls on to it.
@@ -30,11 +30,11 @@ Outcome ProgramTest::run(const QStringList &arguments, const RunOptions &options
     process.setWorkingDirectory(dir.path());
     if (!options.variables.isEmpty())
         process.setEnvironment(QProcess::systemEnvironment() + options.variables);
-    setupchild(process, options);
+    setupChild(process, options);
     process.start(quorvanecode(), arguments);
     if (!process.waitForStarted())
         return {-1, {}, QStringLiteral("did not start")};
-    process.write(options.stdinput);
+    process.write(options.standardInput);
     process.closeWriteChannel();
     if (!process.waitForFinished(60000)) {
         process.kill();
@@ -45,7 +45,7 @@ Outcome ProgramTest::run(const QStringList &arguments, const RunOptions &options
             QString::fromUtf8(process.readAllStandardError())};
 }
 
-QString ProgramTest::savebutton(const QString &name, const test::ButtonSettings &settings) const
+QString ProgramTest::saveButton(const QString &name, const test::ButtonSettings &settings) const
 {
     const QString file = path(name);
     test::savetofile(settings, file);

@@ -28,22 +28,22 @@ struct RunOptions
     // signal the file-size limit sends at its default):
     long limit = 0; // bytes a file may grow to; 0 for no limit
     long files = 0; // files the program may hold open, soft and hard; 0 for no change
-    QByteArray stdinput;
+    QByteArray standardInput;
     QStringList variables; // NAME=value, beside the test's own environment
 
-    RunOptions &filesizelimit(long bytes)
+    RunOptions &fileSizeLimit(long bytes)
     {
         limit = bytes;
         return *this;
     }
-    RunOptions &openfilelimit(long count)
+    RunOptions &openFileLimit(long count)
     {
         files = count;
         return *this;
     }
     RunOptions &input(const QByteArray &bytes)
     {
-        stdinput = bytes;
+        standardInput = bytes;
         return *this;
     }
     RunOptions &environment(const QStringList &added)
@@ -81,12 +81,12 @@ QString quorvanecode();
 
 // The environment that preloads the library of file calls (tests/shim) into
 // quorvane-code, with its settings ("FILECALLS_FAIL=linkat:10").
-QStringList withfilecalls(const QStringList &settings);
+QStringList withFileCalls(const QStringList &settings);
 
 // Sets up the program that `process` starts as each system needs: with the
 // options' limits on POSIX systems; on Windows without a console of its own,
 // which Wine would keep, with the test's output, after the program ended.
-void setupchild(QProcess &process, const RunOptions &options);
+void setupChild(QProcess &process, const RunOptions &options);
 
 class ProgramTest : public testing::Test
 {
@@ -96,7 +96,7 @@ protected:
     // Runs quorvane-code in the test's folder.
     Outcome run(const QStringList &arguments, const RunOptions &options = RunOptions()) const;
 
-    QString savebutton(const QString &name, const test::ButtonSettings &settings) const;
+    QString saveButton(const QString &name, const test::ButtonSettings &settings) const;
 
     QTemporaryDir dir;
 };

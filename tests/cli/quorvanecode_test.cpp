@@ -21,9 +21,9 @@ namespace {
 
 using QuorvaneCode = ProgramTest;
 
-using testsupport::cartexample;
-using testsupport::oneitemexample;
-using testsupport::subscriptionexample;
+using testsupport::cartExample;
+using testsupport::oneItemExample;
+using testsupport::subscriptionExample;
 
 // The version the window's About shows, as command-line tools say it.
 TEST_F(QuorvaneCode, SaysItsVersion)
@@ -31,7 +31,7 @@ TEST_F(QuorvaneCode, SaysItsVersion)
     for (const char *option : {"--version", "-V"}) {
         const Outcome result = run({QString::fromUtf8(option)});
         EXPECT_EQ(result.status, 0) << option;
-        EXPECT_TRUE(result.out.startsWith("quorvane-code (Quorvane) " + productversion.toUtf8() + '\n'))
+        EXPECT_TRUE(result.out.startsWith("quorvane-code (Quorvane) " + productVersion.toUtf8() + '\n'))
             << option << ": " << result.out.toStdString();
         EXPECT_TRUE(result.err.isEmpty()) << option;
     }
@@ -39,26 +39,26 @@ TEST_F(QuorvaneCode, SaysItsVersion)
 
 TEST_F(QuorvaneCode, WritesTheExamplesFromButtonFiles)
 {
-    const Outcome one = run({savebutton(QStringLiteral("mug.vok"), oneitemexample())});
+    const Outcome one = run({saveButton(QStringLiteral("mug.vok"), oneItemExample())});
     EXPECT_EQ(one.status, 0) << one.err.toStdString();
     EXPECT_EQ(one.out, golden("one-item.txt"));
 
     // stop is not in the button file: the command line gives it.
-    const Outcome club = run({savebutton(QStringLiteral("club.vok"), subscriptionexample()), QStringLiteral("--stop"),
+    const Outcome club = run({saveButton(QStringLiteral("club.vok"), subscriptionExample()), QStringLiteral("--stop"),
                               QStringLiteral("Yes")});
     EXPECT_EQ(club.out, golden("subscription.txt"));
 
     const Outcome tea = run(
-        {savebutton(QStringLiteral("tea.vok"), cartexample()), QStringLiteral("-o"), path(QStringLiteral("tea.txt"))});
+        {saveButton(QStringLiteral("tea.vok"), cartExample()), QStringLiteral("-o"), path(QStringLiteral("tea.txt"))});
     EXPECT_EQ(tea.status, 0);
     EXPECT_TRUE(tea.out.isEmpty());
-    EXPECT_EQ(readbytes(path(QStringLiteral("tea.txt"))), golden("cart.txt"));
+    EXPECT_EQ(readBytes(path(QStringLiteral("tea.txt"))), golden("cart.txt"));
 }
 
 TEST_F(QuorvaneCode, WritesTheExamplesFromABatch)
 {
     // From the start texts, every field that differs is a column; stop too.
-    writebytes(
+    writeBytes(
         path(QStringLiteral("products.csv")),
         "\xEF\xBB\xBFtype,Product_Name,Product_ID,price,Tax_Amount,currBox1,Quant,email,Suc_Purchase_Url,"
         "Can_Pur_Url,Style_of_Page,Address,allownote,listBox2,recur,retry,stop,end,t1p,t1d,t1dwy,t2p,t2d,t2dwy\r\n"
@@ -68,7 +68,7 @@ TEST_F(QuorvaneCode, WritesTheExamplesFromABatch)
         "D,9.95,1,M\r\n"
         "cart,Tea Sampler,,20.00,1.60,Select Currency,Yes,shop-account,,,Select,Select,Yes,Select,,,Select,,,,"
         "Frequency,,,Frequency\r\n");
-    const QString start = savebutton(QStringLiteral("start.vok"), ButtonSettings());
+    const QString start = saveButton(QStringLiteral("start.vok"), ButtonSettings());
 
     const Outcome batch
         = run({QStringLiteral("--batch"), path(QStringLiteral("products.csv")), QStringLiteral("--template"), start,
@@ -78,38 +78,38 @@ TEST_F(QuorvaneCode, WritesTheExamplesFromABatch)
     EXPECT_EQ(batch.status, 0) << batch.err.toStdString();
     EXPECT_EQ(entries(path(QStringLiteral("out"))),
               (QStringList{"Blue_Mug.txt", "Club_Membership.txt", "Tea_Sampler.txt"}));
-    EXPECT_EQ(readbytes(path(QStringLiteral("out/Blue_Mug.txt"))), golden("one-item.txt"));
-    EXPECT_EQ(readbytes(path(QStringLiteral("out/Club_Membership.txt"))), golden("subscription.txt"));
-    EXPECT_EQ(readbytes(path(QStringLiteral("out/Tea_Sampler.txt"))), golden("cart.txt"));
+    EXPECT_EQ(readBytes(path(QStringLiteral("out/Blue_Mug.txt"))), golden("one-item.txt"));
+    EXPECT_EQ(readBytes(path(QStringLiteral("out/Club_Membership.txt"))), golden("subscription.txt"));
+    EXPECT_EQ(readBytes(path(QStringLiteral("out/Tea_Sampler.txt"))), golden("cart.txt"));
 }
 
 TEST_F(QuorvaneCode, ABatchSkipsBadRowsAndWritesTheOthers)
 {
-    writebytes(path(QStringLiteral("products.csv")),
+    writeBytes(path(QStringLiteral("products.csv")),
                "Product_ID,Product_Name,price\r\n"
                "A1,\"Tea, green\",3.00\r\n"
                "A2,\"two\r\nlines\",4.00\r\n"
                "A3,Mug,\r\n"
                "A4,\"Mug \"\"big\"\"\",5.00\r\n");
-    ButtonSettings base = oneitemexample();
+    ButtonSettings base = oneItemExample();
     const Outcome batch
         = run({QStringLiteral("--batch"), QStringLiteral("products.csv"), QStringLiteral("--template"),
-               savebutton(QStringLiteral("base.vok"), base), QStringLiteral("--out-dir"), QStringLiteral("out")});
+               saveButton(QStringLiteral("base.vok"), base), QStringLiteral("--out-dir"), QStringLiteral("out")});
 
     EXPECT_EQ(batch.status, 1);
     EXPECT_EQ(batch.err.toStdString(),
               "quorvane-code: products.csv:3: Product_Name holds a line break, which no button file can hold; skipped\n"
               "quorvane-code: products.csv:4: the required field price is empty; skipped\n");
     EXPECT_EQ(entries(path(QStringLiteral("out"))), (QStringList{"A1.txt", "A4.txt"}));
-    EXPECT_TRUE(readbytes(path(QStringLiteral("out/A4.txt"))).contains("&item_name=Mug \"big\"\r\n"));
+    EXPECT_TRUE(readBytes(path(QStringLiteral("out/A4.txt"))).contains("&item_name=Mug \"big\"\r\n"));
 }
 
 TEST_F(QuorvaneCode, ChecksAButtonAndABatchWithoutWriting)
 {
-    ButtonSettings broken = oneitemexample();
+    ButtonSettings broken = oneItemExample();
     broken.price = QStringLiteral("12,50");
     broken.Style_of_Page = QStringLiteral("Select");
-    const QString file = savebutton(QStringLiteral("broken.vok"), broken);
+    const QString file = saveButton(QStringLiteral("broken.vok"), broken);
     const Outcome check = run({QStringLiteral("--check"), file});
     EXPECT_EQ(check.status, 1);
     // Each finding at the line of the button file that holds its field.
@@ -120,9 +120,9 @@ TEST_F(QuorvaneCode, ChecksAButtonAndABatchWithoutWriting)
                   .arg(file));
     EXPECT_TRUE(check.out.isEmpty());
 
-    EXPECT_EQ(run({QStringLiteral("--check"), savebutton(QStringLiteral("fine.vok"), oneitemexample())}).status, 0);
+    EXPECT_EQ(run({QStringLiteral("--check"), saveButton(QStringLiteral("fine.vok"), oneItemExample())}).status, 0);
 
-    writebytes(path(QStringLiteral("products.csv")), "Product_ID,email\r\nA1,shop\r\nA2,\r\n");
+    writeBytes(path(QStringLiteral("products.csv")), "Product_ID,email\r\nA1,shop\r\nA2,\r\n");
     const Outcome batch = run({QStringLiteral("--check"), QStringLiteral("--batch"), QStringLiteral("products.csv"),
                                QStringLiteral("--template"), file});
     EXPECT_EQ(batch.status, 1);
@@ -137,9 +137,9 @@ TEST_F(QuorvaneCode, ChecksAButtonAndABatchWithoutWriting)
 
 TEST_F(QuorvaneCode, NamesTheMissingRequiredField)
 {
-    ButtonSettings settings = oneitemexample();
+    ButtonSettings settings = oneItemExample();
     settings.email.clear();
-    const QString file = savebutton(QStringLiteral("noaccount.vok"), settings);
+    const QString file = saveButton(QStringLiteral("noaccount.vok"), settings);
     const Outcome result = run({file, QStringLiteral("-o"), path(QStringLiteral("out.txt"))});
     EXPECT_EQ(result.status, 1);
     EXPECT_EQ(
@@ -155,9 +155,9 @@ struct FailureCase
     const char *message; // the start of what it says
 };
 
-void PrintTo(const FailureCase &testcase, std::ostream *os)
+void PrintTo(const FailureCase &testCase, std::ostream *os)
 {
-    *os << testcase.name;
+    *os << testCase.name;
 }
 
 class BadInput : public QuorvaneCode, public testing::WithParamInterface<FailureCase>
@@ -165,16 +165,16 @@ class BadInput : public QuorvaneCode, public testing::WithParamInterface<Failure
 
 TEST_P(BadInput, SaysWhyAndWritesNothing)
 {
-    writebytes(path(QStringLiteral("good.csv")), "Product_ID\r\nA1\r\n");
-    writebytes(path(QStringLiteral("unclosed.csv")), "Product_ID\r\n\"A1\r\n");
-    writebytes(path(QStringLiteral("colour.csv")), "Product_ID,colour\r\nA1,red\r\n");
-    writebytes(path(QStringLiteral("short.csv")), "Product_ID,price\r\nA1,1\r\nA2\r\n");
-    writebytes(path(QStringLiteral("marks.csv")), "\xEF\xBB\xBFProduct_ID,\xEF\xBB\xBFprice\r\nA1,1\r\n");
-    writebytes(path(QStringLiteral("plain")), "x");
+    writeBytes(path(QStringLiteral("good.csv")), "Product_ID\r\nA1\r\n");
+    writeBytes(path(QStringLiteral("unclosed.csv")), "Product_ID\r\n\"A1\r\n");
+    writeBytes(path(QStringLiteral("colour.csv")), "Product_ID,colour\r\nA1,red\r\n");
+    writeBytes(path(QStringLiteral("short.csv")), "Product_ID,price\r\nA1,1\r\nA2\r\n");
+    writeBytes(path(QStringLiteral("marks.csv")), "\xEF\xBB\xBFProduct_ID,\xEF\xBB\xBFprice\r\nA1,1\r\n");
+    writeBytes(path(QStringLiteral("plain")), "x");
     // One line of 200 MB, as sparse as the file system allows.
-    writebytes(path(QStringLiteral("endless.vok")), "x");
+    writeBytes(path(QStringLiteral("endless.vok")), "x");
     ASSERT_TRUE(QFile(path(QStringLiteral("endless.vok"))).resize(200 * 1000 * 1000));
-    savebutton(QStringLiteral("base.vok"), oneitemexample());
+    saveButton(QStringLiteral("base.vok"), oneItemExample());
     const QStringList before = entries(dir.path());
 
     const Outcome result = run(GetParam().arguments);
@@ -185,7 +185,7 @@ TEST_P(BadInput, SaysWhyAndWritesNothing)
     EXPECT_EQ(entries(dir.path()), before);
 }
 
-const QStringList batchto{QStringLiteral("--template"), QStringLiteral("base.vok"), QStringLiteral("--out-dir"),
+const QStringList batchTo{QStringLiteral("--template"), QStringLiteral("base.vok"), QStringLiteral("--out-dir"),
                           QStringLiteral("out")};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -198,25 +198,25 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--batch", "good.csv", "--out-dir", "out"},
                     "quorvane-code: a batch needs --template"},
         FailureCase{"MissingButtonFile", {"absent.vok"}, "quorvane-code: Could not read the file “absent.vok”"},
-        FailureCase{"MissingCsv", QStringList{"--batch", "absent.csv"} + batchto,
+        FailureCase{"MissingCsv", QStringList{"--batch", "absent.csv"} + batchTo,
                     "quorvane-code: Could not read the file “absent.csv”"},
         FailureCase{"MissingTemplate",
                     {"--batch", "good.csv", "--template", "absent.vok", "--out-dir", "out"},
                     "quorvane-code: Could not read the file “absent.vok”"},
-        FailureCase{"UnclosedQuote", QStringList{"--batch", "unclosed.csv"} + batchto,
+        FailureCase{"UnclosedQuote", QStringList{"--batch", "unclosed.csv"} + batchTo,
                     "quorvane-code: unclosed.csv:2: a quoted field is not closed; nothing was written"},
-        FailureCase{"RowTooShort", QStringList{"--batch", "short.csv"} + batchto,
+        FailureCase{"RowTooShort", QStringList{"--batch", "short.csv"} + batchTo,
                     "quorvane-code: short.csv:3: 1 fields, but the header row has 2; nothing was written"},
-        FailureCase{"UnknownColumn", QStringList{"--batch", "colour.csv"} + batchto,
+        FailureCase{"UnknownColumn", QStringList{"--batch", "colour.csv"} + batchTo,
                     "quorvane-code: colour.csv:1: the column “colour” names no field of a button; nothing was written"},
-        FailureCase{"NoNameColumn", QStringList{"--batch", "good.csv", "--name-column", "Product_Name"} + batchto,
+        FailureCase{"NoNameColumn", QStringList{"--batch", "good.csv", "--name-column", "Product_Name"} + batchTo,
                     "quorvane-code: good.csv:1: the header row has no column “Product_Name”"},
         FailureCase{"EndlessButtonFile",
                     {"endless.vok"},
                     "quorvane-code: Could not read the file “endless.vok”: it holds more than 1 MiB before the end of "
                     "line 27.\n"},
         FailureCase{
-            "SecondByteOrderMark", QStringList{"--batch", "marks.csv"} + batchto,
+            "SecondByteOrderMark", QStringList{"--batch", "marks.csv"} + batchTo,
             "quorvane-code: marks.csv:1: the column “<U+FEFF>price” names no field of a button (it holds U+FEFF, "
             "an invisible byte-order mark); nothing was written\n"},
         FailureCase{"OutDirUnderAFile",

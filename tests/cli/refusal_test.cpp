@@ -35,26 +35,26 @@ protected:
 
 TEST_F(Refusal, AFileTheUserMayNotChangeIsNotReplaced)
 {
-    const QString button = savebutton(QStringLiteral("mug.vok"), oneitemexample());
-    writebytes(path(QStringLiteral("code.txt")), "earlier");
+    const QString button = saveButton(QStringLiteral("mug.vok"), oneItemExample());
+    writeBytes(path(QStringLiteral("code.txt")), "earlier");
     permit(path(QStringLiteral("code.txt")), 0444);
 
     const Outcome result = run({button, QStringLiteral("-o"), QStringLiteral("code.txt")});
 
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.err, QStringLiteral("quorvane-code: Could not save the file “code.txt”: Permission denied.\n"));
-    EXPECT_EQ(readbytes(path(QStringLiteral("code.txt"))), QByteArray("earlier"));
+    EXPECT_EQ(readBytes(path(QStringLiteral("code.txt"))), QByteArray("earlier"));
     EXPECT_EQ(entries(dir.path()), (QStringList{QStringLiteral("code.txt"), QStringLiteral("mug.vok")}));
 }
 
 TEST_F(Refusal, AFolderTheUserMayNotWriteIntoGetsNothing)
 {
-    const QString button = savebutton(QStringLiteral("mug.vok"), oneitemexample());
+    const QString button = saveButton(QStringLiteral("mug.vok"), oneItemExample());
     QDir().mkdir(path(QStringLiteral("locked")));
     permit(path(QStringLiteral("locked")), 0555);
 
     const Outcome single = run({button, QStringLiteral("-o"), QStringLiteral("locked/code.txt")});
-    writebytes(path(QStringLiteral("products.csv")), "Product_ID\r\nP1\r\n");
+    writeBytes(path(QStringLiteral("products.csv")), "Product_ID\r\nP1\r\n");
     const Outcome batch = run({QStringLiteral("--batch"), QStringLiteral("products.csv"), QStringLiteral("--template"),
                                button, QStringLiteral("--out-dir"), QStringLiteral("locked")});
     permit(path(QStringLiteral("locked")), 0755);
@@ -71,10 +71,10 @@ TEST_F(Refusal, AFolderTheUserMayNotWriteIntoGetsNothing)
 // A batch goes on past the one file the user may not change, and leaves it.
 TEST_F(Refusal, ABatchSkipsAFileTheUserMayNotChange)
 {
-    const QString button = savebutton(QStringLiteral("mug.vok"), oneitemexample());
-    writebytes(path(QStringLiteral("products.csv")), "Product_ID\r\nP1\r\nP2\r\nP3\r\n");
+    const QString button = saveButton(QStringLiteral("mug.vok"), oneItemExample());
+    writeBytes(path(QStringLiteral("products.csv")), "Product_ID\r\nP1\r\nP2\r\nP3\r\n");
     QDir().mkdir(path(QStringLiteral("out")));
-    writebytes(path(QStringLiteral("out/P2.txt")), "earlier");
+    writeBytes(path(QStringLiteral("out/P2.txt")), "earlier");
     permit(path(QStringLiteral("out/P2.txt")), 0444);
 
     const Outcome result = run({QStringLiteral("--batch"), QStringLiteral("products.csv"), QStringLiteral("--template"),
@@ -82,14 +82,14 @@ TEST_F(Refusal, ABatchSkipsAFileTheUserMayNotChange)
 
     EXPECT_EQ(result.status, 1);
     EXPECT_TRUE(result.err.contains(QStringLiteral("P2.txt: Permission denied"))) << result.err.toStdString();
-    EXPECT_EQ(readbytes(path(QStringLiteral("out/P2.txt"))), QByteArray("earlier"));
-    EXPECT_TRUE(readbytes(path(QStringLiteral("out/P1.txt"))).startsWith("&cmd=_xclick\r\n"));
-    EXPECT_TRUE(readbytes(path(QStringLiteral("out/P3.txt"))).startsWith("&cmd=_xclick\r\n"));
+    EXPECT_EQ(readBytes(path(QStringLiteral("out/P2.txt"))), QByteArray("earlier"));
+    EXPECT_TRUE(readBytes(path(QStringLiteral("out/P1.txt"))).startsWith("&cmd=_xclick\r\n"));
+    EXPECT_TRUE(readBytes(path(QStringLiteral("out/P3.txt"))).startsWith("&cmd=_xclick\r\n"));
 }
 
 TEST_F(Refusal, AButtonFileTheUserMayNotReadIsNamed)
 {
-    const QString button = savebutton(QStringLiteral("mug.vok"), oneitemexample());
+    const QString button = saveButton(QStringLiteral("mug.vok"), oneItemExample());
     permit(button, 0200);
 
     const Outcome result = run({button});

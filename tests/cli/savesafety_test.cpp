@@ -30,8 +30,8 @@ using SaveSafety = ProgramTest;
 // loss may still undo it, and the new file is there.
 TEST_F(SaveSafety, AFailingFileCallIsReportedAsTheDiskHasIt)
 {
-    const QString button = savebutton(QStringLiteral("mug.vok"), oneitemexample());
-    const QByteArray code = buttoncode(oneitemexample());
+    const QString button = saveButton(QStringLiteral("mug.vok"), oneItemExample());
+    const QByteArray code = buttonCode(oneItemExample());
     const QString out = path(QStringLiteral("code.txt"));
     const char *const kinds[]
         = {"open", "write", "close", "fsync", "linkat", "rename", "unlink", "fchmod", "fchown", "faccessat"};
@@ -45,22 +45,22 @@ TEST_F(SaveSafety, AFailingFileCallIsReportedAsTheDiskHasIt)
                         + (replacing ? ", replacing" : ", new") + (unnamed ? "" : ", without unnamed files");
                     QFile::remove(out);
                     if (replacing)
-                        writebytes(out, "earlier");
+                        writeBytes(out, "earlier");
                     QStringList settings{
                         QStringLiteral("FILECALLS_FAIL=%1:%2").arg(QString::fromUtf8(kind)).arg(position)};
                     if (!unnamed)
                         settings.append(QStringLiteral("FILECALLS_NO_TMPFILE=1"));
 
                     const Outcome result = run({button, QStringLiteral("-o"), QStringLiteral("code.txt")},
-                                               RunOptions().environment(withfilecalls(settings)));
+                                               RunOptions().environment(withFileCalls(settings)));
 
-                    const QByteArray now = QFile::exists(out) ? readbytes(out) : QByteArray("(none)");
+                    const QByteArray now = QFile::exists(out) ? readBytes(out) : QByteArray("(none)");
                     const QByteArray before = replacing ? QByteArray("earlier") : QByteArray("(none)");
                     // Nothing is left beside it.
-                    QStringList expectedentries{QStringLiteral("mug.vok")};
+                    QStringList expectedEntries{QStringLiteral("mug.vok")};
                     if (QFile::exists(out))
-                        expectedentries.prepend(QStringLiteral("code.txt"));
-                    EXPECT_EQ(entries(dir.path()), expectedentries) << where;
+                        expectedEntries.prepend(QStringLiteral("code.txt"));
+                    EXPECT_EQ(entries(dir.path()), expectedEntries) << where;
                     if (result.status == 0) {
                         EXPECT_EQ(now, code) << where;
                         continue;
@@ -90,17 +90,17 @@ TEST_F(SaveSafety, AFailingFileCallIsReportedAsTheDiskHasIt)
 // replaced: its owner is given back before its permissions.
 TEST_F(SaveSafety, AReplacedFileKeepsItsSetIdBits)
 {
-    const QString button = savebutton(QStringLiteral("mug.vok"), oneitemexample());
+    const QString button = saveButton(QStringLiteral("mug.vok"), oneItemExample());
     const QString out = path(QStringLiteral("code.txt"));
     for (const mode_t mode : {mode_t(04755), mode_t(02755), mode_t(06750)}) {
-        writebytes(out, "earlier");
+        writeBytes(out, "earlier");
         ASSERT_EQ(::chmod(QFile::encodeName(out).constData(), mode), 0);
         const Outcome result = run({button, QStringLiteral("-o"), QStringLiteral("code.txt")});
         ASSERT_EQ(result.status, 0) << result.err.toStdString();
         struct stat status = {};
         ASSERT_EQ(::stat(QFile::encodeName(out).constData(), &status), 0);
         EXPECT_EQ(status.st_mode & 07777, mode) << std::oct << mode;
-        EXPECT_EQ(readbytes(out), buttoncode(oneitemexample()));
+        EXPECT_EQ(readBytes(out), buttonCode(oneItemExample()));
     }
 }
 
@@ -108,18 +108,18 @@ TEST_F(SaveSafety, AReplacedFileKeepsItsSetIdBits)
 // folder is synced, so that a power loss keeps the new file and not the old.
 TEST_F(SaveSafety, TheSavedNameIsSynced)
 {
-    const QString button = savebutton(QStringLiteral("mug.vok"), oneitemexample());
+    const QString button = saveButton(QStringLiteral("mug.vok"), oneItemExample());
     const QString log = path(QStringLiteral("calls.log"));
     for (const bool replacing : {false, true}) {
         QFile::remove(log);
         const Outcome result = run({button, QStringLiteral("-o"), QStringLiteral("code.txt")},
-                                   RunOptions().environment(withfilecalls({QStringLiteral("FILECALLS_LOG=") + log})));
+                                   RunOptions().environment(withFileCalls({QStringLiteral("FILECALLS_LOG=") + log})));
         ASSERT_EQ(result.status, 0) << result.err.toStdString();
 
         // "linkat OLDDIRFD OLDNAME NEWDIRFD NAME FLAGS", "rename OLDDIRFD OLDNAME NEWDIRFD NAME"
         QByteArray folder;
         bool synced = false;
-        for (const QByteArray &line : readbytes(log).split('\n')) {
+        for (const QByteArray &line : readBytes(log).split('\n')) {
             const QList<QByteArray> word = line.split(' ');
             if ((word.first() == "linkat" || word.first() == "rename") && word.size() >= 5
                 && word.at(4) == "code.txt") {
@@ -139,8 +139,8 @@ TEST_F(SaveSafety, TheSavedNameIsSynced)
 // never replaced.
 TEST_F(SaveSafety, StandardOutputRedirectedToAFileKeepsWhatTheFileHeld)
 {
-    savebutton(QStringLiteral("mug.vok"), oneitemexample());
-    const QByteArray code = buttoncode(oneitemexample());
+    saveButton(QStringLiteral("mug.vok"), oneItemExample());
+    const QByteArray code = buttonCode(oneItemExample());
     const std::pair<const char *, const char *> cases[] = {
         {"between two commands", "{ echo header; \"$QC\" mug.vok -o /dev/stdout; echo end; } > out.txt"},
         {"appended", "echo header > out.txt; \"$QC\" mug.vok -o /dev/stdout >> out.txt"},
@@ -162,14 +162,14 @@ TEST_F(SaveSafety, StandardOutputRedirectedToAFileKeepsWhatTheFileHeld)
         EXPECT_EQ(shell.exitCode(), 0) << what << ": " << shell.readAllStandardError().toStdString();
 
         const QByteArray expected = "header\n" + code + (QByteArray(what) == "between two commands" ? "end\n" : "");
-        EXPECT_EQ(readbytes(path(QStringLiteral("out.txt"))), expected) << what;
+        EXPECT_EQ(readBytes(path(QStringLiteral("out.txt"))), expected) << what;
     }
 }
 
 // A descriptor that is not open is named in the message.
 TEST_F(SaveSafety, ADescriptorThatIsNotOpenIsAnError)
 {
-    const QString button = savebutton(QStringLiteral("mug.vok"), oneitemexample());
+    const QString button = saveButton(QStringLiteral("mug.vok"), oneItemExample());
     const Outcome result = run({button, QStringLiteral("-o"), QStringLiteral("/dev/fd/9")});
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(result.err, QStringLiteral("quorvane-code: Could not save the file “/dev/fd/9”: Bad file descriptor.\n"));

@@ -25,21 +25,21 @@ ButtonSettings fillable()
 TEST(ButtonCodeExamples, OneItemFilledInAfterStart)
 {
     const QByteArray expected = testsupport::golden("one-item.txt");
-    EXPECT_EQ(buttoncode(testsupport::oneitemexample()), expected);
+    EXPECT_EQ(buttonCode(testsupport::oneItemExample()), expected);
     EXPECT_EQ(expected.size(), 157);
 }
 
 TEST(ButtonCodeExamples, SubscriptionWithOneTrialAfterNew)
 {
     const QByteArray expected = testsupport::golden("subscription.txt");
-    EXPECT_EQ(buttoncode(testsupport::subscriptionexample()), expected);
+    EXPECT_EQ(buttonCode(testsupport::subscriptionExample()), expected);
     EXPECT_EQ(expected.size(), 266);
 }
 
 TEST(ButtonCodeExamples, CartAfterNew)
 {
     const QByteArray expected = testsupport::golden("cart.txt");
-    EXPECT_EQ(buttoncode(testsupport::cartexample()), expected);
+    EXPECT_EQ(buttonCode(testsupport::cartExample()), expected);
     EXPECT_EQ(expected.size(), 168);
 }
 
@@ -59,9 +59,9 @@ struct RequiredCase
     bool expected;
 };
 
-void PrintTo(const RequiredCase &testcase, std::ostream *os)
+void PrintTo(const RequiredCase &testCase, std::ostream *os)
 {
-    *os << testcase.name;
+    *os << testCase.name;
 }
 
 class RequiredFields : public testing::TestWithParam<RequiredCase>
@@ -101,9 +101,9 @@ struct LineCase
     bool present;
 };
 
-void PrintTo(const LineCase &testcase, std::ostream *os)
+void PrintTo(const LineCase &testCase, std::ostream *os)
 {
-    *os << testcase.name;
+    *os << testCase.name;
 }
 
 class GeneratorCondition : public testing::TestWithParam<LineCase>
@@ -113,7 +113,7 @@ TEST_P(GeneratorCondition, WritesTheLineExactlyWhenItsConditionHolds)
 {
     ButtonSettings settings = fillable();
     GetParam().change(settings);
-    const QByteArray code = buttoncode(settings);
+    const QByteArray code = buttonCode(settings);
     const QByteArray line = QByteArray(GetParam().line) + "\r\n";
     EXPECT_EQ(code.startsWith(line) || code.contains("\n" + line), GetParam().present) << code.toStdString();
 }
@@ -220,12 +220,12 @@ struct TrialCase
 {
     const char *name;
     const char *count;
-    QByteArray periodlines;
+    QByteArray periodLines;
 };
 
-void PrintTo(const TrialCase &testcase, std::ostream *os)
+void PrintTo(const TrialCase &testCase, std::ostream *os)
 {
-    *os << testcase.name;
+    *os << testCase.name;
 }
 
 class TrialCountMapping : public testing::TestWithParam<TrialCase>
@@ -246,27 +246,27 @@ TEST_P(TrialCountMapping, FeedsThePeriodLinesFromTheSlots)
     s.t3d = QStringLiteral("d3");
     // t3dwy stays "Frequency": written unchanged.
     const QByteArray expected
-        = crlf({"&cmd=_xclick-subscriptions"}) + GetParam().periodlines + crlf({"&business=shop-account"});
-    EXPECT_TRUE(buttoncode(s).startsWith(expected)) << buttoncode(s).toStdString();
+        = crlf({"&cmd=_xclick-subscriptions"}) + GetParam().periodLines + crlf({"&business=shop-account"});
+    EXPECT_TRUE(buttonCode(s).startsWith(expected)) << buttonCode(s).toStdString();
 }
 
-const QByteArray nineperiodlines
+const QByteArray ninePeriodLines
     = crlf({"&a1=p1", "&p1=d1", "&t1=D", "&a2=p2", "&p2=d2", "&t2=W", "&a3=p3", "&p3=d3", "&t3=Frequency"});
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TrialCountMapping,
     testing::Values(TrialCase{"Zero", "0", crlf({"&a3=p1", "&p3=d1", "&t3=D"})},
                     TrialCase{"One", "1", crlf({"&a1=p1", "&p1=d1", "&t1=D", "&a3=p2", "&p3=d2", "&t3=W"})},
-                    TrialCase{"Two", "2", nineperiodlines}, TrialCase{"Select", "Select", nineperiodlines},
-                    TrialCase{"Empty", "", nineperiodlines}, TrialCase{"OneWithBlankBefore", " 1", nineperiodlines},
-                    TrialCase{"Typed", "3", nineperiodlines}),
+                    TrialCase{"Two", "2", ninePeriodLines}, TrialCase{"Select", "Select", ninePeriodLines},
+                    TrialCase{"Empty", "", ninePeriodLines}, TrialCase{"OneWithBlankBefore", " 1", ninePeriodLines},
+                    TrialCase{"Typed", "3", ninePeriodLines}),
     testsupport::CaseName());
 
 TEST(ButtonCode, IsUtf8WithoutMarkAndEndsWithCrLf)
 {
     ButtonSettings settings = fillable();
     settings.Product_Name = QStringLiteral("Grüner Tee 绿茶");
-    const QByteArray code = buttoncode(settings);
+    const QByteArray code = buttonCode(settings);
     EXPECT_FALSE(code.startsWith("\xEF\xBB\xBF"));
     EXPECT_TRUE(code.endsWith("\r\n"));
     EXPECT_TRUE(code.contains("&item_name=Gr\xC3\xBCner Tee \xE7\xBB\xBF\xE8\x8C\xB6\r\n"));

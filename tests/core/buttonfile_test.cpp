@@ -22,15 +22,15 @@ namespace {
 TEST_F(ButtonFile, TheExampleIs185Bytes)
 {
     const QString file = path(QStringLiteral("garden.vok"));
-    savetofile(testsupport::gardenclubexample(), file);
-    EXPECT_EQ(readbytes(file), gardenclubfile);
-    EXPECT_EQ(gardenclubfile.size(), 185);
+    savetofile(testsupport::gardenClubExample(), file);
+    EXPECT_EQ(readBytes(file), gardenClubFile);
+    EXPECT_EQ(gardenClubFile.size(), 185);
 }
 
 TEST_F(ButtonFile, SavingRightAfterStartWritesTheStartTexts)
 {
     EXPECT_EQ(
-        buttonfile(ButtonSettings()),
+        buttonFile(ButtonSettings()),
         crlf({"",          "",          "",       "",       "",  "",       "",       "comboBox1",       "",
               "one",       "",          "",       "",       "",  "",       "",       "Select Currency", "Frequency",
               "Frequency", "Frequency", "Select", "Select", "",  "Select", "Select", "Select",          "Select",
@@ -60,9 +60,9 @@ TEST_F(ButtonFile, LoadGivesBackEveryStoredTextAndTheTypeButNotStop)
 TEST_F(ButtonFile, SavingOverALongerFileLeavesExactlyTheNewLines)
 {
     const QString file = path(QStringLiteral("shop.vok"));
-    writebytes(file, QByteArray(10000, '\n'));
-    savetofile(testsupport::gardenclubexample(), file);
-    EXPECT_EQ(readbytes(file), gardenclubfile);
+    writeBytes(file, QByteArray(10000, '\n'));
+    savetofile(testsupport::gardenClubExample(), file);
+    EXPECT_EQ(readBytes(file), gardenClubFile);
 }
 
 struct TypeWordCase
@@ -72,9 +72,9 @@ struct TypeWordCase
     ButtonType expected;
 };
 
-void PrintTo(const TypeWordCase &testcase, std::ostream *os)
+void PrintTo(const TypeWordCase &testCase, std::ostream *os)
 {
-    *os << testcase.name;
+    *os << testCase.name;
 }
 
 class TypeWord : public ButtonFile, public testing::WithParamInterface<TypeWordCase>
@@ -104,9 +104,9 @@ struct EncodingCase
     QByteArray bytes;
 };
 
-void PrintTo(const EncodingCase &testcase, std::ostream *os)
+void PrintTo(const EncodingCase &testCase, std::ostream *os)
 {
-    *os << testcase.name;
+    *os << testCase.name;
 }
 
 class SameAsCrLfUtf8 : public ButtonFile, public testing::WithParamInterface<EncodingCase>
@@ -114,7 +114,7 @@ class SameAsCrLfUtf8 : public ButtonFile, public testing::WithParamInterface<Enc
 
 TEST_P(SameAsCrLfUtf8, LoadsLikeTheExample)
 {
-    EXPECT_EQ(load(GetParam().bytes), load(gardenclubfile));
+    EXPECT_EQ(load(GetParam().bytes), load(gardenClubFile));
 }
 
 QByteArray replaced(QByteArray bytes, const char *from, const char *to)
@@ -136,15 +136,15 @@ QByteArray utf16(const QByteArray &utf8, bool bigendian)
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, SameAsCrLfUtf8,
-                         testing::Values(EncodingCase{"LfOnly", replaced(gardenclubfile, "\r\n", "\n")},
-                                         EncodingCase{"CrOnly", replaced(gardenclubfile, "\r\n", "\r")},
-                                         EncodingCase{"NoFinalLineEnd", gardenclubfile.chopped(2)},
+                         testing::Values(EncodingCase{"LfOnly", replaced(gardenClubFile, "\r\n", "\n")},
+                                         EncodingCase{"CrOnly", replaced(gardenClubFile, "\r\n", "\r")},
+                                         EncodingCase{"NoFinalLineEnd", gardenClubFile.chopped(2)},
                                          EncodingCase{"WithoutFillers",
-                                                      gardenclubfile.left(gardenclubfile.indexOf("No\r\n1\r\n") + 4)},
-                                         EncodingCase{"MoreLinesAfter", gardenclubfile + "extra\r\nlines\n"},
-                                         EncodingCase{"Utf8Mark", "\xEF\xBB\xBF" + gardenclubfile},
-                                         EncodingCase{"Utf16LittleEndian", utf16(gardenclubfile, false)},
-                                         EncodingCase{"Utf16BigEndian", utf16(gardenclubfile, true)}),
+                                                      gardenClubFile.left(gardenClubFile.indexOf("No\r\n1\r\n") + 4)},
+                                         EncodingCase{"MoreLinesAfter", gardenClubFile + "extra\r\nlines\n"},
+                                         EncodingCase{"Utf8Mark", "\xEF\xBB\xBF" + gardenClubFile},
+                                         EncodingCase{"Utf16LittleEndian", utf16(gardenClubFile, false)},
+                                         EncodingCase{"Utf16BigEndian", utf16(gardenClubFile, true)}),
                          testsupport::CaseName());
 
 TEST_F(ButtonFile, MixedLineEndsSplitWhereEachEnds)
@@ -205,17 +205,17 @@ TEST_F(ButtonFile, InvalidBytesBecomeReplacementCharacters)
 TEST_F(ButtonFile, AGigabyteAfterTheButtonIsNeverRead)
 {
     const QString file = path(QStringLiteral("big.vok"));
-    writebytes(file, gardenclubfile);
+    writeBytes(file, gardenClubFile);
     QFile sparse(file);
-    ASSERT_TRUE(sparse.resize(gardenclubfile.size() + (qint64(1) << 30)));
+    ASSERT_TRUE(sparse.resize(gardenClubFile.size() + (qint64(1) << 30)));
     ButtonSettings loaded;
     openfromfile(file, loaded);
-    EXPECT_EQ(loaded, load(gardenclubfile));
+    EXPECT_EQ(loaded, load(gardenClubFile));
 }
 
 TEST_F(ButtonFile, FailedLoadChangesNoField)
 {
-    const ButtonSettings before = testsupport::gardenclubexample();
+    const ButtonSettings before = testsupport::gardenClubExample();
     ButtonSettings settings = before;
     const QString vanished = path(QStringLiteral("vanished.vok"));
     try {
@@ -224,7 +224,7 @@ TEST_F(ButtonFile, FailedLoadChangesNoField)
     } catch (const FileError &error) {
         EXPECT_EQ(error.message(),
                   QStringLiteral("Could not read the file “%1”: %2.")
-                      .arg(QDir::toNativeSeparators(vanished), systemwords::notfound()));
+                      .arg(QDir::toNativeSeparators(vanished), systemwords::notFound()));
     }
     EXPECT_THROW(openfromfile(dir.path(), settings), FileError);
     EXPECT_EQ(settings, before);
@@ -237,25 +237,25 @@ TEST_F(ButtonFile, WhatIsNoButtonFileIsRefusedWithItsReason)
     // One line of 200 MB, as sparse as the file system allows: it is never
     // read beyond the limit.
     const QString endless = path(QStringLiteral("endless.vok"));
-    writebytes(endless, "x");
+    writeBytes(endless, "x");
     ASSERT_TRUE(QFile(endless).resize(200 * 1000 * 1000));
     // The limit holds for what comes before the end of line 27, not for the
     // file: 27 lines of 1000 bytes and 26 MiB after them load.
-    const QString longlines = path(QStringLiteral("long-lines.vok"));
+    const QString longLines = path(QStringLiteral("long-lines.vok"));
     QByteArray lines;
     for (int line = 0; line < 27; ++line)
         lines += QByteArray(1000, 'a') + "\r\n";
-    writebytes(longlines, lines);
-    ASSERT_TRUE(QFile(longlines).resize(lines.size() + 26 * 1024 * 1024));
+    writeBytes(longLines, lines);
+    ASSERT_TRUE(QFile(longLines).resize(lines.size() + 26 * 1024 * 1024));
 
     QList<std::pair<QString, QString>> refused = {
         {endless, QStringLiteral("it holds more than 1 MiB before the end of line 27")},
-        {dir.path(), systemwords::isafolder()},
+        {dir.path(), systemwords::isFolder()},
     };
     // A pipe, a device: what the system has of them.
-    for (const QString &special : systemwords::specialfiles(dir.path()))
+    for (const QString &special : systemwords::specialFiles(dir.path()))
         refused.append({special, QStringLiteral("it is not a regular file")});
-    const ButtonSettings before = testsupport::gardenclubexample();
+    const ButtonSettings before = testsupport::gardenClubExample();
     for (const auto &[file, reason] : refused) {
         ButtonSettings settings = before;
         try {
@@ -269,7 +269,7 @@ TEST_F(ButtonFile, WhatIsNoButtonFileIsRefusedWithItsReason)
     }
 
     ButtonSettings settings;
-    openfromfile(longlines, settings);
+    openfromfile(longLines, settings);
     EXPECT_EQ(settings.Product_Name, QString(1000, u'a'));
     EXPECT_EQ(settings.allownote, QString(1000, u'a'));
 }

@@ -11,7 +11,7 @@
 
 namespace testsupport {
 
-inline const QByteArray gardenclubfile = golden("garden-club.vok");
+inline const QByteArray gardenClubFile = golden("garden-club.vok");
 
 // Every stored field set to a text of its own, blanks and non-ASCII included.
 inline test::ButtonSettings distinct()
@@ -38,7 +38,7 @@ protected:
     test::ButtonSettings load(const QByteArray &bytes)
     {
         const QString file = path(QStringLiteral("load.vok"));
-        writebytes(file, bytes);
+        writeBytes(file, bytes);
         test::ButtonSettings settings;
         test::openfromfile(file, settings);
         return settings;

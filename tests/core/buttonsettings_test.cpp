@@ -49,10 +49,10 @@ TEST(ButtonSettings, NewButtonKeepsAllownoteAndStopAndResetsTheRest)
 
 TEST(ButtonSettings, TrialCountIsComparedExactly)
 {
-    EXPECT_EQ(trialperiods(QStringLiteral("0")), 0);
-    EXPECT_EQ(trialperiods(QStringLiteral("1")), 1);
+    EXPECT_EQ(trialPeriods(QStringLiteral("0")), 0);
+    EXPECT_EQ(trialPeriods(QStringLiteral("1")), 1);
     for (const char *other : {"2", "Select", "", " 1", "1 ", "01", "3"})
-        EXPECT_EQ(trialperiods(QString::fromUtf8(other)), 2) << other;
+        EXPECT_EQ(trialPeriods(QString::fromUtf8(other)), 2) << other;
 }
 
 } // namespace

@@ -28,15 +28,15 @@ protected:
     test::DocumentOpener recorder()
     {
         return [this](const QString &opened) {
-            openedpaths.append(opened);
-            openedbytes.append(readbytes(opened));
+            openedPaths.append(opened);
+            openedBytes.append(readBytes(opened));
         };
     }
 
     QTemporaryDir dir;
     test::ButtonSettings settings;
-    QStringList openedpaths;
-    QList<QByteArray> openedbytes;
+    QStringList openedPaths;
+    QList<QByteArray> openedBytes;
 };
 
 } // namespace testsupport

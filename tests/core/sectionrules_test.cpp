@@ -22,9 +22,9 @@ struct RowCase
     const char *t3p;
 };
 
-void PrintTo(const RowCase &testcase, std::ostream *os)
+void PrintTo(const RowCase &testCase, std::ostream *os)
 {
-    *os << testcase.name;
+    *os << testCase.name;
 }
 
 class ChooseTrials : public testing::TestWithParam<RowCase>
@@ -119,9 +119,9 @@ struct ArrangeCase
     SectionView expected;
 };
 
-void PrintTo(const ArrangeCase &testcase, std::ostream *os)
+void PrintTo(const ArrangeCase &testCase, std::ostream *os)
 {
-    *os << testcase.name;
+    *os << testCase.name;
 }
 
 class ArrangeSections : public testing::TestWithParam<ArrangeCase>
@@ -151,18 +151,18 @@ TEST_P(ArrangeSections, FollowsTheTypeAndAnExactTrialCount)
     EXPECT_EQ(settings, before);
 }
 
-const SectionView afterone{true, {true, trial}, {true, main}, {false, main}};
+const SectionView afterOne{true, {true, trial}, {true, main}, {false, main}};
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ArrangeSections,
     testing::Values(
-        ArrangeCase{"SubOne", ButtonType::sub, "1", afterone},
+        ArrangeCase{"SubOne", ButtonType::sub, "1", afterOne},
         ArrangeCase{"SubZero", ButtonType::sub, "0", {true, {true, main}, {false, main}, {false, main}}},
         ArrangeCase{"OneWithTwoTrials", ButtonType::one, "2", {false, {true, trial}, {true, second}, {true, main}}},
-        ArrangeCase{"CartKeepsPeriods", ButtonType::cart, "Select", {false, afterone.t1, afterone.t2, afterone.t3}},
-        ArrangeCase{"Select", ButtonType::sub, "Select", afterone}, ArrangeCase{"Empty", ButtonType::sub, "", afterone},
-        ArrangeCase{"Three", ButtonType::sub, "3", afterone}, ArrangeCase{"BlankOne", ButtonType::sub, " 1", afterone},
-        ArrangeCase{"ZeroOne", ButtonType::sub, "01", afterone}),
+        ArrangeCase{"CartKeepsPeriods", ButtonType::cart, "Select", {false, afterOne.t1, afterOne.t2, afterOne.t3}},
+        ArrangeCase{"Select", ButtonType::sub, "Select", afterOne}, ArrangeCase{"Empty", ButtonType::sub, "", afterOne},
+        ArrangeCase{"Three", ButtonType::sub, "3", afterOne}, ArrangeCase{"BlankOne", ButtonType::sub, " 1", afterOne},
+        ArrangeCase{"ZeroOne", ButtonType::sub, "01", afterOne}),
     testsupport::CaseName());
 
 } // namespace

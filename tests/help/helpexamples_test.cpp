@@ -13,7 +13,7 @@ namespace {
 QList<QByteArray> examples(const char *page)
 {
     const QString html
-        = QString::fromUtf8(testsupport::readbytes(QStringLiteral(QUORVANE_HELP_DIR "/") + QString::fromUtf8(page)));
+        = QString::fromUtf8(testsupport::readBytes(QStringLiteral(QUORVANE_HELP_DIR "/") + QString::fromUtf8(page)));
     static const QRegularExpression pre(QStringLiteral("<pre>(.*?)</pre>"),
                                         QRegularExpression::DotMatchesEverythingOption);
     QList<QByteArray> blocks;

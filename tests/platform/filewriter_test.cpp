@@ -11,9 +11,9 @@ namespace {
 TEST_F(FileWriter, CreatesAndReplacesWithNothingLeftBeside)
 {
     const QString file = path(QStringLiteral("code.txt"));
-    writefile(file, QByteArray(4096, 'x'));
-    writefile(file, code);
-    EXPECT_EQ(readbytes(file), code);
+    writeFile(file, QByteArray(4096, 'x'));
+    writeFile(file, code);
+    EXPECT_EQ(readBytes(file), code);
     EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("code.txt")});
 }
 

@@ -23,7 +23,7 @@ protected:
     static QString failure(const QString &path, const QByteArray &bytes)
     {
         try {
-            test::writefile(path, bytes);
+            test::writeFile(path, bytes);
         } catch (const test::FileError &error) {
             return error.message();
         }

@@ -29,15 +29,15 @@
 namespace {
 
 int image = -1;
-int logfile = -1;
-off_t imagesize = 0;
+int logFile = -1;
+off_t imageSize = 0;
 
-constexpr const char *diskname = "/disk";
-constexpr const char *markername = "/marker";
+constexpr const char *diskName = "/disk";
+constexpr const char *markerName = "/marker";
 
 int record(char type, uint64_t offset, const char *bytes, uint32_t length)
 {
-    if (!powerloss::appendrecord(logfile, type, offset, bytes, length))
+    if (!powerloss::appendRecord(logFile, type, offset, bytes, length))
         return -EIO;
     return 0;
 }
@@ -48,11 +48,11 @@ int getattr(const char *path, struct stat *status, fuse_file_info *)
     if (std::strcmp(path, "/") == 0) {
         status->st_mode = S_IFDIR | 0755;
         status->st_nlink = 2;
-    } else if (std::strcmp(path, diskname) == 0) {
+    } else if (std::strcmp(path, diskName) == 0) {
         status->st_mode = S_IFREG | 0600;
         status->st_nlink = 1;
-        status->st_size = imagesize;
-    } else if (std::strcmp(path, markername) == 0) {
+        status->st_size = imageSize;
+    } else if (std::strcmp(path, markerName) == 0) {
         status->st_mode = S_IFREG | 0200;
         status->st_nlink = 1;
     } else {
@@ -65,14 +65,14 @@ int readdir(const char *path, void *buffer, fuse_fill_dir_t fill, off_t, fuse_fi
 {
     if (std::strcmp(path, "/") != 0)
         return -ENOENT;
-    for (const char *name : {".", "..", diskname + 1, markername + 1})
+    for (const char *name : {".", "..", diskName + 1, markerName + 1})
         fill(buffer, name, nullptr, 0, fuse_fill_dir_flags(0));
     return 0;
 }
 
 int open(const char *path, fuse_file_info *file)
 {
-    if (std::strcmp(path, diskname) != 0 && std::strcmp(path, markername) != 0)
+    if (std::strcmp(path, diskName) != 0 && std::strcmp(path, markerName) != 0)
         return -ENOENT;
     // Every request reaches this program: no page cache stands between the
     // loop device and the log.
@@ -82,7 +82,7 @@ int open(const char *path, fuse_file_info *file)
 
 int read(const char *path, char *into, size_t size, off_t offset, fuse_file_info *)
 {
-    if (std::strcmp(path, diskname) != 0)
+    if (std::strcmp(path, diskName) != 0)
         return -EINVAL;
     const ssize_t got = pread(image, into, size, offset);
     return got < 0 ? -errno : int(got);
@@ -90,11 +90,11 @@ int read(const char *path, char *into, size_t size, off_t offset, fuse_file_info
 
 int write(const char *path, const char *bytes, size_t size, off_t offset, fuse_file_info *)
 {
-    if (std::strcmp(path, markername) == 0) {
+    if (std::strcmp(path, markerName) == 0) {
         const int failed = record('M', 0, bytes, uint32_t(size));
         return failed ? failed : int(size);
     }
-    if (std::strcmp(path, diskname) != 0 || offset < 0 || offset + off_t(size) > imagesize)
+    if (std::strcmp(path, diskName) != 0 || offset < 0 || offset + off_t(size) > imageSize)
         return -EINVAL;
     if (pwrite(image, bytes, size, offset) != ssize_t(size))
         return -EIO;
@@ -104,7 +104,7 @@ int write(const char *path, const char *bytes, size_t size, off_t offset, fuse_f
 
 int fsync(const char *path, int, fuse_file_info *)
 {
-    if (std::strcmp(path, diskname) != 0)
+    if (std::strcmp(path, diskName) != 0)
         return 0;
     return record('F', 0, nullptr, 0);
 }
@@ -123,13 +123,13 @@ int main(int argc, char *argv[])
         return 2;
     }
     image = ::open(argv[1], O_RDWR | O_CLOEXEC);
-    logfile = ::open(argv[2], O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
+    logFile = ::open(argv[2], O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
     struct stat status = {};
-    if (image < 0 || logfile < 0 || fstat(image, &status) != 0) {
+    if (image < 0 || logFile < 0 || fstat(image, &status) != 0) {
         std::perror("blocklog");
         return 1;
     }
-    imagesize = status.st_size;
+    imageSize = status.st_size;
 
     fuse_operations operations = {};
     operations.getattr = getattr;
@@ -140,9 +140,9 @@ int main(int argc, char *argv[])
     operations.fsync = fsync;
     operations.truncate = truncate;
     std::string program = argv[0];
-    std::string mountpoint = argv[3];
+    std::string mountPoint = argv[3];
     std::string foreground = "-f";
     std::string single = "-s";
-    char *arguments[] = {program.data(), foreground.data(), single.data(), mountpoint.data(), nullptr};
+    char *arguments[] = {program.data(), foreground.data(), single.data(), mountPoint.data(), nullptr};
     return fuse_main(4, arguments, &operations, nullptr);
 }

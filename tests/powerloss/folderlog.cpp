@@ -30,7 +30,7 @@
 namespace {
 
 int backing = -1;
-int logfile = -1;
+int logFile = -1;
 
 // The path inside the backing folder: FUSE's paths begin with "/".
 const char *inside(const char *path)
@@ -44,7 +44,7 @@ void note(const char *what, const char *path, const char *to = nullptr)
     if (to)
         line += std::string(" ") + to;
     line += '\n';
-    if (::write(logfile, line.data(), line.size()) != ssize_t(line.size()))
+    if (::write(logFile, line.data(), line.size()) != ssize_t(line.size()))
         std::perror("folderlog: the log");
 }
 
@@ -232,8 +232,8 @@ int main(int argc, char *argv[])
         return 2;
     }
     backing = ::open(argv[1], O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    logfile = ::open(argv[2], O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
-    if (backing < 0 || logfile < 0) {
+    logFile = ::open(argv[2], O_WRONLY | O_CREAT | O_TRUNC | O_APPEND | O_CLOEXEC, 0600);
+    if (backing < 0 || logFile < 0) {
         std::perror("folderlog");
         return 1;
     }
@@ -262,11 +262,11 @@ int main(int argc, char *argv[])
     operations.fsync = logged::fsync;
     operations.fsyncdir = logged::fsyncdir;
     std::string program = argv[0];
-    std::string mountpoint = argv[3];
+    std::string mountPoint = argv[3];
     std::string foreground = "-f";
     std::string single = "-s";
     // The kernel checks permissions as a local file system does.
     std::string options = "-odefault_permissions";
-    char *arguments[] = {program.data(), foreground.data(), single.data(), options.data(), mountpoint.data(), nullptr};
+    char *arguments[] = {program.data(), foreground.data(), single.data(), options.data(), mountPoint.data(), nullptr};
     return fuse_main(5, arguments, &operations, nullptr);
 }

@@ -18,7 +18,7 @@ struct Record
     std::string bytes;
 };
 
-inline bool appendrecord(int fd, char type, uint64_t offset, const char *bytes, uint32_t length)
+inline bool appendRecord(int fd, char type, uint64_t offset, const char *bytes, uint32_t length)
 {
     char head[13];
     head[0] = type;
@@ -33,7 +33,7 @@ inline bool appendrecord(int fd, char type, uint64_t offset, const char *bytes, 
 }
 
 // Every record of the log at `path`; false when it cannot be read whole.
-inline bool readrecords(const char *path, std::vector<Record> &records)
+inline bool readRecords(const char *path, std::vector<Record> &records)
 {
     std::FILE *log = std::fopen(path, "rb");
     if (!log)

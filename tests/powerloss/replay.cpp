@@ -51,8 +51,8 @@ int plan(const std::vector<Record> &records)
         for (size_t i = at[k]; i < next; ++i)
             writes += records[i].type == 'W';
         // The last flush before the program ended, or any after it.
-        const bool afterexit = exit < records.size() && (next > exit || at[k] > exit);
-        std::printf("flush %zu %zu%s\n", k, writes, afterexit ? " after-exit" : "");
+        const bool afterExit = exit < records.size() && (next > exit || at[k] > exit);
+        std::printf("flush %zu %zu%s\n", k, writes, afterExit ? " after-exit" : "");
     }
     return 0;
 }
@@ -119,12 +119,12 @@ int main(int argc, char *argv[])
 {
     std::vector<Record> records;
     if (argc >= 3 && std::strcmp(argv[1], "plan") == 0) {
-        if (!powerloss::readrecords(argv[2], records))
+        if (!powerloss::readRecords(argv[2], records))
             return 1;
         return plan(records);
     }
     if ((argc == 6 || argc == 7) && std::strcmp(argv[1], "build") == 0) {
-        if (!powerloss::readrecords(argv[3], records))
+        if (!powerloss::readRecords(argv[3], records))
             return 1;
         return build(argv[2], records, argv[4], std::strtoull(argv[5], nullptr, 10), argc == 7 ? argv[6] : nullptr);
     }

@@ -104,27 +104,27 @@ using Fstat = int (*)(int, struct stat *);
 using Fstat64 = int (*)(int, struct stat64 *);
 using FdOpenDir = DIR *(*)(int);
 
-constexpr int maxfd = 1 << 16;
-bool tracked[maxfd];
-bool grown[maxfd];
-int logfd = -1;
+constexpr int maxFd = 1 << 16;
+bool tracked[maxFd];
+bool grown[maxFd];
+int logFd = -1;
 
 void record(const char *format, ...)
 {
     static const bool wanted = std::getenv("FILECALLS_LOG") != nullptr;
     if (!wanted)
         return;
-    static const auto nextopen = real<OpenAt>("openat");
-    static const auto nextwrite = real<Write>("write");
-    if (logfd < 0)
-        logfd = nextopen(AT_FDCWD, std::getenv("FILECALLS_LOG"), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
+    static const auto nextOpen = real<OpenAt>("openat");
+    static const auto nextWrite = real<Write>("write");
+    if (logFd < 0)
+        logFd = nextOpen(AT_FDCWD, std::getenv("FILECALLS_LOG"), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0600);
     char line[8192];
     va_list arguments;
     va_start(arguments, format);
     const int length = std::vsnprintf(line, sizeof line, format, arguments);
     va_end(arguments);
     if (length > 0)
-        nextwrite(logfd, line, size_t(length) < sizeof line ? size_t(length) : sizeof line - 1);
+        nextWrite(logFd, line, size_t(length) < sizeof line ? size_t(length) : sizeof line - 1);
 }
 
 // Whether this call is the one FILECALLS_FAIL names; then errno is set.
@@ -190,33 +190,33 @@ const char *folded(int dirfd, const char *name, std::string &held)
 }
 
 // The file that FILECALLS_GROW names, opened for reading.
-void watchgrowth(int fd, const char *name, int flags)
+void watchGrowth(int fd, const char *name, int flags)
 {
     static const char *grow = std::getenv("FILECALLS_GROW");
-    if (fd >= 0 && fd < maxfd && grow && (flags & O_ACCMODE) == O_RDONLY && std::strcmp(name, grow) == 0)
+    if (fd >= 0 && fd < maxFd && grow && (flags & O_ACCMODE) == O_RDONLY && std::strcmp(name, grow) == 0)
         grown[fd] = true;
 }
 
 // Appends the text once the watched file has been read to its end.
-ssize_t afterread(int fd, ssize_t got)
+ssize_t afterRead(int fd, ssize_t got)
 {
-    if (got != 0 || fd < 0 || fd >= maxfd || !grown[fd])
+    if (got != 0 || fd < 0 || fd >= maxFd || !grown[fd])
         return got;
     grown[fd] = false;
-    static const auto nextopen = real<OpenAt>("openat");
-    static const auto nextwrite = real<Write>("write");
-    static const auto nextclose = real<Close>("close");
-    const int file = nextopen(AT_FDCWD, std::getenv("FILECALLS_GROW"), O_WRONLY | O_APPEND | O_CLOEXEC);
+    static const auto nextOpen = real<OpenAt>("openat");
+    static const auto nextWrite = real<Write>("write");
+    static const auto nextClose = real<Close>("close");
+    const int file = nextOpen(AT_FDCWD, std::getenv("FILECALLS_GROW"), O_WRONLY | O_APPEND | O_CLOEXEC);
     const char *text = std::getenv("FILECALLS_GROW_BY");
     if (file >= 0 && text)
-        nextwrite(file, text, std::strlen(text));
+        nextWrite(file, text, std::strlen(text));
     if (file >= 0)
-        nextclose(file);
+        nextClose(file);
     return got;
 }
 
 // FILECALLS_STALL: the pause after a file of that name is created.
-void stallafter(const char *name, int flags)
+void stallAfter(const char *name, int flags)
 {
     static const char *setting = std::getenv("FILECALLS_STALL");
     if (!setting || !(flags & O_CREAT))
@@ -234,7 +234,7 @@ void stallafter(const char *name, int flags)
 // FILECALLS_PAUSE and FILECALLS_PAUSE_AFTER: whether this call of a kind is
 // the one the setting names ("KIND:MS", the first; "KIND:MS:N", the N-th);
 // then how long to wait.
-long pausefor(const char *setting, std::atomic<long> &calls, const char *kind)
+long pauseFor(const char *setting, std::atomic<long> &calls, const char *kind)
 {
     if (!setting)
         return 0;
@@ -253,22 +253,22 @@ void wait(long milliseconds)
     nanosleep(&pause, nullptr);
 }
 
-void pausebefore(const char *kind)
+void pauseBefore(const char *kind)
 {
     static const char *setting = std::getenv("FILECALLS_PAUSE");
     static std::atomic<long> calls{0};
-    wait(pausefor(setting, calls, kind));
+    wait(pauseFor(setting, calls, kind));
 }
 
-void pauseafter(const char *kind)
+void pauseAfter(const char *kind)
 {
     static const char *setting = std::getenv("FILECALLS_PAUSE_AFTER");
     static std::atomic<long> calls{0};
-    wait(pausefor(setting, calls, kind));
+    wait(pauseFor(setting, calls, kind));
 }
 
 // FILECALLS_NEW_INODES: a number no look at a file gave before.
-template<class Status> int lookedat(int result, Status *status)
+template<class Status> int lookedAt(int result, Status *status)
 {
     static const bool invent = std::getenv("FILECALLS_NEW_INODES") != nullptr;
     static std::atomic<unsigned long> looks{0};
@@ -279,12 +279,12 @@ template<class Status> int lookedat(int result, Status *status)
 
 int opened(int fd, int dirfd, const char *name, int flags)
 {
-    if (fd >= 0 && fd < maxfd && writing(flags)) {
+    if (fd >= 0 && fd < maxFd && writing(flags)) {
         tracked[fd] = true;
         record("open %d %d %x %s\n", fd, dirfd, flags, name);
-        stallafter(name, flags);
+        stallAfter(name, flags);
     }
-    watchgrowth(fd, name, flags);
+    watchGrowth(fd, name, flags);
     return fd;
 }
 
@@ -301,13 +301,13 @@ int openat_(int dirfd, const char *name, int flags, mode_t mode)
     return opened(next(dirfd, folded(dirfd, name, held), flags, mode), dirfd, name, flags);
 }
 
-mode_t modeof(int flags, va_list arguments)
+mode_t modeOf(int flags, va_list arguments)
 {
     return (flags & O_CREAT) || (flags & O_TMPFILE) == O_TMPFILE ? mode_t(va_arg(arguments, int)) : 0;
 }
 
 // The file system's kind, as vfat where names fold to lower case.
-template<class Status> int kindof(int result, Status *status)
+template<class Status> int kindOf(int result, Status *status)
 {
     static const char *fold = std::getenv("FILECALLS_FOLD");
     if (result == 0 && fold && std::strcmp(fold, "case") == 0)
@@ -323,7 +323,7 @@ int open(const char *name, int flags, ...)
 {
     va_list arguments;
     va_start(arguments, flags);
-    const mode_t mode = modeof(flags, arguments);
+    const mode_t mode = modeOf(flags, arguments);
     va_end(arguments);
     return openat_(AT_FDCWD, name, flags, mode);
 }
@@ -332,7 +332,7 @@ int open64(const char *name, int flags, ...)
 {
     va_list arguments;
     va_start(arguments, flags);
-    const mode_t mode = modeof(flags, arguments);
+    const mode_t mode = modeOf(flags, arguments);
     va_end(arguments);
     return openat_(AT_FDCWD, name, flags, mode);
 }
@@ -341,7 +341,7 @@ int openat(int dirfd, const char *name, int flags, ...)
 {
     va_list arguments;
     va_start(arguments, flags);
-    const mode_t mode = modeof(flags, arguments);
+    const mode_t mode = modeOf(flags, arguments);
     va_end(arguments);
     return openat_(dirfd, name, flags, mode);
 }
@@ -350,7 +350,7 @@ int openat64(int dirfd, const char *name, int flags, ...)
 {
     va_list arguments;
     va_start(arguments, flags);
-    const mode_t mode = modeof(flags, arguments);
+    const mode_t mode = modeOf(flags, arguments);
     va_end(arguments);
     return openat_(dirfd, name, flags, mode);
 }
@@ -358,7 +358,7 @@ int openat64(int dirfd, const char *name, int flags, ...)
 ssize_t write(int fd, const void *bytes, size_t count)
 {
     NEXT(Write, "write")
-    if (fd >= 0 && fd < maxfd && tracked[fd]) {
+    if (fd >= 0 && fd < maxFd && tracked[fd]) {
         if (failing("write"))
             return -1;
         record("write %d %zu\n", fd, count);
@@ -369,27 +369,27 @@ ssize_t write(int fd, const void *bytes, size_t count)
 ssize_t read(int fd, void *into, size_t count)
 {
     NEXT(Read, "read")
-    return afterread(fd, next(fd, into, count));
+    return afterRead(fd, next(fd, into, count));
 }
 
 ssize_t pread(int fd, void *into, size_t count, off_t offset)
 {
     NEXT(PRead, "pread")
-    return afterread(fd, next(fd, into, count, offset));
+    return afterRead(fd, next(fd, into, count, offset));
 }
 
 ssize_t pread64(int fd, void *into, size_t count, off64_t offset)
 {
     NEXT(PRead64, "pread64")
-    return afterread(fd, next(fd, into, count, offset));
+    return afterRead(fd, next(fd, into, count, offset));
 }
 
 int close(int fd)
 {
     NEXT(Close, "close")
-    if (fd >= 0 && fd < maxfd)
+    if (fd >= 0 && fd < maxFd)
         grown[fd] = false;
-    if (fd >= 0 && fd < maxfd && tracked[fd]) {
+    if (fd >= 0 && fd < maxFd && tracked[fd]) {
         tracked[fd] = false;
         record("close %d\n", fd);
         // The descriptor is gone whatever close says, as on Linux.
@@ -436,48 +436,48 @@ int fdatasync(int fd)
     return next(fd);
 }
 
-int linkat(int olddirfd, const char *oldname, int newdirfd, const char *newname, int flags)
+int linkat(int oldDirFd, const char *oldName, int newDirFd, const char *newName, int flags)
 {
     NEXT(LinkAt, "linkat")
-    pausebefore("linkat");
+    pauseBefore("linkat");
     if (failing("linkat"))
         return -1;
-    std::string oldheld;
-    std::string newheld;
+    std::string oldHeld;
+    std::string newHeld;
     const int result
-        = next(olddirfd, folded(olddirfd, oldname, oldheld), newdirfd, folded(newdirfd, newname, newheld), flags);
+        = next(oldDirFd, folded(oldDirFd, oldName, oldHeld), newDirFd, folded(newDirFd, newName, newHeld), flags);
     if (result == 0)
-        record("linkat %d %s %d %s %x\n", olddirfd, *oldname ? oldname : "-", newdirfd, newname, flags);
+        record("linkat %d %s %d %s %x\n", oldDirFd, *oldName ? oldName : "-", newDirFd, newName, flags);
     return result;
 }
 
-int renameat(int olddirfd, const char *oldname, int newdirfd, const char *newname)
+int renameat(int oldDirFd, const char *oldName, int newDirFd, const char *newName)
 {
     NEXT(RenameAt, "renameat")
     if (failing("rename"))
         return -1;
-    std::string oldheld;
-    std::string newheld;
-    const int result = next(olddirfd, folded(olddirfd, oldname, oldheld), newdirfd, folded(newdirfd, newname, newheld));
+    std::string oldHeld;
+    std::string newHeld;
+    const int result = next(oldDirFd, folded(oldDirFd, oldName, oldHeld), newDirFd, folded(newDirFd, newName, newHeld));
     if (result == 0) {
-        record("rename %d %s %d %s\n", olddirfd, oldname, newdirfd, newname);
-        pauseafter("rename");
+        record("rename %d %s %d %s\n", oldDirFd, oldName, newDirFd, newName);
+        pauseAfter("rename");
     }
     return result;
 }
 
-int renameat2(int olddirfd, const char *oldname, int newdirfd, const char *newname, unsigned flags)
+int renameat2(int oldDirFd, const char *oldName, int newDirFd, const char *newName, unsigned flags)
 {
     NEXT(RenameAt2, "renameat2")
     if (failing("rename"))
         return -1;
-    std::string oldheld;
-    std::string newheld;
+    std::string oldHeld;
+    std::string newHeld;
     const int result
-        = next(olddirfd, folded(olddirfd, oldname, oldheld), newdirfd, folded(newdirfd, newname, newheld), flags);
+        = next(oldDirFd, folded(oldDirFd, oldName, oldHeld), newDirFd, folded(newDirFd, newName, newHeld), flags);
     if (result == 0) {
-        record("rename %d %s %d %s\n", olddirfd, oldname, newdirfd, newname);
-        pauseafter("rename");
+        record("rename %d %s %d %s\n", oldDirFd, oldName, newDirFd, newName);
+        pauseAfter("rename");
     }
     return result;
 }
@@ -485,7 +485,7 @@ int renameat2(int olddirfd, const char *oldname, int newdirfd, const char *newna
 int unlinkat(int dirfd, const char *name, int flags)
 {
     NEXT(UnlinkAt, "unlinkat")
-    pausebefore("unlink");
+    pauseBefore("unlink");
     if (failing("unlink"))
         return -1;
     std::string held;
@@ -521,7 +521,7 @@ int fstatat(int dirfd, const char *name, struct stat *status, int flags)
 {
     NEXT(FstatAt, "fstatat")
     std::string held;
-    return lookedat(next(dirfd, folded(dirfd, name, held), status, flags), status);
+    return lookedAt(next(dirfd, folded(dirfd, name, held), status, flags), status);
 }
 
 // On 64-bit systems fstatat64 is the same call under another name.
@@ -530,19 +530,19 @@ int fstatat64(int dirfd, const char *name, struct stat64 *status, int flags)
     using FstatAt64 = int (*)(int, const char *, struct stat64 *, int);
     NEXT(FstatAt64, "fstatat64")
     std::string held;
-    return lookedat(next(dirfd, folded(dirfd, name, held), status, flags), status);
+    return lookedAt(next(dirfd, folded(dirfd, name, held), status, flags), status);
 }
 
 int fstat(int fd, struct stat *status)
 {
     NEXT(Fstat, "fstat")
-    return lookedat(next(fd, status), status);
+    return lookedAt(next(fd, status), status);
 }
 
 int fstat64(int fd, struct stat64 *status)
 {
     NEXT(Fstat64, "fstat64")
-    return lookedat(next(fd, status), status);
+    return lookedAt(next(fd, status), status);
 }
 
 int faccessat(int dirfd, const char *name, int mode, int flags)
@@ -596,21 +596,21 @@ int statfs(const char *path, struct statfs *status)
 {
     using StatFs = int (*)(const char *, struct statfs *);
     NEXT(StatFs, "statfs")
-    return kindof(next(path, status), status);
+    return kindOf(next(path, status), status);
 }
 
 int fstatfs(int fd, struct statfs *status)
 {
     using FstatFs = int (*)(int, struct statfs *);
     NEXT(FstatFs, "fstatfs")
-    return kindof(next(fd, status), status);
+    return kindOf(next(fd, status), status);
 }
 
 int fstatfs64(int fd, struct statfs64 *status)
 {
     using FstatFs64 = int (*)(int, struct statfs64 *);
     NEXT(FstatFs64, "fstatfs64")
-    return kindof(next(fd, status), status);
+    return kindOf(next(fd, status), status);
 }
 
 DIR *fdopendir(int fd)

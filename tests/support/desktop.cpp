@@ -75,7 +75,7 @@ public:
         return found;
     }
 
-    std::optional<DesktopWindow> keyboardwindow() override
+    std::optional<DesktopWindow> keyboardWindow() override
     {
         const auto id = output(QStringLiteral("xdotool"), {QStringLiteral("getwindowfocus")});
         return id ? described(*id) : std::nullopt;
@@ -92,11 +92,11 @@ public:
 
     // A window manager's close key (openbox's Alt+F4), or where none runs,
     // the request the close box would send: the ICCCM's WM_DELETE_WINDOW.
-    bool closebox(const DesktopWindow &window) override
+    bool closeBox(const DesktopWindow &window) override
     {
         if (managed())
             return focus(window) && press({QStringLiteral("alt+F4")});
-        return deletewindow(xcb_window_t(window.id.toULong()));
+        return deleteWindow(xcb_window_t(window.id.toULong()));
     }
 
 private:
@@ -121,7 +121,7 @@ private:
         return window;
     }
 
-    static bool deletewindow(xcb_window_t window)
+    static bool deleteWindow(xcb_window_t window)
     {
         xcb_connection_t *connection = xcb_connect(nullptr, nullptr);
         if (xcb_connection_has_error(connection)) {
@@ -164,7 +164,7 @@ public:
     { }
 
     bool managed() const override { return true; }
-    bool knowsprocesses() const override { return false; }
+    bool knowsProcesses() const override { return false; }
 
     QList<DesktopWindow> windows(const QString &title) override
     {
@@ -176,7 +176,7 @@ public:
         return found;
     }
 
-    std::optional<DesktopWindow> keyboardwindow() override
+    std::optional<DesktopWindow> keyboardWindow() override
     {
         for (const Listed &listed : list()) {
             if (listed.foreground)
@@ -198,7 +198,7 @@ public:
         return false;
     }
 
-    bool closebox(const DesktopWindow &window) override
+    bool closeBox(const DesktopWindow &window) override
     {
         return helper({QStringLiteral("close"), QString::fromLatin1(window.id)}).has_value();
     }
@@ -253,10 +253,10 @@ public:
             QStringList parts = key.split(u'+');
             const QString last = parts.takeLast();
             for (const QString &modifier : std::as_const(parts))
-                arguments << QStringLiteral("-M") << wtypemodifier(modifier);
+                arguments << QStringLiteral("-M") << wtypeModifier(modifier);
             arguments << QStringLiteral("-k") << last;
             for (const QString &modifier : std::as_const(parts))
-                arguments << QStringLiteral("-m") << wtypemodifier(modifier);
+                arguments << QStringLiteral("-m") << wtypeModifier(modifier);
         }
         return succeeds(QStringLiteral("wtype"), arguments);
     }
@@ -270,7 +270,7 @@ public:
     QList<DesktopWindow> windows(const QString &title) override
     {
         QList<DesktopWindow> found;
-        eachwindow([&](const QJsonObject &node) {
+        eachWindow([&](const QJsonObject &node) {
             if (node.value(QStringLiteral("name")).toString() == title
                 && node.value(QStringLiteral("visible")).toBool())
                 found.append(described(node));
@@ -280,10 +280,10 @@ public:
         return found;
     }
 
-    std::optional<DesktopWindow> keyboardwindow() override
+    std::optional<DesktopWindow> keyboardWindow() override
     {
         std::optional<DesktopWindow> focused;
-        eachwindow([&](const QJsonObject &node) {
+        eachWindow([&](const QJsonObject &node) {
             if (node.value(QStringLiteral("focused")).toBool())
                 focused = described(node);
         });
@@ -292,10 +292,10 @@ public:
 
     bool focus(const DesktopWindow &window) override { return command(window, QStringLiteral("focus")); }
     // The compositor asks the window to close, as its close box does.
-    bool closebox(const DesktopWindow &window) override { return command(window, QStringLiteral("kill")); }
+    bool closeBox(const DesktopWindow &window) override { return command(window, QStringLiteral("kill")); }
 
 private:
-    static QString wtypemodifier(const QString &xdotool)
+    static QString wtypeModifier(const QString &xdotool)
     {
         return xdotool == u"super" ? QStringLiteral("logo") : xdotool;
     }
@@ -315,7 +315,7 @@ private:
     }
 
     // Every application window of the compositor's tree.
-    static void eachwindow(const std::function<void(const QJsonObject &)> &visit)
+    static void eachWindow(const std::function<void(const QJsonObject &)> &visit)
     {
         const auto tree = output(QStringLiteral("swaymsg"),
                                  {QStringLiteral("-r"), QStringLiteral("-t"), QStringLiteral("get_tree")});
@@ -350,7 +350,7 @@ Desktop &Desktop::current()
 
 QString Desktop::keyboard()
 {
-    const std::optional<DesktopWindow> window = keyboardwindow();
+    const std::optional<DesktopWindow> window = keyboardWindow();
     if (!window)
         return QStringLiteral("no window");
     return QStringLiteral("“%1” (%2, process %3)").arg(window->title, QString::fromLatin1(window->id)).arg(window->pid);

@@ -41,7 +41,7 @@ public:
     virtual bool managed() const = 0;
     // Whether a window's `pid` is the process the test started (not under
     // Wine, whose processes have numbers of their own).
-    virtual bool knowsprocesses() const { return true; }
+    virtual bool knowsProcesses() const { return true; }
 
     // Keys on the session's own keyboard, each in xdotool's spelling
     // ("Return", "alt+y", "shift+Tab"), sent wherever the session sends keys.
@@ -51,11 +51,11 @@ public:
     // The windows on screen with exactly that title, oldest first.
     virtual QList<DesktopWindow> windows(const QString &title) = 0;
     // The window the session sends keys to now, if any.
-    virtual std::optional<DesktopWindow> keyboardwindow() = 0;
+    virtual std::optional<DesktopWindow> keyboardWindow() = 0;
     // Gives the window the keyboard, as a click on it would.
     virtual bool focus(const DesktopWindow &window) = 0;
     // What the window's close box does.
-    virtual bool closebox(const DesktopWindow &window) = 0;
+    virtual bool closeBox(const DesktopWindow &window) = 0;
 
     // Says where the keys go now, for a message when a step fails.
     QString keyboard();

@@ -6,7 +6,7 @@ namespace testsupport {
 
 namespace {
 
-ButtonSettings afternew()
+ButtonSettings afterNew()
 {
     ButtonSettings settings;
     NewButton(settings);
@@ -15,7 +15,7 @@ ButtonSettings afternew()
 
 } // namespace
 
-ButtonSettings oneitemexample()
+ButtonSettings oneItemExample()
 {
     ButtonSettings s;
     s.type = ButtonType::one;
@@ -30,9 +30,9 @@ ButtonSettings oneitemexample()
     return s;
 }
 
-ButtonSettings subscriptionexample()
+ButtonSettings subscriptionExample()
 {
-    ButtonSettings s = afternew();
+    ButtonSettings s = afterNew();
     s.type = ButtonType::sub;
     s.Product_Name = QStringLiteral("Club Membership");
     s.Product_ID = QStringLiteral("CLUB");
@@ -57,9 +57,9 @@ ButtonSettings subscriptionexample()
     return s;
 }
 
-ButtonSettings cartexample()
+ButtonSettings cartExample()
 {
-    ButtonSettings s = afternew();
+    ButtonSettings s = afterNew();
     s.type = ButtonType::cart;
     s.Product_Name = QStringLiteral("Tea Sampler");
     s.price = QStringLiteral("20.00");
@@ -70,9 +70,9 @@ ButtonSettings cartexample()
     return s;
 }
 
-ButtonSettings gardenclubexample()
+ButtonSettings gardenClubExample()
 {
-    ButtonSettings s = afternew();
+    ButtonSettings s = afterNew();
     s.type = ButtonType::sub;
     s.Product_Name = QStringLiteral("Garden Club Membership");
     s.Product_ID = QStringLiteral("GC-100");

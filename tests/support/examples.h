@@ -6,9 +6,9 @@
 
 namespace testsupport {
 
-test::ButtonSettings oneitemexample(); // one-item.txt, filled in after start
-test::ButtonSettings subscriptionexample(); // subscription.txt, after New; stop "Yes"
-test::ButtonSettings cartexample(); // cart.txt, after New
-test::ButtonSettings gardenclubexample(); // garden-club.vok, after New
+test::ButtonSettings oneItemExample(); // one-item.txt, filled in after start
+test::ButtonSettings subscriptionExample(); // subscription.txt, after New; stop "Yes"
+test::ButtonSettings cartExample(); // cart.txt, after New
+test::ButtonSettings gardenClubExample(); // garden-club.vok, after New
 
 } // namespace testsupport

@@ -8,15 +8,15 @@
 namespace testsupport::systemwords {
 
 // Why a file that is not there cannot be read.
-QString notfound();
+QString notFound();
 // Why a path that goes through a file as if it were a folder leads nowhere.
-QString notafolder();
+QString notFolder();
 // Why a folder is no file to read or write.
-QString isafolder();
+QString isFolder();
 // Why a file that may not be changed is not replaced.
-QString accessdenied();
+QString accessDenied();
 // Things that a path names but that are no regular files, each made in
 // `folder` where it must be made: a pipe, a device.
-QStringList specialfiles(const QString &folder);
+QStringList specialFiles(const QString &folder);
 
 } // namespace testsupport::systemwords

@@ -17,7 +17,7 @@ QByteArray crlf(std::initializer_list<const char *> lines)
     return bytes;
 }
 
-QByteArray readbytes(const QString &path)
+QByteArray readBytes(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -27,10 +27,10 @@ QByteArray readbytes(const QString &path)
 
 QByteArray golden(const char *name)
 {
-    return readbytes(QStringLiteral(QUORVANE_TEST_DATA "/") + QString::fromUtf8(name));
+    return readBytes(QStringLiteral(QUORVANE_TEST_DATA "/") + QString::fromUtf8(name));
 }
 
-void writebytes(const QString &path, const QByteArray &bytes)
+void writeBytes(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())

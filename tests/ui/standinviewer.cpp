@@ -8,9 +8,9 @@ namespace uitest {
 
 namespace {
 
-const char *const desktopid = "quorvane-test-viewer.desktop";
+const char *const desktopId = "quorvane-test-viewer.desktop";
 
-void writefile(const QString &path, const QByteArray &bytes)
+void writeFile(const QString &path, const QByteArray &bytes)
 {
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
@@ -30,7 +30,7 @@ StandInViewer::StandInViewer(const QStringList &types)
     QFile::link(QStringLiteral("/usr/share/mime"), root.filePath(QStringLiteral("share/mime")));
 
     const QString viewer = root.filePath(QStringLiteral("viewer"));
-    writefile(viewer,
+    writeFile(viewer,
               "#!/bin/sh\n"
               "{ echo \"$#\"; for a in \"$@\"; do printf '%s\\n' \"$a\"; done; } > '"
                   + m_record.toUtf8() + ".tmp'\nmv '" + m_record.toUtf8() + ".tmp' '" + m_record.toUtf8()
@@ -46,14 +46,14 @@ StandInViewer::StandInViewer(const QStringList &types)
                     "touch '"
                   + m_record.toUtf8() + ".ended'\n");
     QFile::setPermissions(viewer, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
-    writefile(root.filePath(QStringLiteral("share/applications/")) + QString::fromUtf8(desktopid),
+    writeFile(root.filePath(QStringLiteral("share/applications/")) + QString::fromUtf8(desktopId),
               "[Desktop Entry]\nType=Application\nName=Stand-in viewer\nExec=" + viewer.toUtf8()
                   + " %f\nMimeType=" + types.join(u';').toUtf8() + ";\n");
     // The index of types to applications that update-desktop-database keeps.
     QByteArray cache = "[MIME Cache]\n";
     for (const QString &type : types)
-        cache += type.toUtf8() + '=' + desktopid + ";\n";
-    writefile(root.filePath(QStringLiteral("share/applications/mimeinfo.cache")), cache);
+        cache += type.toUtf8() + '=' + desktopId + ";\n";
+    writeFile(root.filePath(QStringLiteral("share/applications/mimeinfo.cache")), cache);
 
     qputenv("XDG_DATA_HOME", root.filePath(QStringLiteral("share")).toUtf8());
     qputenv("XDG_DATA_DIRS", root.filePath(QStringLiteral("nothing")).toUtf8());
@@ -85,7 +85,7 @@ bool StandInViewer::running() const
 
 void StandInViewer::clear()
 {
-    writefile(m_release, "");
+    writeFile(m_release, "");
     if (started() && !QTest::qWaitFor([this] { return !running(); }, 10000))
         qFatal("the stand-in viewer did not end");
     QFile::remove(m_record);

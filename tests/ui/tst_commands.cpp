@@ -23,8 +23,8 @@
 using namespace test;
 using namespace uitest;
 using testsupport::golden;
-using testsupport::readbytes;
-using testsupport::writebytes;
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 class Commands : public QObject
 {
@@ -54,15 +54,15 @@ private Q_SLOTS:
 private:
     template<class Control> Control *find(const char *name) const { return control<Control>(form.get(), name); }
     QString path(const QString &name) const { return dir->filePath(name); }
-    void typein(const char *field, const QString &text) { type(find<QWidget>(field), text); }
-    void pickin(const char *field, const QString &item) { pick(find<QComboBox>(field), item); }
+    void typeIn(const char *field, const QString &text) { type(find<QWidget>(field), text); }
+    void pickIn(const char *field, const QString &item) { pick(find<QComboBox>(field), item); }
     void generate(const QString &name);
     void save(const QString &name);
     void load(const QString &name);
 
     std::unique_ptr<QTemporaryDir> dir;
     QStringList opened;
-    bool openfails = false;
+    bool openFails = false;
     std::unique_ptr<Form1> form;
 };
 
@@ -70,19 +70,19 @@ void Commands::init()
 {
     dir = std::make_unique<QTemporaryDir>();
     opened.clear();
-    openfails = false;
+    openFails = false;
     form = std::make_unique<Form1>([this](const QString &document) {
         opened.append(document);
-        if (openfails)
+        if (openFails)
             throw FileError(QStringLiteral("No application can open “%1”.").arg(document), document,
                             QStringLiteral("none"));
     });
-    QVERIFY(showactive(form.get()));
+    QVERIFY(showActive(form.get()));
 }
 
 void Commands::cleanup()
 {
-    const QString missed = missedmodal();
+    const QString missed = missedModal();
     QVERIFY2(missed.isEmpty(), qPrintable(missed));
     QVERIFY(!QApplication::activeModalWidget());
     form.reset();
@@ -91,91 +91,91 @@ void Commands::cleanup()
 
 void Commands::generate(const QString &name)
 {
-    whenmodal<QFileDialog>([name](QFileDialog *dialog) { typefilename(dialog, name); });
+    whenModal<QFileDialog>([name](QFileDialog *dialog) { typeFileName(dialog, name); });
     QTest::mouseClick(find<QPushButton>("button4"), Qt::LeftButton);
 }
 
 void Commands::save(const QString &name)
 {
-    whenmodal<QFileDialog>([name](QFileDialog *dialog) { typefilename(dialog, name); });
-    choosemenu(form.get(), Qt::Key_F, Qt::Key_S);
+    whenModal<QFileDialog>([name](QFileDialog *dialog) { typeFileName(dialog, name); });
+    chooseMenu(form.get(), Qt::Key_F, Qt::Key_S);
 }
 
 void Commands::load(const QString &name)
 {
-    whenmodal<QFileDialog>([name](QFileDialog *dialog) { typefilename(dialog, name); });
-    choosemenu(form.get(), Qt::Key_F, Qt::Key_L);
+    whenModal<QFileDialog>([name](QFileDialog *dialog) { typeFileName(dialog, name); });
+    chooseMenu(form.get(), Qt::Key_F, Qt::Key_L);
 }
 
 void Commands::generatesTheOneItemExample()
 {
-    typein("Product_Name", QStringLiteral("Blue Mug"));
-    typein("Product_ID", QStringLiteral("MUG-01"));
-    typein("price", QStringLiteral("12.50"));
-    pickin("currBox1", QStringLiteral("USD"));
-    pickin("Quant", QStringLiteral("No"));
-    typein("email", QStringLiteral("shop-account"));
-    typein("Suc_Purchase_Url", QStringLiteral("shop-thanks-page"));
-    pickin("Address", QStringLiteral("Yes"));
+    typeIn("Product_Name", QStringLiteral("Blue Mug"));
+    typeIn("Product_ID", QStringLiteral("MUG-01"));
+    typeIn("price", QStringLiteral("12.50"));
+    pickIn("currBox1", QStringLiteral("USD"));
+    pickIn("Quant", QStringLiteral("No"));
+    typeIn("email", QStringLiteral("shop-account"));
+    typeIn("Suc_Purchase_Url", QStringLiteral("shop-thanks-page"));
+    pickIn("Address", QStringLiteral("Yes"));
 
     // Typed without extension: the dialog adds ".txt".
     generate(path(QStringLiteral("mybutton")));
 
     const QString written = path(QStringLiteral("mybutton.txt"));
-    QCOMPARE(readbytes(written), golden("one-item.txt"));
+    QCOMPARE(readBytes(written), golden("one-item.txt"));
     QCOMPARE(opened, QStringList{written});
 }
 
 void Commands::generatesTheSubscriptionExample()
 {
-    choosemenu(form.get(), Qt::Key_F, Qt::Key_N);
+    chooseMenu(form.get(), Qt::Key_F, Qt::Key_N);
     QTest::mouseClick(find<QRadioButton>("sub_radio"), Qt::LeftButton);
-    typein("Product_Name", QStringLiteral("Club Membership"));
-    typein("Product_ID", QStringLiteral("CLUB"));
-    typein("price", QStringLiteral("9.95"));
-    pickin("currBox1", QStringLiteral("EUR"));
-    typein("email", QStringLiteral("shop-account"));
-    typein("Can_Pur_Url", QStringLiteral("shop-cancel-page"));
-    pickin("Style_of_Page", QStringLiteral("Primary"));
-    pickin("Address", QStringLiteral("No"));
-    pickin("allownote", QStringLiteral("No"));
-    pickin("listBox2", QStringLiteral("1"));
+    typeIn("Product_Name", QStringLiteral("Club Membership"));
+    typeIn("Product_ID", QStringLiteral("CLUB"));
+    typeIn("price", QStringLiteral("9.95"));
+    pickIn("currBox1", QStringLiteral("EUR"));
+    typeIn("email", QStringLiteral("shop-account"));
+    typeIn("Can_Pur_Url", QStringLiteral("shop-cancel-page"));
+    pickIn("Style_of_Page", QStringLiteral("Primary"));
+    pickIn("Address", QStringLiteral("No"));
+    pickIn("allownote", QStringLiteral("No"));
+    pickIn("listBox2", QStringLiteral("1"));
     QCOMPARE(find<QLineEdit>("t2p")->text(), QStringLiteral("9.95"));
-    typein("t1p", QStringLiteral("0.00"));
-    typein("t1d", QStringLiteral("7"));
-    pickin("t1dwy", QStringLiteral("D"));
-    typein("t2d", QStringLiteral("1"));
-    pickin("t2dwy", QStringLiteral("M"));
-    pickin("recur", QStringLiteral("Yes"));
-    pickin("stop", QStringLiteral("Yes"));
-    typein("end", QStringLiteral("12"));
-    pickin("retry", QStringLiteral("No"));
+    typeIn("t1p", QStringLiteral("0.00"));
+    typeIn("t1d", QStringLiteral("7"));
+    pickIn("t1dwy", QStringLiteral("D"));
+    typeIn("t2d", QStringLiteral("1"));
+    pickIn("t2dwy", QStringLiteral("M"));
+    pickIn("recur", QStringLiteral("Yes"));
+    pickIn("stop", QStringLiteral("Yes"));
+    typeIn("end", QStringLiteral("12"));
+    pickIn("retry", QStringLiteral("No"));
 
     generate(path(QStringLiteral("club.txt")));
 
-    QCOMPARE(readbytes(path(QStringLiteral("club.txt"))), golden("subscription.txt"));
+    QCOMPARE(readBytes(path(QStringLiteral("club.txt"))), golden("subscription.txt"));
 }
 
 void Commands::generatesTheCartExample()
 {
-    choosemenu(form.get(), Qt::Key_F, Qt::Key_N);
+    chooseMenu(form.get(), Qt::Key_F, Qt::Key_N);
     QTest::mouseClick(find<QRadioButton>("cart_radio"), Qt::LeftButton);
-    typein("Product_Name", QStringLiteral("Tea Sampler"));
-    typein("price", QStringLiteral("20.00"));
-    typein("Tax_Amount", QStringLiteral("1.60"));
-    pickin("Quant", QStringLiteral("Yes"));
-    typein("email", QStringLiteral("shop-account"));
-    pickin("allownote", QStringLiteral("Yes"));
+    typeIn("Product_Name", QStringLiteral("Tea Sampler"));
+    typeIn("price", QStringLiteral("20.00"));
+    typeIn("Tax_Amount", QStringLiteral("1.60"));
+    pickIn("Quant", QStringLiteral("Yes"));
+    typeIn("email", QStringLiteral("shop-account"));
+    pickIn("allownote", QStringLiteral("Yes"));
 
     generate(path(QStringLiteral("tea.txt")));
 
-    QCOMPARE(readbytes(path(QStringLiteral("tea.txt"))), golden("cart.txt"));
+    QCOMPARE(readBytes(path(QStringLiteral("tea.txt"))), golden("cart.txt"));
 }
 
 void Commands::generateWithARequiredFieldEmptyWritesNothing()
 {
-    typein("Product_Name", QStringLiteral("Blue Mug"));
-    typein("email", QStringLiteral("shop-account"));
+    typeIn("Product_Name", QStringLiteral("Blue Mug"));
+    typeIn("email", QStringLiteral("shop-account"));
 
     generate(path(QStringLiteral("nothing.txt")));
 
@@ -186,88 +186,88 @@ void Commands::generateWithARequiredFieldEmptyWritesNothing()
 
 void Commands::generateAsksBeforeReplacing()
 {
-    typein("Product_Name", QStringLiteral("Blue Mug"));
-    typein("price", QStringLiteral("12.50"));
-    typein("email", QStringLiteral("shop-account"));
+    typeIn("Product_Name", QStringLiteral("Blue Mug"));
+    typeIn("price", QStringLiteral("12.50"));
+    typeIn("email", QStringLiteral("shop-account"));
     const QString target = path(QStringLiteral("old.txt"));
-    writebytes(target, "old");
+    writeBytes(target, "old");
 
     // Declining leaves the dialog open, for another name: then cancel it.
-    whenmodal<QMessageBox>([](QMessageBox *question) {
+    whenModal<QMessageBox>([](QMessageBox *question) {
         answer(question, false);
-        whenmodal<QFileDialog>([](QFileDialog *dialog) { cancel(dialog); });
+        whenModal<QFileDialog>([](QFileDialog *dialog) { cancel(dialog); });
     });
     generate(target);
-    QCOMPARE(readbytes(target), QByteArray("old"));
+    QCOMPARE(readBytes(target), QByteArray("old"));
     QVERIFY(opened.isEmpty());
 
-    whenmodal<QMessageBox>([](QMessageBox *question) { answer(question, true); });
+    whenModal<QMessageBox>([](QMessageBox *question) { answer(question, true); });
     generate(target);
-    QVERIFY(readbytes(target).startsWith("&cmd=_xclick\r\n&amount=12.50\r\n"));
+    QVERIFY(readBytes(target).startsWith("&cmd=_xclick\r\n&amount=12.50\r\n"));
 }
 
 void Commands::cancelChangesNothing()
 {
-    typein("Product_Name", QStringLiteral("Blue Mug"));
-    typein("price", QStringLiteral("12.50"));
-    typein("email", QStringLiteral("shop-account"));
-    const ButtonSettings before = form->buttonsettings();
+    typeIn("Product_Name", QStringLiteral("Blue Mug"));
+    typeIn("price", QStringLiteral("12.50"));
+    typeIn("email", QStringLiteral("shop-account"));
+    const ButtonSettings before = form->buttonSettings();
 
-    whenmodal<QFileDialog>([](QFileDialog *dialog) { cancel(dialog); });
+    whenModal<QFileDialog>([](QFileDialog *dialog) { cancel(dialog); });
     QTest::mouseClick(find<QPushButton>("button4"), Qt::LeftButton);
-    whenmodal<QFileDialog>([](QFileDialog *dialog) { cancel(dialog); });
-    choosemenu(form.get(), Qt::Key_F, Qt::Key_S);
-    whenmodal<QFileDialog>([](QFileDialog *dialog) { cancel(dialog); });
-    choosemenu(form.get(), Qt::Key_F, Qt::Key_L);
+    whenModal<QFileDialog>([](QFileDialog *dialog) { cancel(dialog); });
+    chooseMenu(form.get(), Qt::Key_F, Qt::Key_S);
+    whenModal<QFileDialog>([](QFileDialog *dialog) { cancel(dialog); });
+    chooseMenu(form.get(), Qt::Key_F, Qt::Key_L);
 
     QVERIFY(opened.isEmpty());
-    QCOMPARE(form->buttonsettings(), before);
+    QCOMPARE(form->buttonSettings(), before);
     QVERIFY(QDir(dir->path()).isEmpty());
 }
 
 void Commands::saveThenLoadRestoresEverything()
 {
     QTest::mouseClick(find<QRadioButton>("sub_radio"), Qt::LeftButton);
-    typein("Product_Name", QStringLiteral("  Grüner Tee & Kuchen = 100% "));
-    typein("Product_ID", QStringLiteral("GT-1"));
-    typein("price", QStringLiteral("4.20"));
-    typein("Tax_Amount", QStringLiteral(" "));
-    typein("currBox1", QStringLiteral("Euro"));
-    pickin("Quant", QStringLiteral("Yes"));
-    typein("email", QStringLiteral("shop-account"));
-    typein("Suc_Purchase_Url", QStringLiteral("thanks"));
-    typein("Can_Pur_Url", QStringLiteral("cancel"));
-    pickin("Style_of_Page", QStringLiteral("Tallyx"));
-    pickin("Address", QStringLiteral("No"));
-    pickin("allownote", QStringLiteral("Yes"));
-    pickin("listBox2", QStringLiteral("2"));
-    pickin("recur", QStringLiteral("No"));
-    pickin("retry", QStringLiteral("Yes"));
-    pickin("stop", QStringLiteral("Yes"));
-    typein("end", QStringLiteral("6"));
-    typein("t1p", QStringLiteral("1"));
-    typein("t1d", QStringLiteral("2"));
-    pickin("t1dwy", QStringLiteral("W"));
-    typein("t2p", QStringLiteral("3"));
-    typein("t2d", QStringLiteral("4"));
-    typein("t2dwy", QStringLiteral("fortnight"));
-    typein("t3d", QStringLiteral("5"));
-    pickin("t3dwy", QStringLiteral("Y"));
-    const ButtonSettings saved = form->buttonsettings();
+    typeIn("Product_Name", QStringLiteral("  Grüner Tee & Kuchen = 100% "));
+    typeIn("Product_ID", QStringLiteral("GT-1"));
+    typeIn("price", QStringLiteral("4.20"));
+    typeIn("Tax_Amount", QStringLiteral(" "));
+    typeIn("currBox1", QStringLiteral("Euro"));
+    pickIn("Quant", QStringLiteral("Yes"));
+    typeIn("email", QStringLiteral("shop-account"));
+    typeIn("Suc_Purchase_Url", QStringLiteral("thanks"));
+    typeIn("Can_Pur_Url", QStringLiteral("cancel"));
+    pickIn("Style_of_Page", QStringLiteral("Tallyx"));
+    pickIn("Address", QStringLiteral("No"));
+    pickIn("allownote", QStringLiteral("Yes"));
+    pickIn("listBox2", QStringLiteral("2"));
+    pickIn("recur", QStringLiteral("No"));
+    pickIn("retry", QStringLiteral("Yes"));
+    pickIn("stop", QStringLiteral("Yes"));
+    typeIn("end", QStringLiteral("6"));
+    typeIn("t1p", QStringLiteral("1"));
+    typeIn("t1d", QStringLiteral("2"));
+    pickIn("t1dwy", QStringLiteral("W"));
+    typeIn("t2p", QStringLiteral("3"));
+    typeIn("t2d", QStringLiteral("4"));
+    typeIn("t2dwy", QStringLiteral("fortnight"));
+    typeIn("t3d", QStringLiteral("5"));
+    pickIn("t3dwy", QStringLiteral("Y"));
+    const ButtonSettings saved = form->buttonSettings();
     QCOMPARE(saved.t3p, QStringLiteral("4.20"));
 
     save(path(QStringLiteral("shop")));
     QVERIFY(QFileInfo::exists(path(QStringLiteral("shop.vok"))));
 
-    choosemenu(form.get(), Qt::Key_F, Qt::Key_N);
-    pickin("stop", QStringLiteral("No"));
-    QVERIFY(form->buttonsettings() != saved);
+    chooseMenu(form.get(), Qt::Key_F, Qt::Key_N);
+    pickIn("stop", QStringLiteral("No"));
+    QVERIFY(form->buttonSettings() != saved);
 
     load(path(QStringLiteral("shop.vok")));
 
     ButtonSettings expected = saved;
     expected.stop = QStringLiteral("No"); // not stored: it keeps its own text
-    QCOMPARE(form->buttonsettings(), expected);
+    QCOMPARE(form->buttonSettings(), expected);
     QVERIFY(find<QRadioButton>("sub_radio")->isChecked());
     QCOMPARE(find<QLineEdit>("Product_Name")->text(), expected.Product_Name);
     QCOMPARE(find<QComboBox>("t2dwy")->currentText(), QStringLiteral("fortnight"));
@@ -276,8 +276,8 @@ void Commands::saveThenLoadRestoresEverything()
 
 void Commands::loadArrangesTheSectionsWithoutCopyingThePrice()
 {
-    writebytes(path(QStringLiteral("garden.vok")), golden("garden-club.vok"));
-    typein("price", QStringLiteral("99.00"));
+    writeBytes(path(QStringLiteral("garden.vok")), golden("garden-club.vok"));
+    typeIn("price", QStringLiteral("99.00"));
 
     load(path(QStringLiteral("garden.vok")));
 
@@ -298,12 +298,12 @@ void Commands::loadArrangesTheSectionsWithoutCopyingThePrice()
 void Commands::newResetsAndHidesTheSubscription()
 {
     QTest::mouseClick(find<QRadioButton>("sub_radio"), Qt::LeftButton);
-    typein("price", QStringLiteral("5.00"));
-    pickin("allownote", QStringLiteral("No"));
-    pickin("listBox2", QStringLiteral("1"));
-    pickin("stop", QStringLiteral("Yes"));
+    typeIn("price", QStringLiteral("5.00"));
+    pickIn("allownote", QStringLiteral("No"));
+    pickIn("listBox2", QStringLiteral("1"));
+    pickIn("stop", QStringLiteral("Yes"));
 
-    choosemenu(form.get(), Qt::Key_F, Qt::Key_N);
+    chooseMenu(form.get(), Qt::Key_F, Qt::Key_N);
 
     QVERIFY(find<QRadioButton>("one_item_radio")->isChecked());
     QVERIFY(!find<QGroupBox>("groupBox2")->isVisible());
@@ -311,7 +311,7 @@ void Commands::newResetsAndHidesTheSubscription()
     QCOMPARE(find<QComboBox>("Style_of_Page")->currentText(), QStringLiteral("Select"));
     QCOMPARE(find<QComboBox>("Quant")->currentText(), QString());
     QCOMPARE(find<QComboBox>("allownote")->currentText(), QStringLiteral("No"));
-    QCOMPARE(form->buttonsettings().But_Name, QStringLiteral("Select Button"));
+    QCOMPARE(form->buttonSettings().But_Name, QStringLiteral("Select Button"));
 
     QTest::mouseClick(find<QRadioButton>("sub_radio"), Qt::LeftButton);
     QVERIFY(find<QGroupBox>("t1")->isVisible());
@@ -326,17 +326,17 @@ void Commands::pickingATrialCountRunsTheRule()
     QTest::mouseClick(find<QRadioButton>("sub_radio"), Qt::LeftButton);
     QVERIFY(find<QGroupBox>("groupBox2")->isVisible());
     QVERIFY(!find<QGroupBox>("t1")->isVisible());
-    typein("price", QStringLiteral("12.00"));
+    typeIn("price", QStringLiteral("12.00"));
 
-    pickwithmouse(find<QComboBox>("listBox2"), QStringLiteral("1"));
+    pickWithMouse(find<QComboBox>("listBox2"), QStringLiteral("1"));
     QCOMPARE(find<QGroupBox>("t1")->title(), QStringLiteral("Trial Period"));
     QCOMPARE(find<QLineEdit>("t2p")->text(), QStringLiteral("12.00"));
     QVERIFY(!find<QGroupBox>("t3")->isVisible());
 
     // The arrow keys on the closed list pick the next item.
-    typein("t1d", QStringLiteral("7"));
+    typeIn("t1d", QStringLiteral("7"));
     QTest::keyClick(find<QComboBox>("listBox2"), Qt::Key_Down);
-    QCOMPARE(form->buttonsettings().listBox2, QStringLiteral("2"));
+    QCOMPARE(form->buttonSettings().listBox2, QStringLiteral("2"));
     QVERIFY(find<QGroupBox>("t3")->isVisible());
     QCOMPARE(find<QGroupBox>("t2")->title(), QStringLiteral("Second Trial Period"));
     QCOMPARE(find<QLineEdit>("t3p")->text(), QStringLiteral("12.00"));
@@ -344,10 +344,10 @@ void Commands::pickingATrialCountRunsTheRule()
     QCOMPARE(find<QLineEdit>("t1d")->text(), QStringLiteral("7"));
 
     // The copy is taken at the pick; a later price does not reach it.
-    typein("price", QStringLiteral("15.00"));
+    typeIn("price", QStringLiteral("15.00"));
     QCOMPARE(find<QLineEdit>("t3p")->text(), QStringLiteral("12.00"));
 
-    pickin("listBox2", QStringLiteral("0"));
+    pickIn("listBox2", QStringLiteral("0"));
     QVERIFY(!find<QGroupBox>("t2")->isVisible());
     QCOMPARE(find<QGroupBox>("t2")->title(), QStringLiteral("Second Trial Period"));
     QCOMPARE(find<QLineEdit>("t1p")->text(), QStringLiteral("15.00"));
@@ -356,13 +356,13 @@ void Commands::pickingATrialCountRunsTheRule()
 void Commands::typingATrialCountRunsNothing()
 {
     QTest::mouseClick(find<QRadioButton>("sub_radio"), Qt::LeftButton);
-    typein("price", QStringLiteral("12.00"));
-    typein("listBox2", QStringLiteral("1"));
+    typeIn("price", QStringLiteral("12.00"));
+    typeIn("listBox2", QStringLiteral("1"));
     QTest::keyClick(find<QComboBox>("listBox2"), Qt::Key_Return);
 
-    QCOMPARE(form->buttonsettings().listBox2, QStringLiteral("1"));
+    QCOMPARE(form->buttonSettings().listBox2, QStringLiteral("1"));
     QVERIFY(!find<QGroupBox>("t1")->isVisible());
-    QCOMPARE(form->buttonsettings().t2p, QString());
+    QCOMPARE(form->buttonSettings().t2p, QString());
     QCOMPARE(find<QComboBox>("listBox2")->count(), 3);
 }
 
@@ -372,72 +372,72 @@ void Commands::arrowKeysChooseTheType()
     QCOMPARE(QApplication::focusWidget(), one);
     QTest::keyClick(one, Qt::Key_Right);
     QVERIFY(find<QRadioButton>("cart_radio")->isChecked());
-    QCOMPARE(form->buttonsettings().type, ButtonType::cart);
+    QCOMPARE(form->buttonSettings().type, ButtonType::cart);
     QVERIFY(!find<QGroupBox>("groupBox2")->isVisible());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    QCOMPARE(form->buttonsettings().type, ButtonType::sub);
+    QCOMPARE(form->buttonSettings().type, ButtonType::sub);
     QVERIFY(find<QGroupBox>("groupBox2")->isVisible());
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Left);
-    QCOMPARE(form->buttonsettings().type, ButtonType::cart);
+    QCOMPARE(form->buttonSettings().type, ButtonType::cart);
     QVERIFY(!find<QGroupBox>("groupBox2")->isVisible());
 }
 
 void Commands::failingSaveIsReportedAndNothingIsLost()
 {
-    typein("Product_Name", QStringLiteral("Blue Mug"));
-    const ButtonSettings before = form->buttonsettings();
-    writebytes(path(QStringLiteral("plain")), "x");
+    typeIn("Product_Name", QStringLiteral("Blue Mug"));
+    const ButtonSettings before = form->buttonSettings();
+    writeBytes(path(QStringLiteral("plain")), "x");
     const QString target = path(QStringLiteral("plain/shop.vok"));
 
-    const QString report = errorreportof([this, target] { save(target); });
+    const QString report = errorReportOf([this, target] { save(target); });
 
     QCOMPARE(report, QStringLiteral("Could not save the file “%1”: Not a directory.").arg(target));
     QVERIFY(form->isVisible());
-    QCOMPARE(form->buttonsettings(), before);
+    QCOMPARE(form->buttonSettings(), before);
     QCOMPARE(find<QLineEdit>("Product_Name")->text(), QStringLiteral("Blue Mug"));
-    QCOMPARE(readbytes(path(QStringLiteral("plain"))), QByteArray("x"));
+    QCOMPARE(readBytes(path(QStringLiteral("plain"))), QByteArray("x"));
 }
 
 void Commands::failingLoadIsReportedAndChangesNothing()
 {
     const QString file = path(QStringLiteral("vanishing.vok"));
-    writebytes(file, golden("garden-club.vok"));
-    typein("Product_Name", QStringLiteral("Blue Mug"));
-    const ButtonSettings before = form->buttonsettings();
+    writeBytes(file, golden("garden-club.vok"));
+    typeIn("Product_Name", QStringLiteral("Blue Mug"));
+    const ButtonSettings before = form->buttonSettings();
 
     // The file goes away between the confirmation and the load.
-    whenmodal<QFileDialog>([file](QFileDialog *dialog) {
+    whenModal<QFileDialog>([file](QFileDialog *dialog) {
         QObject::connect(dialog, &QFileDialog::filesSelected, dialog, [file] { QFile::remove(file); });
-        typefilename(dialog, file);
+        typeFileName(dialog, file);
     });
-    const QString report = errorreportof([this] { choosemenu(form.get(), Qt::Key_F, Qt::Key_L); });
+    const QString report = errorReportOf([this] { chooseMenu(form.get(), Qt::Key_F, Qt::Key_L); });
 
     QCOMPARE(report, QStringLiteral("Could not read the file “%1”: No such file or directory.").arg(file));
-    QCOMPARE(form->buttonsettings(), before);
+    QCOMPARE(form->buttonSettings(), before);
     QVERIFY(find<QRadioButton>("one_item_radio")->isChecked());
     QVERIFY(!find<QGroupBox>("groupBox2")->isVisible());
 }
 
 void Commands::failingOpenOfTheButtonCodeKeepsTheFile()
 {
-    typein("Product_Name", QStringLiteral("Blue Mug"));
-    typein("price", QStringLiteral("12.50"));
-    typein("email", QStringLiteral("shop-account"));
-    openfails = true;
+    typeIn("Product_Name", QStringLiteral("Blue Mug"));
+    typeIn("price", QStringLiteral("12.50"));
+    typeIn("email", QStringLiteral("shop-account"));
+    openFails = true;
 
-    const QString report = errorreportof([this] { generate(path(QStringLiteral("mug.txt"))); });
+    const QString report = errorReportOf([this] { generate(path(QStringLiteral("mug.txt"))); });
 
     QVERIFY(report.startsWith(QStringLiteral("No application can open")));
-    QVERIFY(readbytes(path(QStringLiteral("mug.txt"))).endsWith("&no_shipping=1\r\n"));
+    QVERIFY(readBytes(path(QStringLiteral("mug.txt"))).endsWith("&no_shipping=1\r\n"));
 }
 
 void Commands::quitInTheErrorReportEndsTheRun()
 {
-    writebytes(path(QStringLiteral("plain")), "x");
+    writeBytes(path(QStringLiteral("plain")), "x");
     const QString target = path(QStringLiteral("plain/shop.vok"));
-    whenmodal<QMessageBox>([](QMessageBox *box) { clickbutton(box, "quitButton"); });
+    whenModal<QMessageBox>([](QMessageBox *box) { clickButton(box, "quitButton"); });
 
     // The run's own event loop: Quit ends it with status 0.
     QEventLoop run;

@@ -25,7 +25,7 @@
 using namespace test;
 using namespace uitest;
 using testsupport::golden;
-using testsupport::writebytes;
+using testsupport::writeBytes;
 
 namespace {
 
@@ -65,18 +65,18 @@ private Q_SLOTS:
 private:
     template<class Control> Control *find(const char *name) const { return control<Control>(form.get(), name); }
     QString path(const QString &name) const { return dir->filePath(name); }
-    void fillrequired();
+    void fillRequired();
     // Starts Generate from the keyboard: Space on the focused button.
-    void generatefromthekeyboard();
+    void generateFromTheKeyboard();
     // What is wrong with the keyboard now, or empty when `control` has it.
-    QString keyboardwith(QWidget *control) const;
+    QString keyboardWith(QWidget *control) const;
     // What is wrong when keys go to the open dialog, or empty when the
     // session sends them there, its name field has them, and Escape closes it
     // (it is closed either way).
-    static QString keysreach(QFileDialog *dialog);
+    static QString keysReach(QFileDialog *dialog);
 
     std::unique_ptr<QTemporaryDir> dir;
-    bool openfails = false;
+    bool openFails = false;
     int opened = 0;
     std::unique_ptr<Form1> form;
 };
@@ -84,33 +84,33 @@ private:
 void DialogFocus::init()
 {
     dir = std::make_unique<QTemporaryDir>();
-    openfails = false;
+    openFails = false;
     opened = 0;
     form = std::make_unique<Form1>([this](const QString &document) {
         ++opened;
-        if (openfails)
+        if (openFails)
             throw FileError(QStringLiteral("No application can open “%1”.").arg(document), document,
                             QStringLiteral("none"));
     });
-    QVERIFY(showactive(form.get()));
+    QVERIFY(showActive(form.get()));
 }
 
 void DialogFocus::cleanup()
 {
-    const QString missed = missedmodal();
+    const QString missed = missedModal();
     QVERIFY2(missed.isEmpty(), qPrintable(missed));
     form.reset();
     dir.reset();
 }
 
-void DialogFocus::fillrequired()
+void DialogFocus::fillRequired()
 {
     type(find<QLineEdit>("Product_Name"), QStringLiteral("Blue Mug"));
     type(find<QLineEdit>("price"), QStringLiteral("12.50"));
     type(find<QLineEdit>("email"), QStringLiteral("shop-account"));
 }
 
-void DialogFocus::generatefromthekeyboard()
+void DialogFocus::generateFromTheKeyboard()
 {
     auto *button = find<QPushButton>("button4");
     button->setFocus();
@@ -118,14 +118,14 @@ void DialogFocus::generatefromthekeyboard()
     // once the click has come back from its handler.
     bool clicked = false;
     const QMetaObject::Connection done = connect(button, &QPushButton::clicked, this, [&clicked] { clicked = true; });
-    pressonkeyboard({QStringLiteral("space")});
+    pressOnKeyboard({QStringLiteral("space")});
     const bool ran = QTest::qWaitFor([&clicked] { return clicked; }, patience);
     disconnect(done);
     if (!ran)
         qFatal("the Generate button did not take Space");
 }
 
-QString DialogFocus::keyboardwith(QWidget *control) const
+QString DialogFocus::keyboardWith(QWidget *control) const
 {
     // What is still wrong: a display server hands the keyboard back in its
     // own time, and Qt hears of it a moment later.
@@ -133,7 +133,7 @@ QString DialogFocus::keyboardwith(QWidget *control) const
         if (QApplication::activeWindow() != form.get()) {
             const QWindow *focus = QGuiApplication::focusWindow();
             return QStringLiteral("the window is not active (Qt's focus window: %1); the keyboard is with %2")
-                .arg(focus ? focus->title() : QStringLiteral("none"), keyboardowner());
+                .arg(focus ? focus->title() : QStringLiteral("none"), keyboardOwner());
         }
         if (QWidget *popup = QApplication::activePopupWidget())
             return QStringLiteral("a popup is left: %1").arg(QString::fromUtf8(popup->metaObject()->className()));
@@ -157,18 +157,18 @@ QString DialogFocus::keyboardwith(QWidget *control) const
     if (auto *field = qobject_cast<QLineEdit *>(control)) {
         QString expected = field->text();
         expected.insert(field->cursorPosition(), QStringLiteral("xy"));
-        typeonkeyboard(QStringLiteral("xy"));
+        typeOnKeyboard(QStringLiteral("xy"));
         if (!QTest::qWaitFor([field, expected] { return field->text() == expected; }, patience))
             return QStringLiteral("typed keys did not arrive: the field holds “%1”").arg(field->text());
     } else {
-        pressonkeyboard({QStringLiteral("Tab")});
+        pressOnKeyboard({QStringLiteral("Tab")});
         if (!QTest::qWaitFor([control] { return QApplication::focusWidget() != control; }, patience))
             return QStringLiteral("Tab did not move on from %1").arg(control->objectName());
     }
     return {};
 }
 
-QString DialogFocus::keysreach(QFileDialog *dialog)
+QString DialogFocus::keysReach(QFileDialog *dialog)
 {
     // A window manager or a compositor hands the keyboard back in its own
     // time, and Qt hears of it a moment later.
@@ -176,20 +176,20 @@ QString DialogFocus::keysreach(QFileDialog *dialog)
         const QWidget *control = QApplication::focusWidget();
         return control ? control->objectName() : QStringLiteral("nothing");
     };
-    const bool handedback
-        = QTest::qWaitFor([&] { return keyboardison(dialog) && field() == QStringLiteral("fileNameEdit"); }, patience);
-    const QString owner = keyboardowner();
+    const bool handedBack
+        = QTest::qWaitFor([&] { return keyboardIsOn(dialog) && field() == QStringLiteral("fileNameEdit"); }, patience);
+    const QString owner = keyboardOwner();
     const QString focused = field();
     // Away from every window: keys that an X server sends to the window
     // under the pointer reach the dialog only through its focus.
     if (!testsupport::Desktop::current().wayland())
         QProcess::execute(QStringLiteral("xdotool"),
                           {QStringLiteral("mousemove"), QStringLiteral("1279"), QStringLiteral("799")});
-    pressonkeyboard({QStringLiteral("Escape")});
+    pressOnKeyboard({QStringLiteral("Escape")});
     const bool closed = QTest::qWaitFor([dialog] { return !dialog->isVisible(); }, 3000);
     if (!closed)
         cancel(dialog);
-    if (handedback && closed)
+    if (handedBack && closed)
         return {};
     return QStringLiteral("the keyboard is with %1, not the dialog; in the dialog the keys are on %2; Escape %3 it")
         .arg(owner, focused, closed ? QStringLiteral("closed") : QStringLiteral("did not close"));
@@ -206,50 +206,50 @@ void DialogFocus::aNameConfirmedFromTheCompletionListLeavesTheKeysWithTheWindow_
 void DialogFocus::aNameConfirmedFromTheCompletionListLeavesTheKeysWithTheWindow()
 {
     QFETCH(int, command);
-    fillrequired();
+    fillRequired();
     const QString file = path(command == 2 ? QStringLiteral("garden.txt") : QStringLiteral("garden.vok"));
-    writebytes(file, golden("garden-club.vok"));
+    writeBytes(file, golden("garden-club.vok"));
     QWidget *control
         = command == 2 ? static_cast<QWidget *>(find<QPushButton>("button4")) : find<QLineEdit>("Product_ID");
 
     // Both uses of the dialog: the first, and one that is shown again.
     for (int use = 1; use <= 2; ++use) {
-        whenmodal<QFileDialog>([file](QFileDialog *dialog) { typefilenamewithcompletion(dialog, file); });
+        whenModal<QFileDialog>([file](QFileDialog *dialog) { typeFileNameWithCompletion(dialog, file); });
         if (command != 0)
-            whenmodal<QMessageBox>([](QMessageBox *question) { answer(question, true); });
+            whenModal<QMessageBox>([](QMessageBox *question) { answer(question, true); });
         if (command == 2) {
-            generatefromthekeyboard();
+            generateFromTheKeyboard();
         } else {
             type(control, QStringLiteral("MUG-01"));
-            choosemenu(form.get(), Qt::Key_F, command == 0 ? Qt::Key_L : Qt::Key_S);
+            chooseMenu(form.get(), Qt::Key_F, command == 0 ? Qt::Key_L : Qt::Key_S);
         }
-        const QString wrong = keyboardwith(control);
+        const QString wrong = keyboardWith(control);
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("use %1: %2").arg(use).arg(wrong)));
     }
 }
 
 void DialogFocus::everyDialogCommandHandsTheKeysBack()
 {
-    writebytes(path(QStringLiteral("garden.vok")), golden("garden-club.vok"));
-    writebytes(path(QStringLiteral("plain")), "x");
+    writeBytes(path(QStringLiteral("garden.vok")), golden("garden-club.vok"));
+    writeBytes(path(QStringLiteral("plain")), "x");
     const auto confirm = [](const QString &name) {
-        return [name] { whenmodal<QFileDialog>([name](QFileDialog *dialog) { typefilename(dialog, name); }); };
+        return [name] { whenModal<QFileDialog>([name](QFileDialog *dialog) { typeFileName(dialog, name); }); };
     };
-    const auto bybutton = [](const QString &name) {
-        return [name] { whenmodal<QFileDialog>([name](QFileDialog *dialog) { typefilenameandaccept(dialog, name); }); };
+    const auto byButton = [](const QString &name) {
+        return [name] { whenModal<QFileDialog>([name](QFileDialog *dialog) { typeFileNameAndAccept(dialog, name); }); };
     };
-    const auto cancelled = [] { whenmodal<QFileDialog>([](QFileDialog *dialog) { cancel(dialog); }); };
-    const auto continued = [] { whenmodal<QMessageBox>([](QMessageBox *box) { clickbutton(box, "continueButton"); }); };
-    const auto replaced = [] { whenmodal<QMessageBox>([](QMessageBox *question) { answer(question, true); }); };
+    const auto cancelled = [] { whenModal<QFileDialog>([](QFileDialog *dialog) { cancel(dialog); }); };
+    const auto continued = [] { whenModal<QMessageBox>([](QMessageBox *box) { clickButton(box, "continueButton"); }); };
+    const auto replaced = [] { whenModal<QMessageBox>([](QMessageBox *question) { answer(question, true); }); };
     auto *field = find<QLineEdit>("Product_ID");
     auto *button = find<QPushButton>("button4");
     const auto menu = [this, field](Qt::Key name, Qt::Key item) {
         return [this, field, name, item] {
             type(field, QStringLiteral("MUG-01"));
-            choosemenu(form.get(), name, item);
+            chooseMenu(form.get(), name, item);
         };
     };
-    const auto generate = [this] { generatefromthekeyboard(); };
+    const auto generate = [this] { generateFromTheKeyboard(); };
 
     struct Command
     {
@@ -265,8 +265,8 @@ void DialogFocus::everyDialogCommandHandsTheKeysBack()
         {"Generate, failing open", {confirm(path(QStringLiteral("mug.txt"))), replaced, continued}, generate, button},
         {"Load", {confirm(path(QStringLiteral("garden.vok")))}, menu(Qt::Key_F, Qt::Key_L), field},
         {"Load, cancelled", {cancelled}, menu(Qt::Key_F, Qt::Key_L), field},
-        {"Load by the Open button", {bybutton(path(QStringLiteral("garden.vok")))}, menu(Qt::Key_F, Qt::Key_L), field},
-        {"Save by the Save button", {bybutton(path(QStringLiteral("shop2")))}, menu(Qt::Key_F, Qt::Key_S), field},
+        {"Load by the Open button", {byButton(path(QStringLiteral("garden.vok")))}, menu(Qt::Key_F, Qt::Key_L), field},
+        {"Save by the Save button", {byButton(path(QStringLiteral("shop2")))}, menu(Qt::Key_F, Qt::Key_S), field},
         {"Save", {confirm(path(QStringLiteral("shop")))}, menu(Qt::Key_F, Qt::Key_S), field},
         {"Save over a file", {confirm(path(QStringLiteral("shop.vok"))), replaced}, menu(Qt::Key_F, Qt::Key_S), field},
         {"Save, cancelled", {cancelled}, menu(Qt::Key_F, Qt::Key_S), field},
@@ -276,20 +276,20 @@ void DialogFocus::everyDialogCommandHandsTheKeysBack()
          field},
         {"Contents, failing", {continued}, menu(Qt::Key_H, Qt::Key_C), field},
     };
-    fillrequired();
+    fillRequired();
     // The window is handed the keyboard back at most once per command (none
     // when the dialog closed before it took the keyboard), by the window
     // manager or by the program, never back and forth between them.
     ActivationCount activations(form.get());
     for (const Command &command : commands) {
-        openfails = QByteArray(command.name).contains("failing");
+        openFails = QByteArray(command.name).contains("failing");
         for (const auto &answer : command.answers)
             answer();
         activations.count = 0;
         command.start();
-        const QString wrong = keyboardwith(command.control);
+        const QString wrong = keyboardWith(command.control);
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(command.name), wrong)));
-        QTest::qWait(2 * FocusReturn::windowmanagertime);
+        QTest::qWait(2 * FocusReturn::windowManagerTime);
         QVERIFY2(activations.count <= 1,
                  qPrintable(QStringLiteral("%1: the window was activated %2 times")
                                 .arg(QString::fromUtf8(command.name))
@@ -313,36 +313,36 @@ void DialogFocus::aBoxInsideTheDialogHandsTheKeysBackToIt()
 {
     QFETCH(bool, save);
     const QString taken = path(QStringLiteral("taken.vok"));
-    writebytes(taken, "old");
+    writeBytes(taken, "old");
     const QString name = save ? taken : path(QStringLiteral("nosuchfile.vok"));
     auto *field = find<QLineEdit>("Product_ID");
     type(field, QStringLiteral("MUG-01"));
 
-    QString boxtext;
+    QString boxText;
     QString wrong;
-    whenmodal<QFileDialog>([name](QFileDialog *dialog) { typefilename(dialog, name); });
-    whenmodal<QMessageBox>([this, &boxtext, &wrong](QMessageBox *box) {
-        boxtext = box->text();
+    whenModal<QFileDialog>([name](QFileDialog *dialog) { typeFileName(dialog, name); });
+    whenModal<QMessageBox>([this, &boxText, &wrong](QMessageBox *box) {
+        boxText = box->text();
         // As a user sees the box first: the keys go to it once it is shown,
         // and the program has heard that it has them (a key sooner, on
         // Wayland, can leave Qt thinking no window has the keyboard).
-        if (!QTest::qWaitFor([box] { return keyboardison(box) && QApplication::activeWindow() == box; }, patience)) {
-            wrong = QStringLiteral("the box never had the keyboard; %1 had it").arg(keyboardowner());
+        if (!QTest::qWaitFor([box] { return keyboardIsOn(box) && QApplication::activeWindow() == box; }, patience)) {
+            wrong = QStringLiteral("the box never had the keyboard; %1 had it").arg(keyboardOwner());
             box->reject();
-            whenmodal<QFileDialog>([](QFileDialog *dialog) { cancel(dialog); });
+            whenModal<QFileDialog>([](QFileDialog *dialog) { cancel(dialog); });
             return;
         }
         // Space presses the box's focused button: OK, or No to replacing.
-        pressonkeyboard({QStringLiteral("space")});
+        pressOnKeyboard({QStringLiteral("space")});
         // Once the box has gone, the dialog is the modal window again.
-        whenmodal<QFileDialog>([this, &wrong](QFileDialog *dialog) { wrong = keysreach(dialog); });
+        whenModal<QFileDialog>([this, &wrong](QFileDialog *dialog) { wrong = keysReach(dialog); });
     });
-    choosemenu(form.get(), Qt::Key_F, save ? Qt::Key_S : Qt::Key_L);
+    chooseMenu(form.get(), Qt::Key_F, save ? Qt::Key_S : Qt::Key_L);
 
-    QVERIFY2(!boxtext.isEmpty(), "no box came");
-    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("after “%1”: %2").arg(boxtext, wrong)));
-    QCOMPARE(testsupport::readbytes(taken), QByteArray("old"));
-    const QString back = keyboardwith(field);
+    QVERIFY2(!boxText.isEmpty(), "no box came");
+    QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("after “%1”: %2").arg(boxText, wrong)));
+    QCOMPARE(testsupport::readBytes(taken), QByteArray("old"));
+    const QString back = keyboardWith(field);
     QVERIFY2(back.isEmpty(), qPrintable(back));
 }
 
@@ -351,15 +351,15 @@ void DialogFocus::aBoxInsideTheDialogHandsTheKeysBackToIt()
 void DialogFocus::theQuestionWhetherToReplaceTakesTheFirstKey()
 {
     const QString file = path(QStringLiteral("shop.vok"));
-    writebytes(file, "old");
+    writeBytes(file, "old");
     auto *field = find<QLineEdit>("Product_ID");
     type(field, QStringLiteral("MUG-01"));
     QString left;
-    whenmodal<QFileDialog>([file](QFileDialog *dialog) { typefilenamewithcompletion(dialog, file); });
-    whenmodal<QMessageBox>([&left](QMessageBox *question) {
+    whenModal<QFileDialog>([file](QFileDialog *dialog) { typeFileNameWithCompletion(dialog, file); });
+    whenModal<QMessageBox>([&left](QMessageBox *question) {
         // As a user reads the question before answering.
         QTest::qWait(600);
-        pressonkeyboard({QStringLiteral("alt+y")});
+        pressOnKeyboard({QStringLiteral("alt+y")});
         if (!QTest::qWaitFor([question] { return !question->isVisible(); }, patience)) {
             QWidget *popup = QApplication::activePopupWidget();
             left = QStringLiteral("the question took no key; active: %1, popup: %2")
@@ -370,11 +370,11 @@ void DialogFocus::theQuestionWhetherToReplaceTakesTheFirstKey()
             answer(question, true);
         }
     });
-    choosemenu(form.get(), Qt::Key_F, Qt::Key_S);
+    chooseMenu(form.get(), Qt::Key_F, Qt::Key_S);
 
     QVERIFY2(left.isEmpty(), qPrintable(left));
-    QVERIFY(testsupport::readbytes(file).startsWith("\r\nMUG-01\r\n"));
-    const QString wrong = keyboardwith(field);
+    QVERIFY(testsupport::readBytes(file).startsWith("\r\nMUG-01\r\n"));
+    const QString wrong = keyboardWith(field);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
@@ -393,10 +393,10 @@ void DialogFocus::aReportFromInsideTheDialogTakesTheFirstKey_data()
 void DialogFocus::aReportFromInsideTheDialogTakesTheFirstKey()
 {
     QFETCH(int, command);
-    fillrequired();
-    openfails = true;
-    writebytes(path(QStringLiteral("garden.vok")), golden("garden-club.vok"));
-    writebytes(path(QStringLiteral("mug.vok")), "a button file");
+    fillRequired();
+    openFails = true;
+    writeBytes(path(QStringLiteral("garden.vok")), golden("garden-club.vok"));
+    writeBytes(path(QStringLiteral("mug.vok")), "a button file");
     // A pipe is no button file, whoever loads it.
     QVERIFY(mkfifo(QFile::encodeName(path(QStringLiteral("pipe.vok"))).constData(), 0600) == 0);
     const QString file = command == 0 ? path(QStringLiteral("mug.txt"))
@@ -405,12 +405,12 @@ void DialogFocus::aReportFromInsideTheDialogTakesTheFirstKey()
 
     // An Enter that reached the dialog again would confirm it a second time;
     // the question whether to replace the file just written is answered No.
-    bool askedtoreplace = false;
+    bool askedToReplace = false;
     QTimer questions;
-    connect(&questions, &QTimer::timeout, this, [&askedtoreplace] {
+    connect(&questions, &QTimer::timeout, this, [&askedToReplace] {
         auto *question = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
         if (question && question->objectName() != QStringLiteral("errorReport") && question->isVisible()) {
-            askedtoreplace = true;
+            askedToReplace = true;
             answer(question, false);
         }
     });
@@ -418,13 +418,13 @@ void DialogFocus::aReportFromInsideTheDialogTakesTheFirstKey()
 
     QString report;
     QString left;
-    whenmodal<QFileDialog>([file](QFileDialog *dialog) { typefilenameandenteronkeyboard(dialog, file); });
-    whenmodal<QMessageBox>([&report, &left](QMessageBox *box) {
+    whenModal<QFileDialog>([file](QFileDialog *dialog) { typeFileNameAndEnterOnKeyboard(dialog, file); });
+    whenModal<QMessageBox>([&report, &left](QMessageBox *box) {
         report = box->text();
         // As a user reads it before pressing Enter; meanwhile the dialog's
         // list may have come back for the file just written.
         QTest::qWait(600);
-        pressonkeyboard({QStringLiteral("Return")});
+        pressOnKeyboard({QStringLiteral("Return")});
         if (!QTest::qWaitFor([box] { return !box->isVisible(); }, patience)) {
             QWidget *popup = QApplication::activePopupWidget();
             left = QStringLiteral("the report took no Enter; active: %1, popup: %2")
@@ -432,23 +432,23 @@ void DialogFocus::aReportFromInsideTheDialogTakesTheFirstKey()
                                 ? QString::fromUtf8(QApplication::activeWindow()->metaObject()->className())
                                 : QStringLiteral("none"),
                             popup ? QString::fromUtf8(popup->metaObject()->className()) : QStringLiteral("none"));
-            clickbutton(box, "continueButton");
+            clickButton(box, "continueButton");
         }
     });
     auto *button = find<QPushButton>("button4");
     auto *field = find<QLineEdit>("Product_ID");
     if (command == 0) {
-        generatefromthekeyboard();
+        generateFromTheKeyboard();
     } else {
         type(field, QStringLiteral("MUG-01"));
-        choosemenu(form.get(), Qt::Key_F, command == 1 ? Qt::Key_S : Qt::Key_L);
+        chooseMenu(form.get(), Qt::Key_F, command == 1 ? Qt::Key_S : Qt::Key_L);
     }
 
     QVERIFY2(!report.isEmpty(), "no report came");
     // Whatever the Enter did elsewhere would have come by now.
     QTest::qWait(500);
     questions.stop();
-    QVERIFY2(!askedtoreplace, "the Enter confirmed the dialog a second time");
+    QVERIFY2(!askedToReplace, "the Enter confirmed the dialog a second time");
     QVERIFY2(left.isEmpty(), qPrintable(left));
     if (QWidget *modal = QApplication::activeModalWidget()) {
         const QString what = QString::fromUtf8(modal->metaObject()->className());
@@ -456,7 +456,7 @@ void DialogFocus::aReportFromInsideTheDialogTakesTheFirstKey()
         QFAIL(qPrintable(QStringLiteral("a %1 is still up").arg(what)));
     }
     QCOMPARE(opened, command == 0 ? 1 : 0);
-    const QString wrong = keyboardwith(command == 0 ? static_cast<QWidget *>(button) : field);
+    const QString wrong = keyboardWith(command == 0 ? static_cast<QWidget *>(button) : field);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 
@@ -485,26 +485,26 @@ void DialogFocus::aReportAfterTheReplaceQuestionKeepsTheKeyboard()
         report = box->text();
         // As a user reads it: by then the session has handled every request.
         QTest::qWait(1000);
-        if (!keyboardison(box))
-            left = QStringLiteral("the report lost the keyboard to %1").arg(keyboardowner());
-        pressonkeyboard({QStringLiteral("Return")});
+        if (!keyboardIsOn(box))
+            left = QStringLiteral("the report lost the keyboard to %1").arg(keyboardOwner());
+        pressOnKeyboard({QStringLiteral("Return")});
         if (!QTest::qWaitFor([box] { return !box->isVisible(); }, patience)) {
             left += QStringLiteral("; the report took no Return");
-            clickbutton(box, "continueButton");
+            clickButton(box, "continueButton");
         }
     });
-    whenmodal<QFileDialog>([keep](QFileDialog *dialog) { typefilenameandenteronkeyboard(dialog, keep); });
-    whenmodal<QMessageBox>([&reports](QMessageBox *) {
+    whenModal<QFileDialog>([keep](QFileDialog *dialog) { typeFileNameAndEnterOnKeyboard(dialog, keep); });
+    whenModal<QMessageBox>([&reports](QMessageBox *) {
         QTest::qWait(300);
-        pressonkeyboard({QStringLiteral("alt+y")});
+        pressOnKeyboard({QStringLiteral("alt+y")});
         reports.start(10);
     });
-    choosemenu(form.get(), Qt::Key_F, Qt::Key_S);
+    chooseMenu(form.get(), Qt::Key_F, Qt::Key_S);
     reports.stop();
 
     QVERIFY2(report.startsWith(QStringLiteral("Could not save the file")), qPrintable(report));
     QVERIFY2(left.isEmpty(), qPrintable(left));
-    const QString wrong = keyboardwith(field);
+    const QString wrong = keyboardWith(field);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
 }
 

@@ -21,7 +21,7 @@
 using namespace test;
 using namespace uitest;
 using testsupport::entries;
-using testsupport::readbytes;
+using testsupport::readBytes;
 
 namespace {
 
@@ -44,12 +44,12 @@ private Q_SLOTS:
     void hostileNamesSaveAndLoad();
 
 private:
-    void fillrequired();
-    void generateinto(const QString &folder, const QString &name);
+    void fillRequired();
+    void generateInto(const QString &folder, const QString &name);
 
     std::unique_ptr<QTemporaryDir> dir;
     std::unique_ptr<Form1> form;
-    QString savedcwd;
+    QString savedCwd;
 };
 
 // Text that a shell would act on, quotes, the button code's own separators,
@@ -59,46 +59,46 @@ const QString hostile = QStringLiteral("Tea & Cake = \"100%\" 'x' $(touch pwned)
 void Hostile::init()
 {
     dir = std::make_unique<QTemporaryDir>();
-    savedcwd = QDir::currentPath();
+    savedCwd = QDir::currentPath();
     QDir::setCurrent(dir->path());
-    form = std::make_unique<Form1>(opendocument);
-    QVERIFY(showactive(form.get()));
+    form = std::make_unique<Form1>(openDocument);
+    QVERIFY(showActive(form.get()));
 }
 
 void Hostile::cleanup()
 {
     form.reset();
     QVERIFY(!QFileInfo::exists(dir->filePath(QStringLiteral("pwned"))));
-    QDir::setCurrent(savedcwd);
+    QDir::setCurrent(savedCwd);
     dir.reset();
     viewer->clear();
-    const QString missed = missedmodal();
+    const QString missed = missedModal();
     QVERIFY2(missed.isEmpty(), qPrintable(missed));
 }
 
-void Hostile::fillrequired()
+void Hostile::fillRequired()
 {
     type(control<QLineEdit>(form.get(), "Product_Name"), hostile);
     type(control<QLineEdit>(form.get(), "price"), QStringLiteral("12.50"));
     type(control<QLineEdit>(form.get(), "email"), QStringLiteral("a&b=c%20"));
 }
 
-void Hostile::generateinto(const QString &folder, const QString &name)
+void Hostile::generateInto(const QString &folder, const QString &name)
 {
-    whenmodal<QFileDialog>([folder, name](QFileDialog *dialog) {
+    whenModal<QFileDialog>([folder, name](QFileDialog *dialog) {
         dialog->setDirectory(folder);
-        typefilename(dialog, name);
+        typeFileName(dialog, name);
     });
     QTest::mouseClick(control<QPushButton>(form.get(), "button4"), Qt::LeftButton);
 }
 
 void Hostile::valuesAreWrittenVerbatim()
 {
-    fillrequired();
+    fillRequired();
     type(control<QComboBox>(form.get(), "currBox1"), QStringLiteral("$(id)"));
-    generateinto(dir->path(), QStringLiteral("code.txt"));
+    generateInto(dir->path(), QStringLiteral("code.txt"));
 
-    const QByteArray code = readbytes(dir->filePath(QStringLiteral("code.txt")));
+    const QByteArray code = readBytes(dir->filePath(QStringLiteral("code.txt")));
     QVERIFY(code.contains("\r\n&item_name=" + hostile.toUtf8() + "\r\n"));
     QVERIFY(code.contains("\r\n&business=a&b=c%20\r\n"));
     QVERIFY(code.contains("\r\n&currency_code=$(id)\r\n"));
@@ -127,12 +127,12 @@ void Hostile::fileNamesReachTheOpenerAsOneArgument()
 {
     QFETCH(QString, typed);
     QFETCH(QString, written);
-    fillrequired();
-    generateinto(dir->path(), typed);
+    fillRequired();
+    generateInto(dir->path(), typed);
 
     const QString file = dir->filePath(written);
     QVERIFY2(QFileInfo::exists(file), qPrintable(entries(dir->path()).join(u'|')));
-    QVERIFY(readbytes(file).startsWith("&cmd=_xclick\r\n&amount=12.50\r\n"));
+    QVERIFY(readBytes(file).startsWith("&cmd=_xclick\r\n&amount=12.50\r\n"));
     QCOMPARE(viewer->recorded(), (QStringList{QStringLiteral("1"), file}));
 }
 
@@ -140,8 +140,8 @@ void Hostile::aFolderWithALineBreakInItsName()
 {
     const QString folder = dir->filePath(QStringLiteral("new\nline"));
     QVERIFY(QDir().mkdir(folder));
-    fillrequired();
-    generateinto(folder, QStringLiteral("code"));
+    fillRequired();
+    generateInto(folder, QStringLiteral("code"));
 
     const QString file = folder + QStringLiteral("/code.txt");
     QVERIFY(QFileInfo::exists(file));
@@ -153,27 +153,27 @@ void Hostile::aFolderWithALineBreakInItsName()
 
 void Hostile::hostileNamesSaveAndLoad()
 {
-    fillrequired();
-    const ButtonSettings saved = form->buttonsettings();
-    whenmodal<QFileDialog>([this](QFileDialog *dialog) {
+    fillRequired();
+    const ButtonSettings saved = form->buttonSettings();
+    whenModal<QFileDialog>([this](QFileDialog *dialog) {
         dialog->setDirectory(dir->path());
-        typefilename(dialog, QStringLiteral("-shop 'x' $(touch pwned) ü"));
+        typeFileName(dialog, QStringLiteral("-shop 'x' $(touch pwned) ü"));
     });
-    choosemenu(form.get(), Qt::Key_F, Qt::Key_S);
+    chooseMenu(form.get(), Qt::Key_F, Qt::Key_S);
     const QString file = dir->filePath(QStringLiteral("-shop 'x' $(touch pwned) ü.vok"));
     QVERIFY(QFileInfo::exists(file));
 
-    choosemenu(form.get(), Qt::Key_F, Qt::Key_N);
-    whenmodal<QFileDialog>([file](QFileDialog *dialog) { typefilename(dialog, file); });
-    choosemenu(form.get(), Qt::Key_F, Qt::Key_L);
-    QCOMPARE(form->buttonsettings(), saved);
+    chooseMenu(form.get(), Qt::Key_F, Qt::Key_N);
+    whenModal<QFileDialog>([file](QFileDialog *dialog) { typeFileName(dialog, file); });
+    chooseMenu(form.get(), Qt::Key_F, Qt::Key_L);
+    QCOMPARE(form->buttonSettings(), saved);
     QCOMPARE(control<QLineEdit>(form.get(), "Product_Name")->text(), hostile);
 }
 
 int main(int argc, char *argv[])
 {
-    StandInViewer standin({QStringLiteral("text/plain")});
-    viewer = &standin;
+    StandInViewer standIn({QStringLiteral("text/plain")});
+    viewer = &standIn;
     QApplication application(argc, argv);
     Hostile suite;
     return QTest::qExec(&suite, argc, argv);

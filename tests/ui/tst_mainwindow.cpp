@@ -53,7 +53,7 @@ private Q_SLOTS:
 
 private:
     template<class Control> Control *find(const char *name) const { return control<Control>(form.get(), name); }
-    QStringList taborder(int steps, Qt::Key key = Qt::Key_Tab) const;
+    QStringList tabOrder(int steps, Qt::Key key = Qt::Key_Tab) const;
 
     std::unique_ptr<Form1> form;
 };
@@ -61,17 +61,17 @@ private:
 void MainWindow::init()
 {
     form = std::make_unique<Form1>([](const QString &) {});
-    QVERIFY(showactive(form.get()));
+    QVERIFY(showActive(form.get()));
 }
 
 void MainWindow::cleanup()
 {
-    const QString missed = missedmodal();
+    const QString missed = missedModal();
     QVERIFY2(missed.isEmpty(), qPrintable(missed));
     form.reset();
 }
 
-QStringList MainWindow::taborder(int steps, Qt::Key key) const
+QStringList MainWindow::tabOrder(int steps, Qt::Key key) const
 {
     QStringList names{QApplication::focusWidget()->objectName()};
     for (int step = 0; step < steps; ++step) {
@@ -101,7 +101,7 @@ void MainWindow::opensWithTheStartTextsAndOnlyTheFixedSections()
     QCOMPARE(find<QLineEdit>("price")->text(), QString());
     QCOMPARE(find<QLabel>("label10")->text(), QStringLiteral("Email Address: "));
     QCOMPARE(find<QLabel>("Duration1lab")->text(), QStringLiteral("Duration: "));
-    QCOMPARE(form->buttonsettings(), ButtonSettings());
+    QCOMPARE(form->buttonSettings(), ButtonSettings());
 }
 
 void MainWindow::usesTheBoldPanelFontAndTheSmallButtonFont()
@@ -118,7 +118,7 @@ void MainWindow::usesTheBoldPanelFontAndTheSmallButtonFont()
     // The stand-in face, installed by the set-up, with the same width as the
     // layout's base font.
     QCOMPARE(QFontInfo(form->font()).family(), QStringLiteral("Liberation Sans"));
-    QCOMPARE(LayoutScale(form->font()).charactersize(), QSize(5, 13));
+    QCOMPARE(LayoutScale(form->font()).characterSize(), QSize(5, 13));
     QCOMPARE(form->centralWidget()->size(), QSize(776, 526));
 }
 
@@ -167,7 +167,7 @@ void MainWindow::everyTextShowsWholeInItsControl()
             for (int i = 0; i < combo->count(); ++i)
                 texts.append(combo->itemText(i));
             const QString name = combo->objectName();
-            for (const SettingsField &field : settingsfields) {
+            for (const SettingsField &field : settingsFields) {
                 if (field.name == name)
                     texts.append(reset.*field.text);
             }
@@ -211,8 +211,8 @@ void MainWindow::aBoxShowsTheStartOfItsTextOnceTheKeyboardLeavesIt()
     }
     auto *price = find<QLineEdit>("price");
     type(price, longer);
-    whenmodal<QFileDialog>([](QFileDialog *dialog) { cancel(dialog); });
-    choosemenu(form.get(), Qt::Key_F, Qt::Key_S);
+    whenModal<QFileDialog>([](QFileDialog *dialog) { cancel(dialog); });
+    chooseMenu(form.get(), Qt::Key_F, Qt::Key_S);
     QTRY_VERIFY(price->hasFocus());
     QCOMPARE(price->cursorPosition(), longer.size());
 }
@@ -253,29 +253,29 @@ void MainWindow::tabsThroughTheVisibleControlsInOrder()
         order.last() = QStringLiteral("sub_radio");
         find<QRadioButton>("sub_radio")->setFocus();
     }
-    QCOMPARE(taborder(int(order.size()) - 1), order);
+    QCOMPARE(tabOrder(int(order.size()) - 1), order);
     std::reverse(order.begin(), order.end());
-    QCOMPARE(taborder(int(order.size()) - 1, Qt::Key_Backtab), order);
+    QCOMPARE(tabOrder(int(order.size()) - 1, Qt::Key_Backtab), order);
 }
 
 void MainWindow::tabReachesOnlyTheSelectedType()
 {
     QTest::keyClick(find<QRadioButton>("one_item_radio"), Qt::Key_Right);
     QVERIFY(find<QRadioButton>("cart_radio")->isChecked());
-    QCOMPARE(taborder(2),
+    QCOMPARE(tabOrder(2),
              (QStringList{QStringLiteral("cart_radio"), QStringLiteral("Product_Name"), QStringLiteral("Product_ID")}));
-    QCOMPARE(taborder(2, Qt::Key_Backtab).last(), QStringLiteral("cart_radio"));
+    QCOMPARE(tabOrder(2, Qt::Key_Backtab).last(), QStringLiteral("cart_radio"));
 
     // File > New selects One Item: Tab now reaches that one.
-    choosemenu(form.get(), Qt::Key_F, Qt::Key_N);
+    chooseMenu(form.get(), Qt::Key_F, Qt::Key_N);
     find<QLineEdit>("Product_Name")->setFocus();
-    QCOMPARE(taborder(1, Qt::Key_Backtab).last(), QStringLiteral("one_item_radio"));
+    QCOMPARE(tabOrder(1, Qt::Key_Backtab).last(), QStringLiteral("one_item_radio"));
 }
 
 void MainWindow::comboBoxesKeepTypedTexts()
 {
     type(find<QComboBox>("currBox1"), QStringLiteral("Euro"));
-    QCOMPARE(form->buttonsettings().currBox1, QStringLiteral("Euro"));
+    QCOMPARE(form->buttonSettings().currBox1, QStringLiteral("Euro"));
     QTest::keyClick(find<QComboBox>("currBox1"), Qt::Key_Return);
     QCOMPARE(find<QComboBox>("currBox1")->count(), 5);
     QCOMPARE(find<QComboBox>("currBox1")->currentText(), QStringLiteral("Euro"));
@@ -367,13 +367,13 @@ void MainWindow::dialogsHaveTheirTitlesFiltersAndExtensions()
     };
     const std::function<void()> open[] = {
         [this] { QTest::mouseClick(find<QPushButton>("button4"), Qt::LeftButton); },
-        [this] { choosemenu(form.get(), Qt::Key_F, Qt::Key_L); },
-        [this] { choosemenu(form.get(), Qt::Key_F, Qt::Key_S); },
+        [this] { chooseMenu(form.get(), Qt::Key_F, Qt::Key_L); },
+        [this] { chooseMenu(form.get(), Qt::Key_F, Qt::Key_S); },
     };
     for (int i = 0; i < 3; ++i) {
         const Expected &expected = dialogs[i];
         bool seen = false;
-        whenmodal<QFileDialog>([&seen, &expected](QFileDialog *dialog) {
+        whenModal<QFileDialog>([&seen, &expected](QFileDialog *dialog) {
             seen = dialog->objectName() == QString::fromUtf8(expected.name) && dialog->windowTitle() == expected.title
                 && dialog->nameFilters() == QStringList{expected.filter} && dialog->defaultSuffix() == expected.suffix
                 && dialog->acceptMode() == expected.mode
@@ -392,24 +392,24 @@ void MainWindow::aDialogReopensWithItsLastPath()
 {
     QTemporaryDir dir;
     const QString first = dir.filePath(QStringLiteral("first.vok"));
-    whenmodal<QFileDialog>([first](QFileDialog *dialog) { typefilename(dialog, first); });
-    choosemenu(form.get(), Qt::Key_F, Qt::Key_S);
+    whenModal<QFileDialog>([first](QFileDialog *dialog) { typeFileName(dialog, first); });
+    chooseMenu(form.get(), Qt::Key_F, Qt::Key_S);
     QVERIFY(QFileInfo::exists(first));
 
     QStringList shown;
-    whenmodal<QFileDialog>([&shown](QFileDialog *dialog) {
+    whenModal<QFileDialog>([&shown](QFileDialog *dialog) {
         shown = dialog->selectedFiles();
         shown.append(dialog->directory().absolutePath());
         cancel(dialog);
     });
-    choosemenu(form.get(), Qt::Key_F, Qt::Key_S);
+    chooseMenu(form.get(), Qt::Key_F, Qt::Key_S);
     QCOMPARE(shown, (QStringList{first, dir.path()}));
 }
 
 void MainWindow::aboutOpensAWindowEachTime()
 {
-    choosemenu(form.get(), Qt::Key_H, Qt::Key_A);
-    choosemenu(form.get(), Qt::Key_H, Qt::Key_A);
+    chooseMenu(form.get(), Qt::Key_H, Qt::Key_A);
+    chooseMenu(form.get(), Qt::Key_H, Qt::Key_A);
     QList<about *> windows;
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (auto *shown = qobject_cast<about *>(window); shown && shown->isVisible())
@@ -433,9 +433,9 @@ void MainWindow::aboutOpensAWindowEachTime()
 void MainWindow::exitClosesAtOnceWithTheAboutWindows()
 {
     type(find<QLineEdit>("Product_Name"), QStringLiteral("unsaved"));
-    choosemenu(form.get(), Qt::Key_H, Qt::Key_A);
-    choosemenu(form.get(), Qt::Key_H, Qt::Key_A);
-    choosemenu(form.get(), Qt::Key_F, Qt::Key_X);
+    chooseMenu(form.get(), Qt::Key_H, Qt::Key_A);
+    chooseMenu(form.get(), Qt::Key_H, Qt::Key_A);
+    chooseMenu(form.get(), Qt::Key_F, Qt::Key_X);
     QVERIFY(!form->isVisible());
     QVERIFY(!QApplication::activeModalWidget());
     for (QWidget *window : QApplication::topLevelWidgets())
@@ -447,9 +447,9 @@ void MainWindow::exitClosesAtOnceWithTheAboutWindows()
 // every About window with it, shown or closed.
 void MainWindow::theEndOfTheRunFreesEveryAboutWindow()
 {
-    choosemenu(form.get(), Qt::Key_H, Qt::Key_A);
-    choosemenu(form.get(), Qt::Key_H, Qt::Key_A);
-    choosemenu(form.get(), Qt::Key_H, Qt::Key_A);
+    chooseMenu(form.get(), Qt::Key_H, Qt::Key_A);
+    chooseMenu(form.get(), Qt::Key_H, Qt::Key_A);
+    chooseMenu(form.get(), Qt::Key_H, Qt::Key_A);
     QList<QPointer<about>> windows;
     for (QWidget *window : QApplication::topLevelWidgets()) {
         if (auto *shown = qobject_cast<about *>(window))

@@ -22,8 +22,8 @@
 
 using namespace test;
 using namespace uitest;
-using testsupport::readbytes;
-using testsupport::writebytes;
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 namespace {
 
@@ -46,37 +46,37 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir work;
-    QString savedcwd;
+    QString savedCwd;
     std::unique_ptr<Form1> form;
 };
 
 void NoApplication::initTestCase()
 {
-    savedcwd = QDir::currentPath();
+    savedCwd = QDir::currentPath();
 }
 
 void NoApplication::init()
 {
     QDir::setCurrent(work.path());
-    form = std::make_unique<Form1>(opendocument);
-    QVERIFY(showactive(form.get()));
+    form = std::make_unique<Form1>(openDocument);
+    QVERIFY(showActive(form.get()));
 }
 
 void NoApplication::cleanup()
 {
     form.reset();
-    QDir::setCurrent(savedcwd);
+    QDir::setCurrent(savedCwd);
     QVERIFY(!viewer->started());
-    const QString missed = missedmodal();
+    const QString missed = missedModal();
     QVERIFY2(missed.isEmpty(), qPrintable(missed));
 }
 
 void NoApplication::openingIsAnErrorNamingTheFileAndItsType()
 {
     const QString document = work.filePath(QStringLiteral("code.txt"));
-    writebytes(document, "&cmd=_cart\r\n");
+    writeBytes(document, "&cmd=_cart\r\n");
     try {
-        opendocument(document);
+        openDocument(document);
         QFAIL("no error");
     } catch (const FileError &error) {
         QCOMPARE(error.path(), document);
@@ -89,17 +89,17 @@ void NoApplication::openingIsAnErrorNamingTheFileAndItsType()
 
 void NoApplication::contentsReportsThatNothingOpensTheHelp()
 {
-    writebytes(work.filePath(QStringLiteral("zarn.chm")), "ITSF");
+    writeBytes(work.filePath(QStringLiteral("zarn.chm")), "ITSF");
     type(control<QLineEdit>(form.get(), "Product_Name"), QStringLiteral("Blue Mug"));
-    const ButtonSettings before = form->buttonsettings();
+    const ButtonSettings before = form->buttonSettings();
 
-    const QString report = errorreportof([this] { choosemenu(form.get(), Qt::Key_H, Qt::Key_C); });
+    const QString report = errorReportOf([this] { chooseMenu(form.get(), Qt::Key_H, Qt::Key_C); });
 
     QCOMPARE(report,
              QStringLiteral("Could not open “%1”: no application is set up to open files of its type, CHM "
                             "document (application/vnd.ms-htmlhelp).")
                  .arg(work.filePath("zarn.chm")));
-    QCOMPARE(form->buttonsettings(), before);
+    QCOMPARE(form->buttonSettings(), before);
     QFile::remove(work.filePath(QStringLiteral("zarn.chm")));
 }
 
@@ -110,8 +110,8 @@ void NoApplication::generateReportsThatNothingOpensTheCodeAndKeepsIt()
     type(control<QLineEdit>(form.get(), "email"), QStringLiteral("shop-account"));
     const QString file = work.filePath(QStringLiteral("mug.txt"));
 
-    const QString report = errorreportof([this, file] {
-        whenmodal<QFileDialog>([file](QFileDialog *dialog) { typefilename(dialog, file); });
+    const QString report = errorReportOf([this, file] {
+        whenModal<QFileDialog>([file](QFileDialog *dialog) { typeFileName(dialog, file); });
         QTest::mouseClick(control<QPushButton>(form.get(), "button4"), Qt::LeftButton);
     });
 
@@ -119,15 +119,15 @@ void NoApplication::generateReportsThatNothingOpensTheCodeAndKeepsIt()
              QStringLiteral("Could not open “%1”: no application is set up to open files of its type, plain "
                             "text document (text/plain).")
                  .arg(file));
-    QCOMPARE(readbytes(file),
+    QCOMPARE(readBytes(file),
              QByteArray("&cmd=_xclick\r\n&amount=12.50\r\n&business=shop-account\r\n&item_name=Blue "
                         "Mug\r\n&item_number=\r\n&no_shipping=1\r\n"));
 }
 
 int main(int argc, char *argv[])
 {
-    StandInViewer standin({QStringLiteral("image/png")});
-    viewer = &standin;
+    StandInViewer standIn({QStringLiteral("image/png")});
+    viewer = &standIn;
     QApplication application(argc, argv);
     NoApplication suite;
     return QTest::qExec(&suite, argc, argv);

@@ -25,12 +25,12 @@
 
 using namespace test;
 using namespace uitest;
-using testsupport::writebytes;
+using testsupport::writeBytes;
 
 namespace {
 
-const QString texttype = QStringLiteral("text/plain");
-const QString helptype = QStringLiteral("application/vnd.ms-htmlhelp");
+const QString textType = QStringLiteral("text/plain");
+const QString helpType = QStringLiteral("application/vnd.ms-htmlhelp");
 
 StandInViewer *viewer = nullptr;
 
@@ -53,37 +53,37 @@ private Q_SLOTS:
 
 private:
     QTemporaryDir work;
-    QString savedcwd;
+    QString savedCwd;
     std::unique_ptr<Form1> form;
 };
 
 void OpenDocument::initTestCase()
 {
-    savedcwd = QDir::currentPath();
+    savedCwd = QDir::currentPath();
 }
 
 void OpenDocument::init()
 {
     QDir::setCurrent(work.path());
-    form = std::make_unique<Form1>(opendocument);
-    QVERIFY(showactive(form.get()));
+    form = std::make_unique<Form1>(openDocument);
+    QVERIFY(showActive(form.get()));
 }
 
 void OpenDocument::cleanup()
 {
     form.reset();
-    QDir::setCurrent(savedcwd);
+    QDir::setCurrent(savedCwd);
     viewer->clear();
-    const QString missed = missedmodal();
+    const QString missed = missedModal();
     QVERIFY2(missed.isEmpty(), qPrintable(missed));
 }
 
 void OpenDocument::startsTheApplicationWithTheAbsolutePathAsOneArgumentAndDoesNotWait()
 {
     const QString document = work.filePath(QStringLiteral("my button; $(touch x) 'q' -rf.txt"));
-    writebytes(document, "&cmd=_cart\r\n");
+    writeBytes(document, "&cmd=_cart\r\n");
 
-    opendocument(QStringLiteral("my button; $(touch x) 'q' -rf.txt"));
+    openDocument(QStringLiteral("my button; $(touch x) 'q' -rf.txt"));
 
     QCOMPARE(viewer->recorded(), (QStringList{QStringLiteral("1"), document}));
     // The viewer is still open: the call came back without waiting for it.
@@ -94,7 +94,7 @@ void OpenDocument::startsTheApplicationWithTheAbsolutePathAsOneArgumentAndDoesNo
 void OpenDocument::aMissingDocumentIsAnError()
 {
     try {
-        opendocument(QStringLiteral("absent.txt"));
+        openDocument(QStringLiteral("absent.txt"));
         QFAIL("no error");
     } catch (const FileError &error) {
         QCOMPARE(error.message(),
@@ -106,8 +106,8 @@ void OpenDocument::aMissingDocumentIsAnError()
 
 void OpenDocument::contentsOpensTheHelpFileOfTheCurrentFolder()
 {
-    writebytes(work.filePath(QStringLiteral("zarn.chm")), "ITSF");
-    choosemenu(form.get(), Qt::Key_H, Qt::Key_C);
+    writeBytes(work.filePath(QStringLiteral("zarn.chm")), "ITSF");
+    chooseMenu(form.get(), Qt::Key_H, Qt::Key_C);
     QCOMPARE(viewer->recorded(), (QStringList{QStringLiteral("1"), work.filePath(QStringLiteral("zarn.chm"))}));
     QFile::remove(work.filePath(QStringLiteral("zarn.chm")));
 }
@@ -116,13 +116,13 @@ void OpenDocument::contentsWithoutAHelpFileReportsAndKeepsEveryField()
 {
     type(control<QLineEdit>(form.get(), "Product_Name"), QStringLiteral("Blue Mug"));
     type(control<QLineEdit>(form.get(), "price"), QStringLiteral("12.50"));
-    const ButtonSettings before = form->buttonsettings();
+    const ButtonSettings before = form->buttonSettings();
 
-    const QString report = errorreportof([this] { choosemenu(form.get(), Qt::Key_H, Qt::Key_C); });
+    const QString report = errorReportOf([this] { chooseMenu(form.get(), Qt::Key_H, Qt::Key_C); });
 
     QCOMPARE(report, QStringLiteral("Could not open “%1”: No such file or directory.").arg(work.filePath("zarn.chm")));
     QVERIFY(form->isVisible());
-    QCOMPARE(form->buttonsettings(), before);
+    QCOMPARE(form->buttonSettings(), before);
     QCOMPARE(control<QLineEdit>(form.get(), "Product_Name")->text(), QStringLiteral("Blue Mug"));
 }
 
@@ -138,26 +138,26 @@ void OpenDocument::theViewersNewWindowKeepsTheKeyboard()
     type(control<QLineEdit>(form.get(), "price"), QStringLiteral("12.50"));
     type(control<QLineEdit>(form.get(), "email"), QStringLiteral("shop-account"));
     const QString file = work.filePath(QStringLiteral("mug.txt"));
-    whenmodal<QFileDialog>([file](QFileDialog *dialog) { typefilename(dialog, file); });
+    whenModal<QFileDialog>([file](QFileDialog *dialog) { typeFileName(dialog, file); });
     QTest::mouseClick(control<QPushButton>(form.get(), "button4"), Qt::LeftButton);
 
-    const auto activetitle = [&desktop] {
-        const auto window = desktop.keyboardwindow();
+    const auto activeTitle = [&desktop] {
+        const auto window = desktop.keyboardWindow();
         return window ? window->title : QString();
     };
-    QVERIFY2(QTest::qWaitFor([&activetitle] { return activetitle() == QStringLiteral("Stand-in viewer"); }, 10000),
-             qPrintable(QStringLiteral("the active window is “%1”").arg(activetitle())));
+    QVERIFY2(QTest::qWaitFor([&activeTitle] { return activeTitle() == QStringLiteral("Stand-in viewer"); }, 10000),
+             qPrintable(QStringLiteral("the active window is “%1”").arg(activeTitle())));
     // Longer than the program waits before it looks whether the keyboard
     // needs handing back.
-    QTest::qWait(3 * FocusReturn::windowmanagertime);
-    QCOMPARE(activetitle(), QStringLiteral("Stand-in viewer"));
+    QTest::qWait(3 * FocusReturn::windowManagerTime);
+    QCOMPARE(activeTitle(), QStringLiteral("Stand-in viewer"));
     QVERIFY(!QApplication::activeWindow());
 }
 
 int main(int argc, char *argv[])
 {
-    StandInViewer standin({texttype, helptype});
-    viewer = &standin;
+    StandInViewer standIn({textType, helpType});
+    viewer = &standIn;
     QApplication application(argc, argv);
     OpenDocument suite;
     return QTest::qExec(&suite, argc, argv);

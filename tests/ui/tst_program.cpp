@@ -20,8 +20,8 @@
 #include <optional>
 #include <sys/resource.h>
 
-using testsupport::readbytes;
-using testsupport::writebytes;
+using testsupport::readBytes;
+using testsupport::writeBytes;
 
 class Program : public QObject
 {
@@ -44,7 +44,7 @@ using testsupport::DesktopWindow;
 
 // The program under test: this build's, or another build's command line
 // (QUORVANE_UNDER_TEST), such as the Windows build's under Wine.
-void startprogram(QProcess &program)
+void startProgram(QProcess &program)
 {
     QStringList command = QProcess::splitCommand(qEnvironmentVariable("QUORVANE_UNDER_TEST"));
     if (command.isEmpty())
@@ -54,7 +54,7 @@ void startprogram(QProcess &program)
 
 // Whether the program under test is a Windows program, which has no
 // file-size limit.
-bool windowsprogram()
+bool windowsProgram()
 {
     return qEnvironmentVariable("QUORVANE_UNDER_TEST").endsWith(QStringLiteral(".exe"));
 }
@@ -63,7 +63,7 @@ bool windowsprogram()
 // under Wine finds this machine's files on its drive Z:.
 QString typed(const QString &path)
 {
-    if (!windowsprogram())
+    if (!windowsProgram())
         return path;
     QString windows = QStringLiteral("Z:") + path;
     return windows.replace(u'/', u'\\');
@@ -83,7 +83,7 @@ void keep(const QString &written, const QString &name)
 }
 
 // The newest of the program's windows with that title, once it is shown.
-std::optional<DesktopWindow> windowtitled(const QString &title)
+std::optional<DesktopWindow> windowTitled(const QString &title)
 {
     std::optional<DesktopWindow> found;
     const bool shown = QTest::qWaitFor(
@@ -131,13 +131,13 @@ public:
         environment.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(dir.path());
-        startprogram(program);
+        startProgram(program);
         QVERIFY(program.waitForStarted());
-        const std::optional<DesktopWindow> shown = windowtitled(QStringLiteral("Quorvane Version 2.0"));
+        const std::optional<DesktopWindow> shown = windowTitled(QStringLiteral("Quorvane Version 2.0"));
         QVERIFY2(shown, qPrintable(said()));
         window = *shown;
         QVERIFY(Desktop::current().focus(window));
-        QVERIFY(keyson(window.title));
+        QVERIFY(keysOn(window.title));
     }
 
     ~Session()
@@ -152,14 +152,14 @@ public:
 
     // Waits until the session sends the keys to the program's window of that
     // title, as a user waits to see it before typing.
-    bool keyson(const QString &title)
+    bool keysOn(const QString &title)
     {
         const qint64 pid = program.processId();
         if (QTest::qWaitFor(
                 [&] {
-                    const auto focused = Desktop::current().keyboardwindow();
+                    const auto focused = Desktop::current().keyboardWindow();
                     return focused && focused->title == title
-                        && (!Desktop::current().knowsprocesses() || focused->pid == pid);
+                        && (!Desktop::current().knowsProcesses() || focused->pid == pid);
                 },
                 20000))
             return true;
@@ -171,7 +171,7 @@ public:
     // Once the window of that title has the keys: presses them.
     bool press(const QString &title, const QStringList &keys)
     {
-        return keyson(title) && Desktop::current().press(keys);
+        return keysOn(title) && Desktop::current().press(keys);
     }
 
     // In the dialog of that title: the whole name replaced by `name`, and Enter.
@@ -205,11 +205,11 @@ const QString main = QStringLiteral("Quorvane Version 2.0");
 const QString report = QStringLiteral("Quorvane");
 
 // File > Save: the path typed into the dialog, and Enter.
-bool saveas(const DesktopWindow &window, const QString &file)
+bool saveAs(const DesktopWindow &window, const QString &file)
 {
     if (!keys(window, {QStringLiteral("alt+f"), QStringLiteral("s")}))
         return false;
-    const std::optional<DesktopWindow> dialog = windowtitled(QStringLiteral("Save As"));
+    const std::optional<DesktopWindow> dialog = windowTitled(QStringLiteral("Save As"));
     return dialog && keys(*dialog, {QStringLiteral("ctrl+a")}) && type(typed(file))
         && keys(*dialog, {QStringLiteral("Return")});
 }
@@ -235,14 +235,14 @@ void Program::generateWritesTheNameTypedInItsDialog()
 
     QVERIFY(session.confirm(dialog, session.path(QStringLiteral("mug"))));
     QVERIFY(session.press(report, {QStringLiteral("Return")}));
-    QCOMPARE(readbytes(written),
+    QCOMPARE(readBytes(written),
              QByteArray("&cmd=_xclick\r\n&amount=12.50\r\n&business=shop-account\r\n"
                         "&item_name=Blue Mug\r\n&item_number=\r\n&no_shipping=1\r\n"));
     keep(written, QStringLiteral("generate-mug.txt"));
 
     QVERIFY(session.press(main, {QStringLiteral("space")}));
     QVERIFY(session.press(dialog, {QStringLiteral("Escape")}));
-    QVERIFY(session.keyson(main));
+    QVERIFY(session.keysOn(main));
     QCOMPARE(testsupport::entries(session.dir.path()),
              (QStringList{QStringLiteral("desktop"), QStringLiteral("mug.txt")}));
 }
@@ -260,14 +260,14 @@ void Program::saveIntoAMissingFolderIsReportedAndEnterOrEscapeGoesOn()
         QVERIFY(session.press(main, {QStringLiteral("alt+f"), QStringLiteral("s")}));
         QVERIFY(session.confirm(dialog, session.path(QStringLiteral("gone/shop"))));
         QVERIFY(session.press(report, {away}));
-        QVERIFY2(session.keyson(main), qPrintable(away));
+        QVERIFY2(session.keysOn(main), qPrintable(away));
         QVERIFY(desktop.type(away == u"Return" ? QStringLiteral("-01") : QStringLiteral("-02")));
     }
     QVERIFY(session.press(main, {QStringLiteral("alt+f"), QStringLiteral("s")}));
     QVERIFY(session.confirm(dialog, session.path(QStringLiteral("shop"))));
-    QVERIFY(session.keyson(main));
+    QVERIFY(session.keysOn(main));
     QVERIFY(QTest::qWaitFor([&session] { return QFileInfo::exists(session.path(QStringLiteral("shop.vok"))); }, 10000));
-    const QByteArray saved = readbytes(session.path(QStringLiteral("shop.vok")));
+    const QByteArray saved = readBytes(session.path(QStringLiteral("shop.vok")));
     QCOMPARE(line(saved, 1), QByteArray());
     QCOMPARE(line(saved, 2), QByteArray("MUG-01-02"));
     keep(session.path(QStringLiteral("shop.vok")), QStringLiteral("save-shop.vok"));
@@ -281,12 +281,12 @@ void Program::loadShowsTheButtonFile()
 {
     Session session;
     const QByteArray garden = testsupport::golden("garden-club.vok");
-    writebytes(session.path(QStringLiteral("garden.vok")), garden);
+    writeBytes(session.path(QStringLiteral("garden.vok")), garden);
     Desktop &desktop = Desktop::current();
     QVERIFY(desktop.press({QStringLiteral("Tab"), QStringLiteral("Tab")}));
     QVERIFY(session.press(main, {QStringLiteral("alt+f"), QStringLiteral("l")}));
     QVERIFY(session.confirm(QStringLiteral("Open Tallyx Button"), session.path(QStringLiteral("garden.vok"))));
-    QVERIFY(session.keyson(main));
+    QVERIFY(session.keysOn(main));
     QVERIFY(desktop.type(QStringLiteral("Z")));
 
     QVERIFY(session.press(main, {QStringLiteral("alt+f"), QStringLiteral("s")}));
@@ -294,7 +294,7 @@ void Program::loadShowsTheButtonFile()
     QVERIFY(QTest::qWaitFor([&session] { return QFileInfo::exists(session.path(QStringLiteral("copy.vok"))); }, 10000));
     QByteArray expected = garden;
     expected.replace("\r\nGC-100\r\n", "\r\nZGC-100\r\n");
-    QCOMPARE(readbytes(session.path(QStringLiteral("copy.vok"))), expected);
+    QCOMPARE(readBytes(session.path(QStringLiteral("copy.vok"))), expected);
     keep(session.path(QStringLiteral("copy.vok")), QStringLiteral("load-copy.vok"));
 }
 
@@ -307,22 +307,22 @@ void Program::aboutOpensAWindowOfItsOwnAndExitEndsTheProgram()
     Desktop &desktop = Desktop::current();
     QVERIFY(desktop.press({QStringLiteral("Tab")}) && desktop.type(QStringLiteral("Blue")));
     QVERIFY(desktop.press({QStringLiteral("alt+h"), QStringLiteral("a")}));
-    const std::optional<DesktopWindow> about = windowtitled(QStringLiteral("about"));
+    const std::optional<DesktopWindow> about = windowTitled(QStringLiteral("about"));
     QVERIFY(about);
-    if (desktop.knowsprocesses())
+    if (desktop.knowsProcesses())
         QCOMPARE(about->pid, session.program.processId());
     // A new window gets the keyboard where something manages the windows.
     if (desktop.managed())
-        QVERIFY(session.keyson(QStringLiteral("about")));
-    QVERIFY(desktop.closebox(*about));
+        QVERIFY(session.keysOn(QStringLiteral("about")));
+    QVERIFY(desktop.closeBox(*about));
     QVERIFY(gone(QStringLiteral("about")));
-    QVERIFY(session.keyson(main));
+    QVERIFY(session.keysOn(main));
     QVERIFY(desktop.type(QStringLiteral(" Mug")));
 
     QVERIFY(session.press(main, {QStringLiteral("alt+f"), QStringLiteral("s")}));
     QVERIFY(session.confirm(QStringLiteral("Save As"), session.path(QStringLiteral("shop"))));
     QVERIFY(QTest::qWaitFor([&session] { return QFileInfo::exists(session.path(QStringLiteral("shop.vok"))); }, 10000));
-    QCOMPARE(line(readbytes(session.path(QStringLiteral("shop.vok"))), 1), QByteArray("Blue Mug"));
+    QCOMPARE(line(readBytes(session.path(QStringLiteral("shop.vok"))), 1), QByteArray("Blue Mug"));
     keep(session.path(QStringLiteral("shop.vok")), QStringLiteral("about-shop.vok"));
 
     QVERIFY(session.press(main, {QStringLiteral("alt+f"), QStringLiteral("x")}));
@@ -336,11 +336,11 @@ void Program::aFileSizeLimitFailsTheSaveAndTheProgramGoesOn()
     if (Desktop::current().wayland())
         QSKIP("Qt's Wayland platform draws each window into a shared-memory file, which a file-size limit small "
               "enough to fail a save forbids too: no window can be shown under it.");
-    if (windowsprogram())
+    if (windowsProgram())
         QSKIP("Windows has no file-size limit.");
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("shop.vok"));
-    writebytes(file, "earlier");
+    writeBytes(file, "earlier");
 
     QProcess program;
     program.setWorkingDirectory(dir.path());
@@ -351,24 +351,24 @@ void Program::aFileSizeLimitFailsTheSaveAndTheProgramGoesOn()
         const rlimit size{64, 64};
         setrlimit(RLIMIT_FSIZE, &size);
     });
-    startprogram(program);
+    startProgram(program);
     QVERIFY(program.waitForStarted());
 
-    const std::optional<DesktopWindow> window = windowtitled(QStringLiteral("Quorvane Version 2.0"));
+    const std::optional<DesktopWindow> window = windowTitled(QStringLiteral("Quorvane Version 2.0"));
     QVERIFY2(window,
              qPrintable(QStringLiteral("no window; the program is %1, said: %2")
                             .arg(program.state() == QProcess::Running
                                      ? QStringLiteral("running")
                                      : QStringLiteral("ended with %1").arg(program.exitCode()),
                                  QString::fromLocal8Bit(program.readAllStandardError()))));
-    QVERIFY(saveas(*window, file));
-    const std::optional<DesktopWindow> question = windowtitled(QStringLiteral("Save As"));
+    QVERIFY(saveAs(*window, file));
+    const std::optional<DesktopWindow> question = windowTitled(QStringLiteral("Save As"));
     QVERIFY(keys(*question, {QStringLiteral("alt+y")}));
 
-    const std::optional<DesktopWindow> report = windowtitled(QStringLiteral("Quorvane"));
+    const std::optional<DesktopWindow> report = windowTitled(QStringLiteral("Quorvane"));
     QVERIFY(report);
     QCOMPARE(program.state(), QProcess::Running);
-    QCOMPARE(readbytes(file), QByteArray("earlier"));
+    QCOMPARE(readBytes(file), QByteArray("earlier"));
     QVERIFY(keys(*report, {QStringLiteral("Return")}));
     QVERIFY(gone(QStringLiteral("Save As")));
 
@@ -376,7 +376,7 @@ void Program::aFileSizeLimitFailsTheSaveAndTheProgramGoesOn()
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
-    QCOMPARE(readbytes(file), QByteArray("earlier"));
+    QCOMPARE(readBytes(file), QByteArray("earlier"));
     QCOMPARE(testsupport::entries(dir.path()), QStringList{QStringLiteral("shop.vok")});
 }
 
@@ -389,9 +389,9 @@ void Program::escapeAndTheCloseBoxPutTheReportAwayAndOnlyQuitEndsTheProgram()
     const QString file = dir.filePath(QStringLiteral("shop.vok"));
     QProcess program;
     program.setWorkingDirectory(dir.path());
-    startprogram(program);
+    startProgram(program);
     QVERIFY(program.waitForStarted());
-    const std::optional<DesktopWindow> window = windowtitled(QStringLiteral("Quorvane Version 2.0"));
+    const std::optional<DesktopWindow> window = windowTitled(QStringLiteral("Quorvane Version 2.0"));
     QVERIFY(window);
     // From the type of button, Tab reaches the product's name.
     QVERIFY(keys(*window, {QStringLiteral("Tab")}));
@@ -399,11 +399,11 @@ void Program::escapeAndTheCloseBoxPutTheReportAwayAndOnlyQuitEndsTheProgram()
 
     const std::pair<const char *, std::function<bool(const DesktopWindow &)>> aways[] = {
         {"Escape", [](const DesktopWindow &report) { return keys(report, {QStringLiteral("Escape")}); }},
-        {"the close box", [](const DesktopWindow &report) { return Desktop::current().closebox(report); }},
+        {"the close box", [](const DesktopWindow &report) { return Desktop::current().closeBox(report); }},
     };
     for (const auto &[what, away] : aways) {
         QVERIFY(keys(*window, {QStringLiteral("alt+h"), QStringLiteral("c")}));
-        const std::optional<DesktopWindow> report = windowtitled(QStringLiteral("Quorvane"));
+        const std::optional<DesktopWindow> report = windowTitled(QStringLiteral("Quorvane"));
         QVERIFY2(report, what);
         QVERIFY2(away(*report), what);
         QVERIFY2(gone(QStringLiteral("Quorvane")),
@@ -414,15 +414,15 @@ void Program::escapeAndTheCloseBoxPutTheReportAwayAndOnlyQuitEndsTheProgram()
         QVERIFY2(program.state() == QProcess::Running, what);
     }
 
-    QVERIFY(saveas(*window, file));
+    QVERIFY(saveAs(*window, file));
     QVERIFY(QTest::qWaitFor([&file] { return QFileInfo::exists(file); }, 10000));
-    QVERIFY(readbytes(file).startsWith("Blue Mug\r\n"));
+    QVERIFY(readBytes(file).startsWith("Blue Mug\r\n"));
     // The file is written while the dialog is still up: keys for the window
     // wait until it has closed.
     QVERIFY(gone(QStringLiteral("Save As")));
 
     QVERIFY(keys(*window, {QStringLiteral("alt+h"), QStringLiteral("c")}));
-    const std::optional<DesktopWindow> report = windowtitled(QStringLiteral("Quorvane"));
+    const std::optional<DesktopWindow> report = windowTitled(QStringLiteral("Quorvane"));
     QVERIFY(report);
     QVERIFY(keys(*report, {QStringLiteral("alt+q")}));
     QVERIFY(program.waitForFinished(20000));
@@ -438,9 +438,9 @@ void Program::quitEndsTheProgramWithItsAboutWindowsFreed()
     QTemporaryDir dir;
     QProcess program;
     program.setWorkingDirectory(dir.path());
-    startprogram(program);
+    startProgram(program);
     QVERIFY(program.waitForStarted());
-    const std::optional<DesktopWindow> window = windowtitled(QStringLiteral("Quorvane Version 2.0"));
+    const std::optional<DesktopWindow> window = windowTitled(QStringLiteral("Quorvane Version 2.0"));
     QVERIFY(window);
     for (int opened = 1; opened <= 2; ++opened) {
         QVERIFY(keys(*window, {QStringLiteral("alt+h"), QStringLiteral("a")}));
@@ -449,7 +449,7 @@ void Program::quitEndsTheProgramWithItsAboutWindowsFreed()
     }
 
     QVERIFY(keys(*window, {QStringLiteral("alt+h"), QStringLiteral("c")}));
-    const std::optional<DesktopWindow> report = windowtitled(QStringLiteral("Quorvane"));
+    const std::optional<DesktopWindow> report = windowTitled(QStringLiteral("Quorvane"));
     QVERIFY(report);
     QVERIFY(keys(*report, {QStringLiteral("alt+q")}));
     QVERIFY(program.waitForFinished(20000));

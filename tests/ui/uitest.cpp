@@ -40,16 +40,16 @@ bool activated(QWidget *window)
 // leaves Qt 6.4 on Wayland believing that no window has the keyboard when the
 // compositor hands it back to the window under the dialog, and a click on it
 // moves the keyboard out of the window's box as a click in that window would.
-void awaitkeyboard(QWidget *dialog)
+void awaitKeyboard(QWidget *dialog)
 {
-    // A dialog that opens, as a window that opens (see showactive).
-    if (!test::displayserver().handsbackkeyboard())
+    // A dialog that opens, as a window that opens (see showActive).
+    if (!test::displayServer().handsBackKeyboard())
         dialog->activateWindow();
     if (!QTest::qWaitFor([dialog] { return QApplication::activeWindow() == dialog; }, patience))
         qFatal("the dialog “%s” did not get the keyboard", qPrintable(dialog->windowTitle()));
 }
 
-// What whenmodal() waits for: each modal dialog that is still to open.
+// What whenModal() waits for: each modal dialog that is still to open.
 struct Waiting
 {
     QPointer<QTimer> poll;
@@ -57,17 +57,17 @@ struct Waiting
 };
 QList<Waiting> waiting;
 
-int itemindex(QComboBox *combobox, const QString &item)
+int itemIndex(QComboBox *comboBox, const QString &item)
 {
-    const int index = combobox->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    const int index = comboBox->findText(item, Qt::MatchExactly | Qt::MatchCaseSensitive);
     if (index < 0)
-        qFatal("no item %s in %s", qPrintable(item), qPrintable(combobox->objectName()));
+        qFatal("no item %s in %s", qPrintable(item), qPrintable(comboBox->objectName()));
     return index;
 }
 
 // Key by key; a character without a key of its own arrives as a key event
 // that carries only its text, as from an input method.
-void typekeys(QWidget *widget, const QString &text)
+void typeKeys(QWidget *widget, const QString &text)
 {
     for (const QChar c : text) {
         if (c.unicode() >= 0x20 && c.unicode() < 0x7F)
@@ -79,7 +79,7 @@ void typekeys(QWidget *widget, const QString &text)
 
 } // namespace
 
-bool showactive(QWidget *window)
+bool showActive(QWidget *window)
 {
     window->show();
     if (!QTest::qWaitForWindowExposed(window))
@@ -87,7 +87,7 @@ bool showactive(QWidget *window)
     // The one place where the setups differ: a window manager or a
     // compositor gives a window that opens the keyboard; on a bare X server
     // the test does.
-    if (!test::displayserver().handsbackkeyboard())
+    if (!test::displayServer().handsBackKeyboard())
         window->activateWindow();
     return activated(window);
 }
@@ -99,49 +99,49 @@ void type(QWidget *field, const QString &text)
     if (text.isEmpty())
         QTest::keyClick(field, Qt::Key_Delete);
     else
-        typekeys(field, text);
+        typeKeys(field, text);
 }
 
-void pick(QComboBox *combobox, const QString &item)
+void pick(QComboBox *comboBox, const QString &item)
 {
-    const int index = itemindex(combobox, item);
-    QAbstractItemView *list = combobox->view();
+    const int index = itemIndex(comboBox, item);
+    QAbstractItemView *list = comboBox->view();
     // A Wayland compositor may dismiss a popup at once that opens for a key
     // it never saw (as a synthetic one), like a menu opened in the moment a
     // dialog hands the activation back: pressed again, it opens.
     const auto open = [list] { return list->window()->isVisible() && list->window()->windowHandle()->isExposed(); };
     for (int attempt = 0; attempt < 3 && !open(); ++attempt) {
-        QTest::keyClick(combobox, Qt::Key_Down, Qt::AltModifier);
+        QTest::keyClick(comboBox, Qt::Key_Down, Qt::AltModifier);
         if (QTest::qWaitFor(open, patience / 4))
             break;
     }
     if (!open())
-        qFatal("the list of %s did not open", qPrintable(combobox->objectName()));
+        qFatal("the list of %s did not open", qPrintable(comboBox->objectName()));
     QTest::keyClick(list, Qt::Key_Home);
     for (int step = 0; step < index; ++step)
         QTest::keyClick(list, Qt::Key_Down);
     QTest::keyClick(list, Qt::Key_Return);
 }
 
-void pickwithmouse(QComboBox *combobox, const QString &item)
+void pickWithMouse(QComboBox *comboBox, const QString &item)
 {
-    const int index = itemindex(combobox, item);
+    const int index = itemIndex(comboBox, item);
     QStyleOptionComboBox option;
-    option.initFrom(combobox);
+    option.initFrom(comboBox);
     option.editable = true;
     const QRect arrow
-        = combobox->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, combobox);
-    QTest::mouseClick(combobox, Qt::LeftButton, {}, arrow.center());
-    QAbstractItemView *list = combobox->view();
+        = comboBox->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, comboBox);
+    QTest::mouseClick(comboBox, Qt::LeftButton, {}, arrow.center());
+    QAbstractItemView *list = comboBox->view();
     if (!QTest::qWaitForWindowExposed(list->window()))
-        qFatal("the list of %s did not open", qPrintable(combobox->objectName()));
+        qFatal("the list of %s did not open", qPrintable(comboBox->objectName()));
     // The list ignores a release that comes sooner than a double click could.
     QTest::qWait(QApplication::doubleClickInterval() + 50);
-    const QRect itemrect = list->visualRect(list->model()->index(index, 0));
-    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, itemrect.center());
+    const QRect itemRect = list->visualRect(list->model()->index(index, 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, itemRect.center());
 }
 
-void choosemenu(QWidget *window, Qt::Key menu, Qt::Key item)
+void chooseMenu(QWidget *window, Qt::Key menu, Qt::Key item)
 {
     // Access keys reach only the active window, which the program (or the
     // window manager) hands back after every dialog: the test does not.
@@ -149,10 +149,10 @@ void choosemenu(QWidget *window, Qt::Key menu, Qt::Key item)
         qFatal("the window did not become active");
     // A menu opened in the moment a dialog hands the activation back can be
     // closed again by that change's late events; pressed again, it opens.
-    const auto menuopen = [] { return QApplication::activePopupWidget() != nullptr; };
+    const auto menuOpen = [] { return QApplication::activePopupWidget() != nullptr; };
     for (int attempt = 0; attempt < 3; ++attempt) {
         QTest::keyClick(window, menu, Qt::AltModifier);
-        if (QTest::qWaitFor(menuopen, 500))
+        if (QTest::qWaitFor(menuOpen, 500))
             break;
     }
     auto *open = qobject_cast<QMenu *>(QApplication::activePopupWidget());
@@ -161,7 +161,7 @@ void choosemenu(QWidget *window, Qt::Key menu, Qt::Key item)
     QTest::keyClick(open, item);
 }
 
-void whenmodal(const std::function<void(QWidget *)> &answer, const char *classname)
+void whenModal(const std::function<void(QWidget *)> &answer, const char *classname)
 {
     auto *poll = new QTimer(qApp);
     waiting.append({poll, classname});
@@ -181,7 +181,7 @@ void whenmodal(const std::function<void(QWidget *)> &answer, const char *classna
     poll->start(10);
 }
 
-QString missedmodal()
+QString missedModal()
 {
     for (const Waiting &watcher : std::as_const(waiting)) {
         if (!watcher.poll || !watcher.poll->isActive())
@@ -200,29 +200,29 @@ QString missedmodal()
 // passes through selected in the dialog's list, and Enter opens one of those.
 // Without `completion`, the name's completion list stays away: it fills from
 // a background thread and may pop up at any moment, taking the next key.
-QLineEdit *typeintonamefield(QFileDialog *dialog, const QString &name, bool completion)
+QLineEdit *typeIntoNameField(QFileDialog *dialog, const QString &name, bool completion)
 {
     auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
     if (!edit || (completion && !edit->completer()))
         qFatal("the file dialog has no name field with what the test needs");
     if (!completion)
         edit->setCompleter(nullptr);
-    awaitkeyboard(dialog);
+    awaitKeyboard(dialog);
     if (!QTest::qWaitFor([edit] { return edit->hasFocus(); }, patience))
         qFatal("the file dialog's name field did not get the keyboard");
     QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    typekeys(edit, name);
+    typeKeys(edit, name);
     return edit;
 }
 
-void typefilename(QFileDialog *dialog, const QString &name)
+void typeFileName(QFileDialog *dialog, const QString &name)
 {
-    QTest::keyClick(typeintonamefield(dialog, name, false), Qt::Key_Return);
+    QTest::keyClick(typeIntoNameField(dialog, name, false), Qt::Key_Return);
 }
 
-void typefilenameandaccept(QFileDialog *dialog, const QString &name)
+void typeFileNameAndAccept(QFileDialog *dialog, const QString &name)
 {
-    typeintonamefield(dialog, name, false);
+    typeIntoNameField(dialog, name, false);
     auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
     QPushButton *accept = buttons
         ? buttons->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save
@@ -233,38 +233,38 @@ void typefilenameandaccept(QFileDialog *dialog, const QString &name)
     QTest::mouseClick(accept, Qt::LeftButton);
 }
 
-void typefilenamewithcompletion(QFileDialog *dialog, const QString &name)
+void typeFileNameWithCompletion(QFileDialog *dialog, const QString &name)
 {
-    QAbstractItemView *list = typeintonamefield(dialog, name, true)->completer()->popup();
+    QAbstractItemView *list = typeIntoNameField(dialog, name, true)->completer()->popup();
     if (!QTest::qWaitFor([list] { return list->isVisible(); }, patience))
         qFatal("the name's completion list did not open");
-    pressonkeyboard({QStringLiteral("Return")});
+    pressOnKeyboard({QStringLiteral("Return")});
 }
 
-void typefilenameandenteronkeyboard(QFileDialog *dialog, const QString &name)
+void typeFileNameAndEnterOnKeyboard(QFileDialog *dialog, const QString &name)
 {
-    typeintonamefield(dialog, name, true);
-    pressonkeyboard({QStringLiteral("Return")});
+    typeIntoNameField(dialog, name, true);
+    pressOnKeyboard({QStringLiteral("Return")});
 }
 
-QString errorreportof(const std::function<void()> &command)
+QString errorReportOf(const std::function<void()> &command)
 {
     QString report;
-    whenmodal<QMessageBox>([&report](QMessageBox *box) {
+    whenModal<QMessageBox>([&report](QMessageBox *box) {
         report = box->text();
-        clickbutton(box, "continueButton");
+        clickButton(box, "continueButton");
     });
     command();
     return report;
 }
 
-void pressonkeyboard(const QStringList &keys)
+void pressOnKeyboard(const QStringList &keys)
 {
     if (!testsupport::Desktop::current().press(keys))
         qFatal("the session's keyboard could not press %s", qPrintable(keys.join(u' ')));
 }
 
-void typeonkeyboard(const QString &text)
+void typeOnKeyboard(const QString &text)
 {
     if (!testsupport::Desktop::current().type(text))
         qFatal("the session's keyboard could not type");
@@ -273,9 +273,9 @@ void typeonkeyboard(const QString &text)
 // An X window is known by its id. A Wayland client is told nothing of how
 // the compositor knows its windows; there a window is known by its process,
 // its title and its size (a file dialog and its boxes share their title).
-bool keyboardison(const QWidget *window)
+bool keyboardIsOn(const QWidget *window)
 {
-    const std::optional<testsupport::DesktopWindow> focused = testsupport::Desktop::current().keyboardwindow();
+    const std::optional<testsupport::DesktopWindow> focused = testsupport::Desktop::current().keyboardWindow();
     if (!focused)
         return false;
     if (testsupport::Desktop::current().wayland())
@@ -284,14 +284,14 @@ bool keyboardison(const QWidget *window)
     return focused->id == QByteArray::number(window->winId());
 }
 
-QString keyboardowner()
+QString keyboardOwner()
 {
     return testsupport::Desktop::current().keyboard();
 }
 
 void cancel(QFileDialog *dialog)
 {
-    awaitkeyboard(dialog);
+    awaitKeyboard(dialog);
     auto *buttons = dialog->findChild<QDialogButtonBox *>(QStringLiteral("buttonBox"));
     if (!buttons)
         qFatal("the file dialog has no buttons");
@@ -299,15 +299,15 @@ void cancel(QFileDialog *dialog)
 }
 
 // A click that did not close the message (a popup list of another window
-// took it) is reported by missedmodal(), and the message closed, so that the
+// took it) is reported by missedModal(), and the message closed, so that the
 // test fails where it is instead of waiting for an answer.
-void closedby(QMessageBox *box, QAbstractButton *button)
+void closedBy(QMessageBox *box, QAbstractButton *button)
 {
     const QPointer<QMessageBox> open(box);
-    // As a user does, once the message has the keyboard (see awaitkeyboard);
+    // As a user does, once the message has the keyboard (see awaitKeyboard);
     // one that a popup of another window keeps from it is clicked all the
     // same, so that the miss is reported below.
-    if (!test::displayserver().handsbackkeyboard())
+    if (!test::displayServer().handsBackKeyboard())
         box->activateWindow();
     [[maybe_unused]] const bool active
         = QTest::qWaitFor([&open] { return !open || QApplication::activeWindow() == open; }, patience / 4);
@@ -323,17 +323,17 @@ void closedby(QMessageBox *box, QAbstractButton *button)
     open->reject();
 }
 
-void clickbutton(QMessageBox *box, const char *name)
+void clickButton(QMessageBox *box, const char *name)
 {
     auto *button = box->findChild<QPushButton *>(QString::fromUtf8(name));
     if (!button)
         qFatal("the message has no button %s", name);
-    closedby(box, button);
+    closedBy(box, button);
 }
 
 void answer(QMessageBox *box, bool yes)
 {
-    closedby(box, box->button(yes ? QMessageBox::Yes : QMessageBox::No));
+    closedBy(box, box->button(yes ? QMessageBox::Yes : QMessageBox::No));
 }
 
 } // namespace uitest

@@ -32,68 +32,68 @@ template<class Control> Control *control(const QWidget *window, const char *name
 // Shows a new top-level window and waits until it has the keyboard; false
 // when it never becomes active. A window manager gives it the keyboard; on an
 // X server without one, this does, as nothing else would.
-bool showactive(QWidget *window);
+bool showActive(QWidget *window);
 
 // Clicks into the field, selects what it holds and types `text`.
 void type(QWidget *field, const QString &text);
 
 // Opens the combo box's list from the keyboard and picks `item` with the
 // arrow keys and Enter.
-void pick(QComboBox *combobox, const QString &item);
+void pick(QComboBox *comboBox, const QString &item);
 
 // Opens the combo box's list with a click on its arrow and clicks `item`.
-void pickwithmouse(QComboBox *combobox, const QString &item);
+void pickWithMouse(QComboBox *comboBox, const QString &item);
 
 // Opens a menu of the window's menu bar with Alt and its access key, then
 // chooses an item by its access key. The window must have the keyboard.
-void choosemenu(QWidget *window, Qt::Key menu, Qt::Key item);
+void chooseMenu(QWidget *window, Qt::Key menu, Qt::Key item);
 
 // Runs `answer` on the next modal dialog of type Dialog once it is open (the
 // action that opens it blocks in the dialog's own event loop). The wait
 // begins at once and lasts, however slowly a busy machine gets through the
-// dialogs before it; missedmodal() ends every wait and reports the dialogs
+// dialogs before it; missedModal() ends every wait and reports the dialogs
 // that never opened.
-void whenmodal(const std::function<void(QWidget *)> &answer, const char *classname);
+void whenModal(const std::function<void(QWidget *)> &answer, const char *classname);
 
-template<class Dialog> void whenmodal(const std::function<void(Dialog *)> &answer)
+template<class Dialog> void whenModal(const std::function<void(Dialog *)> &answer)
 {
-    whenmodal([answer](QWidget *dialog) { answer(static_cast<Dialog *>(dialog)); },
+    whenModal([answer](QWidget *dialog) { answer(static_cast<Dialog *>(dialog)); },
               Dialog::staticMetaObject.className());
 }
 
 // What went wrong with the dialogs the test waited for, or empty. Called in
 // every suite's cleanup.
-QString missedmodal();
+QString missedModal();
 
 // In an open file dialog: types the name (or a full path) and presses Enter.
-void typefilename(QFileDialog *dialog, const QString &name);
+void typeFileName(QFileDialog *dialog, const QString &name);
 // In an open file dialog: types the name (or a full path) and clicks the
 // dialog's Open or Save button.
-void typefilenameandaccept(QFileDialog *dialog, const QString &name);
+void typeFileNameAndAccept(QFileDialog *dialog, const QString &name);
 // In an open file dialog: types the name (or a full path) key by key with
 // the name's completion list at work, waits for the list to offer its match,
 // and presses Enter on the session's keyboard while the list is up.
-void typefilenamewithcompletion(QFileDialog *dialog, const QString &name);
+void typeFileNameWithCompletion(QFileDialog *dialog, const QString &name);
 // In an open file dialog: types the name (or a full path) key by key with
 // the name's completion list at work, as a user does, and presses Enter on
 // the session's keyboard at once, whether or not the list is up.
-void typefilenameandenteronkeyboard(QFileDialog *dialog, const QString &name);
+void typeFileNameAndEnterOnKeyboard(QFileDialog *dialog, const QString &name);
 // Keys on the display session's own keyboard (in xdotool's spelling: "Tab",
 // "alt+y"), which go wherever the session sends them: to the focused window,
 // or to a window that holds the keyboard grab.
-void pressonkeyboard(const QStringList &keys);
-void typeonkeyboard(const QString &text);
+void pressOnKeyboard(const QStringList &keys);
+void typeOnKeyboard(const QString &text);
 // Whether the session sends keys to that window of the program now.
-bool keyboardison(const QWidget *window);
+bool keyboardIsOn(const QWidget *window);
 // Where the session sends keys now, for a message.
-QString keyboardowner();
+QString keyboardOwner();
 // In an open file dialog: clicks Cancel.
 void cancel(QFileDialog *dialog);
 // The text of the error report that `command` brings up, answered with
 // Continue; empty when none came.
-QString errorreportof(const std::function<void()> &command);
+QString errorReportOf(const std::function<void()> &command);
 // In an open message box: clicks the button with that object name.
-void clickbutton(QMessageBox *box, const char *name);
+void clickButton(QMessageBox *box, const char *name);
 // In an open question: clicks Yes or No.
 void answer(QMessageBox *box, bool yes);
 

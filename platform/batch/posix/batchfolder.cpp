@@ -19,11 +19,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QByteArray ownprefix = ".quorvane-batch-";
-const QByteArray markname = "owner";
+const QByteArray ownPrefix = ".quorvane-batch-";
+const QByteArray markName = "owner";
 // The mark before it has its name, where the file system has no unnamed
 // files: written, synced and locked under this name first.
-const QByteArray markfirstname = "owner-new";
+const QByteArray markFirstName = "owner-new";
 // What the mark holds: proof that the folder is a batch's.
 const QByteArray signature = "quorvane-code batch writer\n";
 const QString doing = u"Could not write into the folder"_s;
@@ -31,7 +31,7 @@ const QString doing = u"Could not write into the folder"_s;
 // The names of the entries of the folder open as `folder` that begin with
 // `prefix`; only those names are held, however many others it has, which
 // are counted into `others` where given.
-QList<QByteArray> entriesof(int folder, const QByteArray &prefix, qint64 *others = nullptr)
+QList<QByteArray> entriesOf(int folder, const QByteArray &prefix, qint64 *others = nullptr)
 {
     QList<QByteArray> names;
     const int copy = ::fcntl(folder, F_DUPFD_CLOEXEC, 0);
@@ -54,21 +54,21 @@ QList<QByteArray> entriesof(int folder, const QByteArray &prefix, qint64 *others
 }
 
 // What a mark holds, up to a little more than a whole one.
-QByteArray contentof(int mark)
+QByteArray contentOf(int mark)
 {
     char held[64];
-    const qsizetype got = readsome(mark, held, sizeof held);
+    const qsizetype got = readSome(mark, held, sizeof held);
     return got < 0 ? QByteArray() : QByteArray(held, got);
 }
 
 } // namespace
 
-bool BatchFolder::isownname(const QByteArray &name)
+bool BatchFolder::isOwnName(const QByteArray &name)
 {
-    return name.startsWith(ownprefix);
+    return name.startsWith(ownPrefix);
 }
 
-bool BatchFolder::istemporary(const QByteArray &name)
+bool BatchFolder::isTemporary(const QByteArray &name)
 {
     if (name.startsWith("probe-"))
         return true;
@@ -85,10 +85,10 @@ BatchFolder::BatchFolder(int target, const QString &shown)
     : m_target(target)
     , m_shown(shown)
 {
-    removeleftovers();
+    removeLeftovers();
     int error = EEXIST;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        if (make(randomname(ownprefix), error))
+        if (make(randomName(ownPrefix), error))
             return;
         // EEXIST: the name was taken. ENOENT, or a lock another batch holds:
         // that batch took the folder, which had no mark yet, for a stopped
@@ -96,7 +96,7 @@ BatchFolder::BatchFolder(int target, const QString &shown)
         if (error != EEXIST && error != ENOENT && error != EWOULDBLOCK)
             break;
     }
-    failfile(doing, m_shown, reasonfor(error));
+    failFile(doing, m_shown, reasonFor(error));
 }
 
 BatchFolder::~BatchFolder()
@@ -121,20 +121,20 @@ bool BatchFolder::make(const QByteArray &name, int &error)
     Descriptor mark(::openat(own.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
     const bool unnamed = mark.valid();
     if (!unnamed)
-        mark = Descriptor(::openat(own.get(), markfirstname.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600));
+        mark = Descriptor(::openat(own.get(), markFirstName.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600));
     const auto named = [&] {
         if (unnamed)
-            return linkopenfile(mark.get(), own.get(), markname);
-        errno = renamefree(own.get(), markfirstname, own.get(), markname);
+            return linkOpenFile(mark.get(), own.get(), markName);
+        errno = renameFree(own.get(), markFirstName, own.get(), markName);
         return errno == 0;
     };
     const bool made = mark.valid() && ::flock(mark.get(), LOCK_EX | LOCK_NB) == 0
-        && writeall(mark.get(), signature.constData(), signature.size()) == 0 && ::fsync(mark.get()) == 0 && named()
-        && syncfolder(own.get()) == 0;
+        && writeAll(mark.get(), signature.constData(), signature.size()) == 0 && ::fsync(mark.get()) == 0 && named()
+        && syncFolder(own.get()) == 0;
     if (!made) {
         error = errno;
-        ::unlinkat(own.get(), markname.constData(), 0);
-        ::unlinkat(own.get(), markfirstname.constData(), 0);
+        ::unlinkat(own.get(), markName.constData(), 0);
+        ::unlinkat(own.get(), markFirstName.constData(), 0);
         ::unlinkat(m_target, name.constData(), AT_REMOVEDIR);
         return false;
     }
@@ -146,7 +146,7 @@ bool BatchFolder::make(const QByteArray &name, int &error)
 
 void BatchFolder::remove()
 {
-    ::unlinkat(m_own.get(), markname.constData(), 0);
+    ::unlinkat(m_own.get(), markName.constData(), 0);
     m_mark.close();
     m_own.close();
     ::unlinkat(m_target, m_name.constData(), AT_REMOVEDIR);
@@ -154,35 +154,35 @@ void BatchFolder::remove()
 
 // A batch's folder that no running batch holds: its temporary files go, then
 // its mark, then the folder, which is then empty.
-void BatchFolder::clear(int own, const QByteArray &name, int mark, bool markfirstform)
+void BatchFolder::clear(int own, const QByteArray &name, int mark, bool markFirstForm)
 {
     if (::flock(mark, LOCK_EX | LOCK_NB) != 0)
         return; // a batch that runs
-    const QList<QByteArray> files = entriesof(own, QByteArray());
+    const QList<QByteArray> files = entriesOf(own, QByteArray());
     for (const QByteArray &file : files) {
         struct stat status = {};
-        if (istemporary(file) && ::fstatat(own, file.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
+        if (isTemporary(file) && ::fstatat(own, file.constData(), &status, AT_SYMLINK_NOFOLLOW) == 0
             && S_ISREG(status.st_mode) && ::unlinkat(own, file.constData(), 0) == 0)
             ++m_removed;
     }
-    ::unlinkat(own, (markfirstform ? markfirstname : markname).constData(), 0);
+    ::unlinkat(own, (markFirstForm ? markFirstName : markName).constData(), 0);
     ::unlinkat(m_target, name.constData(), AT_REMOVEDIR);
 }
 
-void BatchFolder::removeleftovers()
+void BatchFolder::removeLeftovers()
 {
     qint64 others = 0;
-    const QList<QByteArray> folders = entriesof(m_target, ownprefix, &others);
-    m_targetwasempty = others == 0;
+    const QList<QByteArray> folders = entriesOf(m_target, ownPrefix, &others);
+    m_targetWasEmpty = others == 0;
     for (const QByteArray &name : folders) {
-        if (name.size() == ownprefix.size() + 6 && !removeleftover(name))
+        if (name.size() == ownPrefix.size() + 6 && !removeLeftover(name))
             m_unrecognised.append(QDir(m_shown).filePath(QString::fromLocal8Bit(name)));
     }
 }
 
 // One folder of the batch's kind: cleared where it is a stopped run's, left
 // where a running batch holds it. False where it cannot be told for one.
-bool BatchFolder::removeleftover(const QByteArray &name)
+bool BatchFolder::removeLeftover(const QByteArray &name)
 {
     const Descriptor own(::openat(m_target, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!own.valid())
@@ -191,16 +191,16 @@ bool BatchFolder::removeleftover(const QByteArray &name)
     // held nothing when it was looked at may hold its mark when it is
     // removed, and is looked at again.
     for (int look = 0; look < 3; ++look) {
-        const Descriptor mark(::openat(own.get(), markname.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        const Descriptor mark(::openat(own.get(), markName.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
         if (mark.valid()) {
             // A whole mark; or the start of one, which earlier versions of
             // the program named before they had written it.
-            if (!signature.startsWith(contentof(mark.get())))
+            if (!signature.startsWith(contentOf(mark.get())))
                 return false;
             clear(own.get(), name, mark.get(), false);
             return true;
         }
-        const Descriptor first(::openat(own.get(), markfirstname.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        const Descriptor first(::openat(own.get(), markFirstName.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
         if (first.valid()) {
             clear(own.get(), name, first.get(), true);
             return true;

@@ -34,25 +34,25 @@ public:
     const QByteArray &name() const { return m_name; }
 
     // How many temporary files that stopped runs had left were removed.
-    int removedleftovers() const { return m_removed; }
+    int removedLeftovers() const { return m_removed; }
     // The folders of the batch's kind that were left as they are.
     const QStringList &unrecognised() const { return m_unrecognised; }
     // Whether the folder held nothing but folders of the batch's kind when
     // the batch began.
-    bool targetwasempty() const { return m_targetwasempty; }
+    bool targetWasEmpty() const { return m_targetWasEmpty; }
 
     // Removes the folder, once the files that stood in it have gone.
     void remove();
 
     // Whether `name` is a name of the batch's own kind of folder.
-    static bool isownname(const QByteArray &name);
+    static bool isOwnName(const QByteArray &name);
     // Whether a file of the folder is one of the batch's temporary files.
-    static bool istemporary(const QByteArray &name);
+    static bool isTemporary(const QByteArray &name);
 
 private:
-    void removeleftovers();
-    bool removeleftover(const QByteArray &name);
-    void clear(int own, const QByteArray &name, int mark, bool markfirstform);
+    void removeLeftovers();
+    bool removeLeftover(const QByteArray &name);
+    void clear(int own, const QByteArray &name, int mark, bool markFirstForm);
     bool make(const QByteArray &name, int &error);
 
     int m_target;
@@ -62,7 +62,7 @@ private:
     QByteArray m_name;
     int m_removed = 0;
     QStringList m_unrecognised;
-    bool m_targetwasempty = false;
+    bool m_targetWasEmpty = false;
 };
 
 } // namespace test

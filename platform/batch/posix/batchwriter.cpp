@@ -25,7 +25,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Renaming fails for this one file alone: its name, or what stands there.
-bool refusesonefile(int error)
+bool refusesOneFile(int error)
 {
     switch (error) {
     case EISDIR:
@@ -64,9 +64,9 @@ public:
     SystemGroup(const QString &folder, BatchLimits limits);
     ~SystemGroup() override;
 
-    int removedleftovers() const override { return m_own->removedleftovers(); }
-    const QStringList &unrecognisedleftovers() const override { return m_own->unrecognised(); }
-    bool foldscase() const override;
+    int removedLeftovers() const override { return m_own->removedLeftovers(); }
+    const QStringList &unrecognisedLeftovers() const override { return m_own->unrecognised(); }
+    bool foldsCase() const override;
     std::optional<QString> add(const QString &name, const QByteArray &bytes, qint64 tag) override;
     bool full() const override;
     void flush(const BatchWriter::RefusedFile &refused) override;
@@ -98,7 +98,7 @@ private:
     // Puts one file of the group in place; why it cannot be, or nothing.
     std::optional<BatchWriter::Refused> place(Entry &entry);
     std::optional<BatchWriter::Refused> replace(Entry &entry);
-    void keepownership(Entry &entry, const struct stat &replaced);
+    void keepOwnership(Entry &entry, const struct stat &replaced);
     [[noreturn]] void stop(const QByteArray &name, qint64 tag, int error) const;
 
     QString m_path;
@@ -109,23 +109,23 @@ private:
     std::unique_ptr<PlacedFiles> m_placed;
     qsizetype m_written = 0;
     std::unique_ptr<OwnNames> m_names;
-    long m_namemax = 255;
+    long m_nameMax = 255;
     // Each file is synced as it is written, where one sync of the file system
     // would not reach the disk.
-    bool m_synceachfile = false;
+    bool m_syncEachFile = false;
     std::deque<Entry> m_entries;
-    qsizetype m_groupbytes = 0;
+    qsizetype m_groupBytes = 0;
 };
 
 SystemGroup::SystemGroup(const QString &folder, BatchLimits limits)
     : m_path(folder)
     , m_limits(limits)
-    , m_folder(::open(nativepath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
+    , m_folder(::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
 {
     if (!m_folder.valid())
-        failfile(u"Could not write into the folder"_s, folder, reasonfor(errno));
-    if (const long namemax = ::fpathconf(m_folder.get(), _PC_NAME_MAX); namemax > 0)
-        m_namemax = namemax;
+        failFile(u"Could not write into the folder"_s, folder, reasonFor(errno));
+    if (const long nameMax = ::fpathconf(m_folder.get(), _PC_NAME_MAX); nameMax > 0)
+        m_nameMax = nameMax;
     // A group's files stay open until they take their names: the process may
     // open as many as its hard limit allows, less a few for everything else.
     constexpr rlim_t room = 64;
@@ -141,7 +141,7 @@ SystemGroup::SystemGroup(const QString &folder, BatchLimits limits)
             m_limits.files = std::max(1, std::min(m_limits.files, int(std::min<rlim_t>(open, 1 << 30))));
         }
     }
-    m_synceachfile = !filesystemsyncsfiles(m_folder.get());
+    m_syncEachFile = !fileSystemSyncsFiles(m_folder.get());
     m_own = std::make_unique<BatchFolder>(m_folder.get(), folder);
     m_names = std::make_unique<OwnNames>(m_own->fd());
     m_placed = std::make_unique<PlacedFiles>(m_own->fd());
@@ -157,24 +157,24 @@ SystemGroup::~SystemGroup()
 void SystemGroup::stop(const QByteArray &name, qint64 tag, int error) const
 {
     throw BatchStopped(
-        fileerror(u"Could not save the file"_s, QDir(m_path).filePath(QString::fromLocal8Bit(name)), reasonfor(error)),
+        fileError(u"Could not save the file"_s, QDir(m_path).filePath(QString::fromLocal8Bit(name)), reasonFor(error)),
         tag);
 }
 
 std::optional<QString> SystemGroup::add(const QString &name, const QByteArray &bytes, qint64 tag)
 {
-    const QByteArray native = nativepath(name);
-    if (native.isEmpty() || native.contains('/') || native == "." || native == ".." || BatchFolder::isownname(native))
+    const QByteArray native = nativePath(name);
+    if (native.isEmpty() || native.contains('/') || native == "." || native == ".." || BatchFolder::isOwnName(native))
         return u"“%1” is not a name for a file in the folder"_s.arg(name);
-    if (native.size() > m_namemax)
-        return u"the name is longer than the folder's file system allows (%1 bytes)"_s.arg(m_namemax);
+    if (native.size() > m_nameMax)
+        return u"the name is longer than the folder's file system allows (%1 bytes)"_s.arg(m_nameMax);
 
     NewFile file;
     if (const int error = file.create(m_folder.get(), *m_names))
         stop(native, tag, error);
     m_entries.push_back({std::move(file), native, tag, 0, bytes.size(), 0, std::nullopt});
     Entry &added = m_entries.back();
-    if (const int error = writeall(added.file.fd(), bytes.constData(), bytes.size()))
+    if (const int error = writeAll(added.file.fd(), bytes.constData(), bytes.size()))
         stop(native, tag, error);
     // The permissions of the file it will replace, given now, after the
     // writing (which clears set-id bits for anyone but root), so that the
@@ -183,12 +183,12 @@ std::optional<QString> SystemGroup::add(const QString &name, const QByteArray &b
     // that was empty, only a file another program makes meanwhile can be
     // there: it gets them when it is replaced.
     struct stat existing = {};
-    if (!m_own->targetwasempty() && ::fstatat(m_folder.get(), native.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0
+    if (!m_own->targetWasEmpty() && ::fstatat(m_folder.get(), native.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0
         && S_ISREG(existing.st_mode))
-        keepownership(added, existing);
-    if (m_synceachfile && ::fsync(added.file.fd()) != 0)
+        keepOwnership(added, existing);
+    if (m_syncEachFile && ::fsync(added.file.fd()) != 0)
         stop(native, tag, errno);
-    if (m_placed->foldsnames()) {
+    if (m_placed->foldsNames()) {
         struct stat status = {};
         if (::fstat(added.file.fd(), &status) != 0)
             stop(native, tag, errno);
@@ -196,30 +196,30 @@ std::optional<QString> SystemGroup::add(const QString &name, const QByteArray &b
         added.content = PlacedFiles::fingerprint(bytes);
     }
     // A named file need not stay open: its name finds it again.
-    if (!added.file.temporaryname().isEmpty()) {
+    if (!added.file.temporaryName().isEmpty()) {
         if (const int error = added.file.close())
             stop(native, tag, error);
     }
-    m_groupbytes += bytes.size();
+    m_groupBytes += bytes.size();
     return std::nullopt;
 }
 
-bool SystemGroup::foldscase() const
+bool SystemGroup::foldsCase() const
 {
-    return m_placed->foldscase();
+    return m_placed->foldsCase();
 }
 
 bool SystemGroup::full() const
 {
-    return qsizetype(m_entries.size()) >= m_limits.files || m_groupbytes >= m_limits.bytes;
+    return qsizetype(m_entries.size()) >= m_limits.files || m_groupBytes >= m_limits.bytes;
 }
 
 // Something stands under the name: a file is replaced and keeps its
 // permissions, a link is replaced and never followed, anything else stays.
 std::optional<BatchWriter::Refused> SystemGroup::replace(Entry &entry)
 {
-    const auto refusal = [&entry](const QString &reason, qint64 sametag = 0) {
-        return BatchWriter::Refused{entry.tag, QString::fromLocal8Bit(entry.name), reason, sametag};
+    const auto refusal = [&entry](const QString &reason, qint64 sameTag = 0) {
+        return BatchWriter::Refused{entry.tag, QString::fromLocal8Bit(entry.name), reason, sameTag};
     };
     struct stat existing = {};
     if (::fstatat(m_folder.get(), entry.name.constData(), &existing, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -228,7 +228,7 @@ std::optional<BatchWriter::Refused> SystemGroup::replace(Entry &entry)
             entry.kept.reset();
             return place(entry);
         }
-        return refusal(reasonfor(errno));
+        return refusal(reasonFor(errno));
     }
     if (S_ISDIR(existing.st_mode))
         return refusal(u"a folder has that name"_s);
@@ -237,25 +237,25 @@ std::optional<BatchWriter::Refused> SystemGroup::replace(Entry &entry)
     if (S_ISREG(existing.st_mode)) {
         // The file system takes this name for one that another file of this
         // batch already has: neither replaces the other.
-        if (const qint64 sametag = m_placed->tagof(m_folder.get(), entry.name, existing))
-            return refusal(u"the folder's file system takes its name for the name of another file"_s, sametag);
+        if (const qint64 sameTag = m_placed->tagOf(m_folder.get(), entry.name, existing))
+            return refusal(u"the folder's file system takes its name for the name of another file"_s, sameTag);
         if (::faccessat(m_folder.get(), entry.name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
-            return refusal(reasonfor(errno));
+            return refusal(reasonFor(errno));
         // Given again only where the file changed since, or appeared.
         if (entry.kept != Ownership{existing.st_mode & 07777, existing.st_uid, existing.st_gid})
-            keepownership(entry, existing);
+            keepOwnership(entry, existing);
     }
     if (const int error = entry.file.replace(m_folder.get(), entry.name)) {
-        if (!refusesonefile(error))
+        if (!refusesOneFile(error))
             stop(entry.name, entry.tag, error);
-        return refusal(reasonfor(error));
+        return refusal(reasonFor(error));
     }
     return std::nullopt;
 }
 
-void SystemGroup::keepownership(Entry &entry, const struct stat &replaced)
+void SystemGroup::keepOwnership(Entry &entry, const struct stat &replaced)
 {
-    if (const int error = entry.file.keepownership(replaced))
+    if (const int error = entry.file.keepOwnership(replaced))
         stop(entry.name, entry.tag, error);
     entry.kept = Ownership{replaced.st_mode & 07777, replaced.st_uid, replaced.st_gid};
 }
@@ -266,14 +266,14 @@ std::optional<BatchWriter::Refused> SystemGroup::place(Entry &entry)
     if (entry.kept)
         return replace(entry);
     // A new name: the complete file takes it in one step.
-    const int error = entry.file.takefreename(m_folder.get(), entry.name);
+    const int error = entry.file.takeFreeName(m_folder.get(), entry.name);
     if (error == 0)
         return std::nullopt;
     if (error == EEXIST)
         return replace(entry);
-    if (!refusesonefile(error))
+    if (!refusesOneFile(error))
         stop(entry.name, entry.tag, error);
-    return BatchWriter::Refused{entry.tag, QString::fromLocal8Bit(entry.name), reasonfor(error)};
+    return BatchWriter::Refused{entry.tag, QString::fromLocal8Bit(entry.name), reasonFor(error)};
 }
 
 void SystemGroup::flush(const BatchWriter::RefusedFile &refused)
@@ -283,7 +283,7 @@ void SystemGroup::flush(const BatchWriter::RefusedFile &refused)
     // The barrier: every file of the group is on the disk before any of them
     // takes its name; where the file system syncs no files, each was synced
     // as it was written.
-    if (!m_synceachfile && ::syncfs(m_folder.get()) != 0)
+    if (!m_syncEachFile && ::syncfs(m_folder.get()) != 0)
         stop(m_entries.front().name, m_entries.front().tag, errno);
     while (!m_entries.empty()) {
         Entry &entry = m_entries.front();
@@ -295,7 +295,7 @@ void SystemGroup::flush(const BatchWriter::RefusedFile &refused)
         }
         m_entries.pop_front();
     }
-    m_groupbytes = 0;
+    m_groupBytes = 0;
 }
 
 void SystemGroup::finish(const BatchWriter::RefusedFile &refused)
@@ -303,8 +303,8 @@ void SystemGroup::finish(const BatchWriter::RefusedFile &refused)
     flush(refused);
     m_own->remove();
     // The names survive a power loss only once the folder is synced.
-    if (const int error = syncfolder(m_folder.get()))
-        throw BatchStopped(fileerror(u"Could not save the files in the folder"_s, m_path, reasonfor(error)), 0);
+    if (const int error = syncFolder(m_folder.get()))
+        throw BatchStopped(fileError(u"Could not save the files in the folder"_s, m_path, reasonFor(error)), 0);
 }
 
 QList<qint64> SystemGroup::pending() const

@@ -17,10 +17,10 @@ namespace {
 // their ways, and those names as they fold them: "probe-case" in the other
 // letter case; "probe-ﬁ-Å" in the other case, with the ligature as two
 // letters, with the Å decomposed.
-const QByteArray caseprobe = "probe-case";
-const QByteArray caseprobefolded = "PROBE-CASE";
-const QByteArray formsprobe = "probe-\xEF\xAC\x81-\xC3\x85";
-const QByteArray formsprobefolded[]
+const QByteArray caseProbe = "probe-case";
+const QByteArray caseProbeFolded = "PROBE-CASE";
+const QByteArray formsProbe = "probe-\xEF\xAC\x81-\xC3\x85";
+const QByteArray formsProbeFolded[]
     = {"PROBE-\xEF\xAC\x81-\xC3\x85", "probe-fi-\xC3\x85", "probe-\xEF\xAC\x81-A\xCC\x8A"};
 
 bool exists(int folder, const QByteArray &name)
@@ -36,7 +36,7 @@ bool probe(int folder, const QByteArray &name)
     return file.valid();
 }
 
-bool atorafter(const struct timespec &time, const struct timespec &reference)
+bool atOrAfter(const struct timespec &time, const struct timespec &reference)
 {
     return time.tv_sec > reference.tv_sec || (time.tv_sec == reference.tv_sec && time.tv_nsec >= reference.tv_nsec);
 }
@@ -51,7 +51,7 @@ quint64 fnv(const char *bytes, qsizetype size, quint64 hash = 146959810393466560
 }
 
 // The name as the file systems that fold names compare it.
-quint64 foldedname(const QByteArray &name)
+quint64 foldedName(const QByteArray &name)
 {
     const QString folded = QString::fromUtf8(name)
                                .normalized(QString::NormalizationForm_KC)
@@ -62,13 +62,13 @@ quint64 foldedname(const QByteArray &name)
 
 // The fingerprint of the file under `name`, read up to `size` bytes and one
 // more; nothing when it cannot be read or is not that long.
-std::optional<quint64> contentof(int folder, const QByteArray &name, qint64 size)
+std::optional<quint64> contentOf(int folder, const QByteArray &name, qint64 size)
 {
     const Descriptor file(::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
     if (!file.valid())
         return std::nullopt;
     QByteArray bytes(size + 1, Qt::Uninitialized);
-    const qsizetype got = readsome(file.get(), bytes.data(), bytes.size());
+    const qsizetype got = readSome(file.get(), bytes.data(), bytes.size());
     if (got != size)
         return std::nullopt;
     bytes.truncate(got);
@@ -97,45 +97,45 @@ PlacedFiles::PlacedFiles(int own)
     if (::fstat(own, &folder) == 0) {
         m_device = folder.st_dev;
         m_began = std::min(folder.st_ctim, folder.st_mtim,
-                           [](const timespec &a, const timespec &b) { return !atorafter(a, b); });
+                           [](const timespec &a, const timespec &b) { return !atOrAfter(a, b); });
     }
-    if (probe(own, caseprobe)) {
-        m_foldscase = exists(own, caseprobefolded);
-        ::unlinkat(own, caseprobe.constData(), 0);
+    if (probe(own, caseProbe)) {
+        m_foldsCase = exists(own, caseProbeFolded);
+        ::unlinkat(own, caseProbe.constData(), 0);
     }
-    if (probe(own, formsprobe)) {
-        m_foldsnames = m_foldscase
-            || std::any_of(std::begin(formsprobefolded), std::end(formsprobefolded),
+    if (probe(own, formsProbe)) {
+        m_foldsNames = m_foldsCase
+            || std::any_of(std::begin(formsProbeFolded), std::end(formsProbeFolded),
                            [own](const QByteArray &folded) { return exists(own, folded); });
-        ::unlinkat(own, formsprobe.constData(), 0);
+        ::unlinkat(own, formsProbe.constData(), 0);
     }
 }
 
 void PlacedFiles::add(qint64 tag, ino_t inode, const QByteArray &name, qint64 size, quint64 content)
 {
-    if (m_foldsnames)
-        m_placed.push_back({tag, inode, foldedname(name), size, content});
+    if (m_foldsNames)
+        m_placed.push_back({tag, inode, foldedName(name), size, content});
 }
 
-qint64 PlacedFiles::tagof(int folder, const QByteArray &name, const struct stat &existing) const
+qint64 PlacedFiles::tagOf(int folder, const QByteArray &name, const struct stat &existing) const
 {
     // Where different names are different files, no other name leads to a
     // file the batch placed; a file not touched since the batch began is
     // none of them either.
-    if (!m_foldsnames || existing.st_dev != m_device
-        || (!atorafter(existing.st_ctim, m_began) && !atorafter(existing.st_mtim, m_began)))
+    if (!m_foldsNames || existing.st_dev != m_device
+        || (!atOrAfter(existing.st_ctim, m_began) && !atOrAfter(existing.st_mtim, m_began)))
         return 0;
     for (const Placed &placed : m_placed) {
         if (placed.inode == existing.st_ino)
             return placed.tag;
     }
-    const quint64 folded = foldedname(name);
+    const quint64 folded = foldedName(name);
     std::optional<quint64> content;
     for (const Placed &placed : m_placed) {
-        if (placed.foldedname != folded || placed.size != existing.st_size)
+        if (placed.foldedName != folded || placed.size != existing.st_size)
             continue;
         if (!content)
-            content = contentof(folder, name, existing.st_size);
+            content = contentOf(folder, name, existing.st_size);
         if (content == placed.content)
             return placed.tag;
     }

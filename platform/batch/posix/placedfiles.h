@@ -27,16 +27,16 @@ public:
 
     // Whether names that differ only in letter case are one file (vfat,
     // exFAT, an ext4 folder with case folding).
-    bool foldscase() const { return m_foldscase; }
+    bool foldsCase() const { return m_foldsCase; }
     // Whether two different names may be one file here, by any rule.
-    bool foldsnames() const { return m_foldsnames; }
+    bool foldsNames() const { return m_foldsNames; }
 
     // A file put in place under `name`, with `content` (its fingerprint) of
     // `size` bytes; remembered only where names fold.
     void add(qint64 tag, ino_t inode, const QByteArray &name, qint64 size, quint64 content);
     // The tag of the file put in place that `existing`, found under `name`
     // in the folder open as `folder`, is; or 0.
-    qint64 tagof(int folder, const QByteArray &name, const struct stat &existing) const;
+    qint64 tagOf(int folder, const QByteArray &name, const struct stat &existing) const;
 
     // A fingerprint of a file's bytes, the same on every machine.
     static quint64 fingerprint(QByteArrayView bytes);
@@ -46,13 +46,13 @@ private:
     {
         qint64 tag;
         ino_t inode;
-        quint64 foldedname;
+        quint64 foldedName;
         qint64 size;
         quint64 content;
     };
 
-    bool m_foldscase = false;
-    bool m_foldsnames = true;
+    bool m_foldsCase = false;
+    bool m_foldsNames = true;
     // The folder's file system, and its time when the batch began, which
     // every file the batch put in place was touched at or after.
     dev_t m_device = 0;

@@ -12,10 +12,10 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const std::wstring ownprefix = L".quorvane-batch-";
-const std::wstring markname = L"owner";
+const std::wstring ownPrefix = L".quorvane-batch-";
+const std::wstring markName = L"owner";
 // The mark before it has its name: written and flushed under this name first.
-const std::wstring markfirstname = L"owner-new";
+const std::wstring markFirstName = L"owner-new";
 // What the mark holds: proof that the folder is a batch's.
 const QByteArray signature = "quorvane-code batch writer\n";
 const QString doing = u"Could not write into the folder"_s;
@@ -23,7 +23,7 @@ const QString doing = u"Could not write into the folder"_s;
 // The names in the folder at `folder` that begin with `prefix`; only those
 // are held, however many others it has, which are counted into `others`
 // where given.
-std::vector<std::wstring> entriesof(const std::wstring &folder, const std::wstring &prefix, qint64 *others = nullptr)
+std::vector<std::wstring> entriesOf(const std::wstring &folder, const std::wstring &prefix, qint64 *others = nullptr)
 {
     std::vector<std::wstring> names;
     WIN32_FIND_DATAW found = {};
@@ -43,21 +43,21 @@ std::vector<std::wstring> entriesof(const std::wstring &folder, const std::wstri
 }
 
 // A mark opened so that no one else can open it while it is held.
-Handle openmark(const std::wstring &path)
+Handle openMark(const std::wstring &path)
 {
     return Handle(
         ::CreateFileW(path.c_str(), GENERIC_READ | DELETE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
 // What a mark holds, up to a little more than a whole one.
-QByteArray contentof(HANDLE mark)
+QByteArray contentOf(HANDLE mark)
 {
     char held[64];
     DWORD got = 0;
     return ::ReadFile(mark, held, sizeof held, &got, nullptr) ? QByteArray(held, int(got)) : QByteArray();
 }
 
-bool istemporary(const std::wstring &name)
+bool isTemporary(const std::wstring &name)
 {
     if (name.size() != 12 || name.compare(8, 4, L".tmp") != 0)
         return false;
@@ -70,19 +70,19 @@ bool istemporary(const std::wstring &name)
 
 } // namespace
 
-bool BatchFolder::isownname(const QString &name)
+bool BatchFolder::isOwnName(const QString &name)
 {
-    return name.startsWith(QString::fromStdWString(ownprefix), Qt::CaseInsensitive);
+    return name.startsWith(QString::fromStdWString(ownPrefix), Qt::CaseInsensitive);
 }
 
 BatchFolder::BatchFolder(const std::wstring &target, const QString &shown)
     : m_target(target)
     , m_shown(shown)
 {
-    removeleftovers();
+    removeLeftovers();
     DWORD error = ERROR_ALREADY_EXISTS;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        if (make(randomname(ownprefix), error))
+        if (make(randomName(ownPrefix), error))
             return;
         // The name was taken; or another batch took the folder, which had no
         // mark yet, for a stopped run's and is removing it.
@@ -90,7 +90,7 @@ BatchFolder::BatchFolder(const std::wstring &target, const QString &shown)
             && error != ERROR_SHARING_VIOLATION)
             break;
     }
-    failfile(doing, m_shown, reasonforerror(error));
+    failFile(doing, m_shown, reasonForError(error));
 }
 
 BatchFolder::~BatchFolder()
@@ -109,16 +109,16 @@ bool BatchFolder::make(const std::wstring &name, DWORD &error)
         return false;
     }
     // Shared for nothing but its renaming: no one else opens it to read it.
-    const std::wstring first = own + L"\\" + markfirstname;
+    const std::wstring first = own + L"\\" + markFirstName;
     Handle mark(::CreateFileW(first.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr,
                               CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-    const bool made = mark.valid() && writeall(mark.get(), signature) == 0 && ::FlushFileBuffers(mark.get())
-        && ::MoveFileExW(first.c_str(), (own + L"\\" + markname).c_str(), MOVEFILE_WRITE_THROUGH);
+    const bool made = mark.valid() && writeAll(mark.get(), signature) == 0 && ::FlushFileBuffers(mark.get())
+        && ::MoveFileExW(first.c_str(), (own + L"\\" + markName).c_str(), MOVEFILE_WRITE_THROUGH);
     if (!made) {
         error = ::GetLastError();
         mark.close();
         ::DeleteFileW(first.c_str());
-        ::DeleteFileW((own + L"\\" + markname).c_str());
+        ::DeleteFileW((own + L"\\" + markName).c_str());
         ::RemoveDirectoryW(own.c_str());
         return false;
     }
@@ -132,36 +132,36 @@ bool BatchFolder::make(const std::wstring &name, DWORD &error)
 void BatchFolder::remove()
 {
     m_mark.close();
-    ::DeleteFileW((m_path + L"\\" + markname).c_str());
+    ::DeleteFileW((m_path + L"\\" + markName).c_str());
     ::RemoveDirectoryW(m_path.c_str());
 }
 
 // A batch's folder that no running batch holds: its files go, then its mark,
 // then the folder, which is then empty.
-void BatchFolder::clear(const std::wstring &own, const std::wstring &markpath, Handle &mark)
+void BatchFolder::clear(const std::wstring &own, const std::wstring &markPath, Handle &mark)
 {
-    for (const std::wstring &file : entriesof(own, std::wstring())) {
-        if (istemporary(file) && ::DeleteFileW((own + L"\\" + file).c_str()))
+    for (const std::wstring &file : entriesOf(own, std::wstring())) {
+        if (isTemporary(file) && ::DeleteFileW((own + L"\\" + file).c_str()))
             ++m_removed;
     }
     mark.close();
-    ::DeleteFileW(markpath.c_str());
+    ::DeleteFileW(markPath.c_str());
     ::RemoveDirectoryW(own.c_str());
 }
 
-void BatchFolder::removeleftovers()
+void BatchFolder::removeLeftovers()
 {
     qint64 others = 0;
-    for (const std::wstring &name : entriesof(m_target, ownprefix, &others)) {
-        if (name.size() == ownprefix.size() + 6 && !removeleftover(name))
+    for (const std::wstring &name : entriesOf(m_target, ownPrefix, &others)) {
+        if (name.size() == ownPrefix.size() + 6 && !removeLeftover(name))
             m_unrecognised.append(QDir(m_shown).filePath(QString::fromStdWString(name)));
     }
-    m_targetwasempty = others == 0;
+    m_targetWasEmpty = others == 0;
 }
 
 // One folder of the batch's kind: cleared where it is a stopped run's, left
 // where a running batch holds it. False where it cannot be told for one.
-bool BatchFolder::removeleftover(const std::wstring &name)
+bool BatchFolder::removeLeftover(const std::wstring &name)
 {
     const std::wstring own = m_target + L"\\" + name;
     const DWORD attributes = ::GetFileAttributesW(own.c_str());
@@ -173,14 +173,14 @@ bool BatchFolder::removeleftover(const std::wstring &name)
     // held nothing when it was looked at may hold its mark when it is
     // removed, and is looked at again.
     for (int look = 0; look < 3; ++look) {
-        for (const std::wstring &form : {markname, markfirstname}) {
-            const std::wstring markpath = own + L"\\" + form;
-            Handle mark = openmark(markpath);
+        for (const std::wstring &form : {markName, markFirstName}) {
+            const std::wstring markPath = own + L"\\" + form;
+            Handle mark = openMark(markPath);
             if (mark.valid()) {
                 // A whole mark, or the start of one.
-                if (!signature.startsWith(contentof(mark.get())))
+                if (!signature.startsWith(contentOf(mark.get())))
                     return false;
-                clear(own, markpath, mark);
+                clear(own, markPath, mark);
                 return true;
             }
             // Held: a batch that runs.

@@ -34,23 +34,23 @@ public:
     const std::wstring &path() const { return m_path; }
 
     // How many files that stopped runs had left were removed.
-    int removedleftovers() const { return m_removed; }
+    int removedLeftovers() const { return m_removed; }
     // The folders of the batch's kind that were left as they are.
     const QStringList &unrecognised() const { return m_unrecognised; }
     // Whether the folder held nothing but folders of the batch's kind when
     // the batch began.
-    bool targetwasempty() const { return m_targetwasempty; }
+    bool targetWasEmpty() const { return m_targetWasEmpty; }
 
     // Removes the folder, once the files that stood in it have gone.
     void remove();
 
     // Whether `name` is a name of the batch's own kind of folder.
-    static bool isownname(const QString &name);
+    static bool isOwnName(const QString &name);
 
 private:
-    void removeleftovers();
-    bool removeleftover(const std::wstring &name);
-    void clear(const std::wstring &own, const std::wstring &markpath, Handle &mark);
+    void removeLeftovers();
+    bool removeLeftover(const std::wstring &name);
+    void clear(const std::wstring &own, const std::wstring &markPath, Handle &mark);
     bool make(const std::wstring &name, DWORD &error);
 
     std::wstring m_target;
@@ -59,7 +59,7 @@ private:
     Handle m_mark; // held while the batch runs
     int m_removed = 0;
     QStringList m_unrecognised;
-    bool m_targetwasempty = false;
+    bool m_targetWasEmpty = false;
 };
 
 } // namespace test

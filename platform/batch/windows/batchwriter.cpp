@@ -18,7 +18,7 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Renaming fails for this one file alone: its name, or what stands there.
-bool refusesonefile(DWORD error)
+bool refusesOneFile(DWORD error)
 {
     switch (error) {
     case ERROR_INVALID_NAME:
@@ -35,7 +35,7 @@ bool refusesonefile(DWORD error)
 }
 
 // What tells a file from every other on its volume, however it is named.
-std::optional<quint64> identityof(HANDLE file)
+std::optional<quint64> identityOf(HANDLE file)
 {
     BY_HANDLE_FILE_INFORMATION information = {};
     if (!::GetFileInformationByHandle(file, &information))
@@ -43,12 +43,12 @@ std::optional<quint64> identityof(HANDLE file)
     return quint64(information.nFileIndexHigh) << 32 | information.nFileIndexLow;
 }
 
-std::optional<quint64> identityof(const std::wstring &path)
+std::optional<quint64> identityOf(const std::wstring &path)
 {
     const Handle file(::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                     FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-    return file.valid() ? identityof(file.get()) : std::nullopt;
+    return file.valid() ? identityOf(file.get()) : std::nullopt;
 }
 
 } // namespace
@@ -69,9 +69,9 @@ public:
     SystemGroup(const QString &folder, BatchLimits limits);
     ~SystemGroup() override;
 
-    int removedleftovers() const override { return m_own->removedleftovers(); }
-    const QStringList &unrecognisedleftovers() const override { return m_own->unrecognised(); }
-    bool foldscase() const override;
+    int removedLeftovers() const override { return m_own->removedLeftovers(); }
+    const QStringList &unrecognisedLeftovers() const override { return m_own->unrecognised(); }
+    bool foldsCase() const override;
     std::optional<QString> add(const QString &name, const QByteArray &bytes, qint64 tag) override;
     bool full() const override;
     void flush(const BatchWriter::RefusedFile &refused) override;
@@ -98,30 +98,30 @@ private:
     BatchLimits m_limits;
     std::unique_ptr<BatchFolder> m_own;
     qsizetype m_written = 0;
-    DWORD m_namemax = 255;
+    DWORD m_nameMax = 255;
     int m_counter = 0;
     std::deque<Entry> m_entries;
-    qsizetype m_groupbytes = 0;
+    qsizetype m_groupBytes = 0;
     // The files this writer put in place, by their identity.
     std::unordered_map<quint64, qint64> m_placed;
 };
 
 SystemGroup::SystemGroup(const QString &folder, BatchLimits limits)
     : m_path(folder)
-    , m_folder(widepath(folder))
+    , m_folder(widePath(folder))
     , m_limits(limits)
 {
     const DWORD attributes = ::GetFileAttributesW(m_folder.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
-        failfile(u"Could not write into the folder"_s, folder, reasonforerror(::GetLastError()));
+        failFile(u"Could not write into the folder"_s, folder, reasonForError(::GetLastError()));
     if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
-        failfile(u"Could not write into the folder"_s, folder, reasonforerror(ERROR_DIRECTORY));
+        failFile(u"Could not write into the folder"_s, folder, reasonForError(ERROR_DIRECTORY));
     // The longest name the folder's volume takes.
     wchar_t volume[MAX_PATH] = {};
-    DWORD namemax = 0;
+    DWORD nameMax = 0;
     if (::GetVolumePathNameW(m_folder.c_str(), volume, MAX_PATH)
-        && ::GetVolumeInformationW(volume, nullptr, 0, nullptr, &namemax, nullptr, nullptr, 0) && namemax > 0)
-        m_namemax = namemax;
+        && ::GetVolumeInformationW(volume, nullptr, 0, nullptr, &nameMax, nullptr, nullptr, 0) && nameMax > 0)
+        m_nameMax = nameMax;
     m_own = std::make_unique<BatchFolder>(m_folder, folder);
 }
 
@@ -135,20 +135,20 @@ SystemGroup::~SystemGroup()
 
 void SystemGroup::stop(const std::wstring &name, qint64 tag, DWORD error) const
 {
-    throw BatchStopped(fileerror(u"Could not save the file"_s, QDir(m_path).filePath(QString::fromStdWString(name)),
-                                 reasonforerror(error)),
+    throw BatchStopped(fileError(u"Could not save the file"_s, QDir(m_path).filePath(QString::fromStdWString(name)),
+                                 reasonForError(error)),
                        tag);
 }
 
 std::optional<QString> SystemGroup::add(const QString &name, const QByteArray &bytes, qint64 tag)
 {
     if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name == u"."_s || name == u".."_s
-        || BatchFolder::isownname(name))
+        || BatchFolder::isOwnName(name))
         return u"“%1” is not a name for a file in the folder"_s.arg(name);
-    if (const std::optional<QString> why = refusedname(name))
+    if (const std::optional<QString> why = refusedName(name))
         return *why;
-    if (name.size() > qsizetype(m_namemax))
-        return u"the name is longer than the folder's file system allows (%1 characters)"_s.arg(m_namemax);
+    if (name.size() > qsizetype(m_nameMax))
+        return u"the name is longer than the folder's file system allows (%1 characters)"_s.arg(m_nameMax);
 
     const std::wstring wide = name.toStdWString();
     const std::wstring temporary
@@ -158,25 +158,25 @@ std::optional<QString> SystemGroup::add(const QString &name, const QByteArray &b
     if (!file.valid())
         stop(wide, tag, ::GetLastError());
     m_entries.push_back({temporary, wide, tag, std::nullopt});
-    if (const DWORD error = writeall(file.get(), bytes))
+    if (const DWORD error = writeAll(file.get(), bytes))
         stop(wide, tag, error);
     if (!::FlushFileBuffers(file.get()))
         stop(wide, tag, ::GetLastError());
-    m_entries.back().identity = identityof(file.get());
+    m_entries.back().identity = identityOf(file.get());
     if (const DWORD error = file.close())
         stop(wide, tag, error);
-    m_groupbytes += bytes.size();
+    m_groupBytes += bytes.size();
     return std::nullopt;
 }
 
-bool SystemGroup::foldscase() const
+bool SystemGroup::foldsCase() const
 {
-    return foldscaseat(m_path);
+    return foldsCaseAt(m_path);
 }
 
 bool SystemGroup::full() const
 {
-    return qsizetype(m_entries.size()) >= m_limits.files || m_groupbytes >= m_limits.bytes;
+    return qsizetype(m_entries.size()) >= m_limits.files || m_groupBytes >= m_limits.bytes;
 }
 
 void SystemGroup::placed(const Entry &entry, std::optional<quint64> identity)
@@ -191,8 +191,8 @@ void SystemGroup::placed(const Entry &entry, std::optional<quint64> identity)
 // anything else stays.
 std::optional<BatchWriter::Refused> SystemGroup::replace(Entry &entry)
 {
-    const auto refusal = [&entry](const QString &reason, qint64 sametag = 0) {
-        return BatchWriter::Refused{entry.tag, QString::fromStdWString(entry.name), reason, sametag};
+    const auto refusal = [&entry](const QString &reason, qint64 sameTag = 0) {
+        return BatchWriter::Refused{entry.tag, QString::fromStdWString(entry.name), reason, sameTag};
     };
     const std::wstring target = m_folder + L"\\" + entry.name;
     const DWORD attributes = ::GetFileAttributesW(target.c_str());
@@ -203,14 +203,14 @@ std::optional<BatchWriter::Refused> SystemGroup::replace(Entry &entry)
             placed(entry, entry.identity);
             return std::nullopt;
         }
-        return refusal(reasonforerror(error));
+        return refusal(reasonForError(error));
     }
     if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
         if (!::MoveFileExW(entry.temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
             const DWORD error = ::GetLastError();
-            if (!refusesonefile(error))
+            if (!refusesOneFile(error))
                 stop(entry.name, entry.tag, error);
-            return refusal(reasonforerror(error));
+            return refusal(reasonForError(error));
         }
         placed(entry, entry.identity);
         return std::nullopt;
@@ -219,20 +219,20 @@ std::optional<BatchWriter::Refused> SystemGroup::replace(Entry &entry)
         return refusal(u"a folder has that name"_s);
     // The folder's file system takes this name for one that another file of
     // this batch already has: neither replaces the other.
-    if (const std::optional<quint64> existing = identityof(target)) {
+    if (const std::optional<quint64> existing = identityOf(target)) {
         if (const auto found = m_placed.find(*existing); found != m_placed.end())
             return refusal(u"the folder's file system takes its name for the name of another file"_s, found->second);
     }
     if (attributes & FILE_ATTRIBUTE_READONLY)
-        return refusal(reasonforerror(ERROR_ACCESS_DENIED));
-    if (const DWORD error = replacefile(target, entry.temporary, attributes, 0)) {
-        if (heldopen(error))
-            return refusal(heldopenreason(error));
-        if (!refusesonefile(error))
+        return refusal(reasonForError(ERROR_ACCESS_DENIED));
+    if (const DWORD error = replaceFile(target, entry.temporary, attributes, 0)) {
+        if (heldOpen(error))
+            return refusal(heldOpenReason(error));
+        if (!refusesOneFile(error))
             stop(entry.name, entry.tag, error);
-        return refusal(reasonforerror(error));
+        return refusal(reasonForError(error));
     }
-    placed(entry, identityof(target));
+    placed(entry, identityOf(target));
     return std::nullopt;
 }
 
@@ -247,9 +247,9 @@ std::optional<BatchWriter::Refused> SystemGroup::place(Entry &entry)
     const DWORD error = ::GetLastError();
     if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
         return replace(entry);
-    if (!refusesonefile(error))
+    if (!refusesOneFile(error))
         stop(entry.name, entry.tag, error);
-    return BatchWriter::Refused{entry.tag, QString::fromStdWString(entry.name), reasonforerror(error)};
+    return BatchWriter::Refused{entry.tag, QString::fromStdWString(entry.name), reasonForError(error)};
 }
 
 void SystemGroup::flush(const BatchWriter::RefusedFile &refused)
@@ -263,7 +263,7 @@ void SystemGroup::flush(const BatchWriter::RefusedFile &refused)
         }
         m_entries.pop_front();
     }
-    m_groupbytes = 0;
+    m_groupBytes = 0;
 }
 
 void SystemGroup::finish(const BatchWriter::RefusedFile &refused)
@@ -280,7 +280,7 @@ void SystemGroup::finish(const BatchWriter::RefusedFile &refused)
     const DWORD error = ::GetLastError();
     if (error != ERROR_ACCESS_DENIED && error != ERROR_INVALID_FUNCTION && error != ERROR_NOT_SUPPORTED
         && error != ERROR_INVALID_PARAMETER)
-        throw BatchStopped(fileerror(u"Could not save the files in the folder"_s, m_path, reasonforerror(error)), 0);
+        throw BatchStopped(fileError(u"Could not save the files in the folder"_s, m_path, reasonForError(error)), 0);
 }
 
 QList<qint64> SystemGroup::pending() const

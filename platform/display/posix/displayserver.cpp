@@ -19,19 +19,19 @@ namespace {
 class WaylandDisplayServer : public DisplayServer
 {
 public:
-    bool handsbackkeyboard() const override { return true; }
-    bool keyboardunclaimed() const override { return false; }
+    bool handsBackKeyboard() const override { return true; }
+    bool keyboardUnclaimed() const override { return false; }
 };
 
 // No display: windows are activated by the program alone.
 class NoDisplayServer : public DisplayServer
 {
 public:
-    bool handsbackkeyboard() const override { return false; }
-    bool keyboardunclaimed() const override { return false; }
+    bool handsBackKeyboard() const override { return false; }
+    bool keyboardUnclaimed() const override { return false; }
 };
 
-std::unique_ptr<DisplayServer> connecteddisplayserver()
+std::unique_ptr<DisplayServer> connectedDisplayServer()
 {
 #if QT_CONFIG(xcb)
     if (QGuiApplication::platformName() == u"xcb"_s) {
@@ -46,10 +46,10 @@ std::unique_ptr<DisplayServer> connecteddisplayserver()
 
 } // namespace
 
-const DisplayServer &displayserver()
+const DisplayServer &displayServer()
 {
     // One per run: the platform is chosen once, when the application starts.
-    static const std::unique_ptr<DisplayServer> server = connecteddisplayserver();
+    static const std::unique_ptr<DisplayServer> server = connectedDisplayServer();
     return *server;
 }
 

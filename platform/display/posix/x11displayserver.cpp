@@ -13,7 +13,7 @@ struct FreeReply
     void operator()(void *reply) const { std::free(reply); }
 };
 
-xcb_atom_t atomnamed(xcb_connection_t *connection, const char *name)
+xcb_atom_t atomNamed(xcb_connection_t *connection, const char *name)
 {
     const std::unique_ptr<xcb_intern_atom_reply_t, FreeReply> reply(
         xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 1, uint16_t(std::strlen(name)), name), nullptr));
@@ -21,7 +21,7 @@ xcb_atom_t atomnamed(xcb_connection_t *connection, const char *name)
 }
 
 // The window that `window`'s property names, or none.
-xcb_window_t windowin(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property)
+xcb_window_t windowIn(xcb_connection_t *connection, xcb_window_t window, xcb_atom_t property)
 {
     const std::unique_ptr<xcb_get_property_reply_t, FreeReply> reply(xcb_get_property_reply(
         connection, xcb_get_property(connection, 0, window, property, XCB_ATOM_WINDOW, 0, 1), nullptr));
@@ -40,19 +40,19 @@ X11DisplayServer::X11DisplayServer(xcb_connection_t *connection)
 // The window manager names its own window on the root window, and that
 // window names itself the same way (the freedesktop.org rule), so a stale
 // name left by a window manager that has gone does not count.
-xcb_window_t X11DisplayServer::windowmanagerwindow() const
+xcb_window_t X11DisplayServer::windowManagerWindow() const
 {
-    const xcb_atom_t check = atomnamed(m_connection, "_NET_SUPPORTING_WM_CHECK");
-    const xcb_window_t own = windowin(m_connection, m_root, check);
-    return own != XCB_WINDOW_NONE && windowin(m_connection, own, check) == own ? own : xcb_window_t(XCB_WINDOW_NONE);
+    const xcb_atom_t check = atomNamed(m_connection, "_NET_SUPPORTING_WM_CHECK");
+    const xcb_window_t own = windowIn(m_connection, m_root, check);
+    return own != XCB_WINDOW_NONE && windowIn(m_connection, own, check) == own ? own : xcb_window_t(XCB_WINDOW_NONE);
 }
 
-bool X11DisplayServer::handsbackkeyboard() const
+bool X11DisplayServer::handsBackKeyboard() const
 {
-    return windowmanagerwindow() != XCB_WINDOW_NONE;
+    return windowManagerWindow() != XCB_WINDOW_NONE;
 }
 
-bool X11DisplayServer::keyboardunclaimed() const
+bool X11DisplayServer::keyboardUnclaimed() const
 {
     const std::unique_ptr<xcb_get_input_focus_reply_t, FreeReply> reply(
         xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
@@ -60,7 +60,7 @@ bool X11DisplayServer::keyboardunclaimed() const
         return false;
     const xcb_window_t focus = reply->focus;
     return focus == XCB_INPUT_FOCUS_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus == m_root
-        || focus == windowmanagerwindow();
+        || focus == windowManagerWindow();
 }
 
 } // namespace test

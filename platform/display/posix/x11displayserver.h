@@ -13,15 +13,15 @@ public:
     explicit X11DisplayServer(xcb_connection_t *connection);
 
     // Where a window manager runs.
-    bool handsbackkeyboard() const override;
+    bool handsBackKeyboard() const override;
     // The server's input focus is on its root window or on none, or on the
     // window manager's own window, where a window manager parks it when it
     // finds no window to give it.
-    bool keyboardunclaimed() const override;
+    bool keyboardUnclaimed() const override;
 
 private:
     // The window manager's own window, or none.
-    xcb_window_t windowmanagerwindow() const;
+    xcb_window_t windowManagerWindow() const;
 
     xcb_connection_t *m_connection;
     xcb_window_t m_root;

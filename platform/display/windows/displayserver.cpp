@@ -13,8 +13,8 @@ namespace {
 class WindowsDisplayServer : public DisplayServer
 {
 public:
-    bool handsbackkeyboard() const override { return true; }
-    bool keyboardunclaimed() const override
+    bool handsBackKeyboard() const override { return true; }
+    bool keyboardUnclaimed() const override
     {
         const HWND foreground = ::GetForegroundWindow();
         return foreground == nullptr || foreground == ::GetDesktopWindow() || foreground == ::GetShellWindow();
@@ -23,7 +23,7 @@ public:
 
 } // namespace
 
-const DisplayServer &displayserver()
+const DisplayServer &displayServer()
 {
     static const WindowsDisplayServer server;
     return server;

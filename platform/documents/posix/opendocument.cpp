@@ -81,7 +81,7 @@ const LoadedGio &gio()
 // files), says at once when there is no application for a type, and starts
 // the application without waiting for it. The path reaches the application as
 // one argument; no shell is involved.
-void opendocument(const QString &path)
+void openDocument(const QString &path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (!QFileInfo::exists(absolute))
@@ -92,7 +92,7 @@ void opendocument(const QString &path)
         fail(absolute, u"the desktop's library for opening documents (GIO) could not be loaded: %1"_s.arg(loaded.why));
 
     const auto unref = [g](gpointer object) { g->object_unref(object); };
-    const auto errorfree = [g](GError *error) { g->error_free(error); };
+    const auto errorFree = [g](GError *error) { g->error_free(error); };
     const std::unique_ptr<GFile, decltype(unref)> file(g->file_new_for_path(QFile::encodeName(absolute).constData()),
                                                        unref);
     GError *error = nullptr;
@@ -100,7 +100,7 @@ void opendocument(const QString &path)
         g->file_query_info(file.get(), G_FILE_ATTRIBUTE_STANDARD_CONTENT_TYPE, G_FILE_QUERY_INFO_NONE, nullptr, &error),
         unref);
     if (!info) {
-        const std::unique_ptr<GError, decltype(errorfree)> owned(error, errorfree);
+        const std::unique_ptr<GError, decltype(errorFree)> owned(error, errorFree);
         fail(absolute, QString::fromUtf8(owned->message));
     }
     const char *type = g->file_info_get_content_type(info.get());
@@ -116,7 +116,7 @@ void opendocument(const QString &path)
 
     GList files{file.get(), nullptr, nullptr};
     if (!g->app_info_launch(application.get(), &files, nullptr, &error)) {
-        const std::unique_ptr<GError, decltype(errorfree)> owned(error, errorfree);
+        const std::unique_ptr<GError, decltype(errorFree)> owned(error, errorFree);
         fail(absolute,
              u"%1 could not be started: %2"_s.arg(QString::fromUtf8(g->app_info_get_name(application.get())),
                                                   QString::fromUtf8(owned->message)));

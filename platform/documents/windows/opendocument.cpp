@@ -39,11 +39,11 @@ std::optional<QString> association(const std::wstring &extension, ASSOCSTR what)
 // on Linux instead of by the shell's "Open with" question; then the shell
 // starts it with the document, without the program building a command line
 // from the path, and without waiting for it.
-void opendocument(const QString &path)
+void openDocument(const QString &path)
 {
     const QString absolute = QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
     if (!QFileInfo::exists(absolute))
-        fail(absolute, reasonforerror(ERROR_FILE_NOT_FOUND));
+        fail(absolute, reasonForError(ERROR_FILE_NOT_FOUND));
     const QString suffix = QFileInfo(absolute).suffix();
     const std::wstring extension = (u'.' + suffix).toStdWString();
     const std::optional<QString> command = association(extension, ASSOCSTR_COMMAND);
@@ -60,7 +60,7 @@ void opendocument(const QString &path)
     execution.nShow = SW_SHOWNORMAL;
     if (!::ShellExecuteExW(&execution)) {
         const QString name = association(extension, ASSOCSTR_FRIENDLYAPPNAME).value_or(*command);
-        fail(absolute, u"%1 could not be started: %2"_s.arg(name, reasonforerror(::GetLastError())));
+        fail(absolute, u"%1 could not be started: %2"_s.arg(name, reasonForError(::GetLastError())));
     }
 }
 

@@ -22,10 +22,10 @@ const QString doing = u"Could not save the file"_s;
 
 [[noreturn]] void fail(const QString &path, int error)
 {
-    failfile(doing, path, reasonfor(error));
+    failFile(doing, path, reasonFor(error));
 }
 
-QByteArray folderof(const QByteArray &path)
+QByteArray folderOf(const QByteArray &path)
 {
     const qsizetype slash = path.lastIndexOf('/');
     if (slash < 0)
@@ -33,12 +33,12 @@ QByteArray folderof(const QByteArray &path)
     return slash == 0 ? QByteArray("/") : path.left(slash);
 }
 
-QByteArray nameof(const QByteArray &path)
+QByteArray nameOf(const QByteArray &path)
 {
     return path.mid(path.lastIndexOf('/') + 1);
 }
 
-bool isnumber(QByteArrayView text)
+bool isNumber(QByteArrayView text)
 {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
@@ -46,25 +46,25 @@ bool isnumber(QByteArrayView text)
 // The folder in /proc that lists this process's open descriptors, as the
 // kernel spells it once /proc/self, /proc/thread-self and /dev/fd are
 // resolved: "/proc/PID/fd", or a thread's "/proc/PID/task/TID/fd".
-bool isdescriptorfolder(const QByteArray &folder)
+bool isDescriptorFolder(const QByteArray &folder)
 {
     const QByteArray process = "/proc/" + QByteArray::number(::getpid());
     if (folder == process + "/fd")
         return true;
     const QByteArray tasks = process + "/task/";
     return folder.startsWith(tasks) && folder.endsWith("/fd")
-        && isnumber(QByteArrayView(folder).sliced(tasks.size(), folder.size() - tasks.size() - 3));
+        && isNumber(QByteArrayView(folder).sliced(tasks.size(), folder.size() - tasks.size() - 3));
 }
 
 // The descriptor of this process that `path` names (/proc/self/fd/1,
 // /dev/fd/1), or -1.
-int descriptornamed(const QByteArray &path)
+int descriptorNamed(const QByteArray &path)
 {
-    const QByteArray name = nameof(path);
-    if (!isnumber(name) || name.size() > 9)
+    const QByteArray name = nameOf(path);
+    if (!isNumber(name) || name.size() > 9)
         return -1;
     char resolved[PATH_MAX];
-    if (!::realpath(folderof(path).constData(), resolved) || !isdescriptorfolder(QByteArray(resolved)))
+    if (!::realpath(folderOf(path).constData(), resolved) || !isDescriptorFolder(QByteArray(resolved)))
         return -1;
     return name.toInt();
 }
@@ -78,17 +78,17 @@ struct Destination
     int descriptor = -1;
 };
 
-Destination destinationof(const QString &shown, QByteArray path)
+Destination destinationOf(const QString &shown, QByteArray path)
 {
     for (int hop = 0; hop < 40; ++hop) {
-        if (const int fd = descriptornamed(path); fd >= 0)
+        if (const int fd = descriptorNamed(path); fd >= 0)
             return {path, fd};
         char target[PATH_MAX];
         const ssize_t length = ::readlink(path.constData(), target, sizeof target);
         if (length < 0)
             return {path};
         QByteArray next(target, length);
-        path = next.startsWith('/') ? next : folderof(path) + '/' + next;
+        path = next.startsWith('/') ? next : folderOf(path) + '/' + next;
     }
     fail(shown, ELOOP);
 }
@@ -96,9 +96,9 @@ Destination destinationof(const QString &shown, QByteArray path)
 // Standard output redirected to a file (`>> log.txt`), or any descriptor the
 // program was given: written at its position and in its mode, as the shell
 // opened it, and never replaced, so that what it already holds stays.
-void writeintodescriptor(const QString &shown, int fd, const QByteArray &bytes)
+void writeIntoDescriptor(const QString &shown, int fd, const QByteArray &bytes)
 {
-    if (const int error = writeall(fd, bytes.constData(), bytes.size()))
+    if (const int error = writeAll(fd, bytes.constData(), bytes.size()))
         fail(shown, error);
     // Pipes and terminals have nothing to sync, and say so.
     if (::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS)
@@ -107,17 +107,17 @@ void writeintodescriptor(const QString &shown, int fd, const QByteArray &bytes)
 
 // Writes into what is there, in place: a device or a pipe. `mode` says
 // which; a socket is refused with the system's reason.
-void writethrough(const QString &shown, const QByteArray &path, mode_t mode, const QByteArray &bytes)
+void writeThrough(const QString &shown, const QByteArray &path, mode_t mode, const QByteArray &bytes)
 {
     Descriptor file(::open(path.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!file.valid()) {
         // A socket says the same, and means that it takes no writing at all.
         if (errno == ENXIO && S_ISFIFO(mode))
-            failfile(doing, shown, u"nothing is reading from it"_s);
+            failFile(doing, shown, u"nothing is reading from it"_s);
         fail(shown, errno);
     }
     ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
-    if (const int error = writeall(file.get(), bytes.constData(), bytes.size()))
+    if (const int error = writeAll(file.get(), bytes.constData(), bytes.size()))
         fail(shown, error);
     // Devices and pipes have nothing to sync, and say so.
     if (::fdatasync(file.get()) != 0 && errno != EINVAL && errno != EROFS)
@@ -136,7 +136,7 @@ public:
         , m_stem('.' + name.left(200) + ".quorvane-")
     { }
 
-    QByteArray fresh() override { return randomname(m_stem); }
+    QByteArray fresh() override { return randomName(m_stem); }
 
 private:
     QByteArray m_stem;
@@ -144,11 +144,11 @@ private:
 
 // Replaces, or first creates, the regular file at `target`. `existing` is
 // the file there now, or null.
-void writeatomically(const QString &shown, const QByteArray &target, const QByteArray &bytes,
+void writeAtomically(const QString &shown, const QByteArray &target, const QByteArray &bytes,
                      const struct stat *existing)
 {
-    const QByteArray name = nameof(target);
-    const Descriptor folder(::open(folderof(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const QByteArray name = nameOf(target);
+    const Descriptor folder(::open(folderOf(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.valid())
         fail(shown, errno);
 
@@ -156,19 +156,19 @@ void writeatomically(const QString &shown, const QByteArray &target, const QByte
     NewFile file;
     if (const int error = file.create(folder.get(), names))
         fail(shown, error);
-    if (const int error = writeall(file.fd(), bytes.constData(), bytes.size()))
+    if (const int error = writeAll(file.fd(), bytes.constData(), bytes.size()))
         fail(shown, error);
     // After the writing: a write by anyone but root clears the set-user-ID and
     // set-group-ID bits. The permissions are then synced with the data.
     if (existing) {
-        if (const int error = file.keepownership(*existing))
+        if (const int error = file.keepOwnership(*existing))
             fail(shown, error);
     }
     if ((existing ? ::fsync(file.fd()) : ::fdatasync(file.fd())) != 0)
         fail(shown, errno);
 
     // Nothing there yet: the complete file takes its name in one step.
-    int placed = existing ? EEXIST : file.takefreename(folder.get(), name);
+    int placed = existing ? EEXIST : file.takeFreeName(folder.get(), name);
     if (placed == EEXIST)
         placed = file.replace(folder.get(), name);
     if (placed != 0)
@@ -176,39 +176,39 @@ void writeatomically(const QString &shown, const QByteArray &target, const QByte
     // The file has its name; only a synced folder keeps that name, and not the
     // previous file, after a power loss. What fails from here on fails only
     // that promise: the file is saved.
-    if (const int error = syncfolder(folder.get()))
-        failnotdurable(shown, reasonfor(error));
+    if (const int error = syncFolder(folder.get()))
+        failNotDurable(shown, reasonFor(error));
     if (const int error = file.close())
-        failnotdurable(shown, reasonfor(error));
+        failNotDurable(shown, reasonFor(error));
 }
 
 } // namespace
 
-void writefile(const QString &path, const QByteArray &bytes)
+void writeFile(const QString &path, const QByteArray &bytes)
 {
-    const QByteArray native = nativepath(path);
-    const Destination destination = destinationof(path, native);
+    const QByteArray native = nativePath(path);
+    const Destination destination = destinationOf(path, native);
     if (destination.descriptor >= 0) {
-        writeintodescriptor(path, destination.descriptor, bytes);
+        writeIntoDescriptor(path, destination.descriptor, bytes);
         return;
     }
     struct stat status = {};
     if (::stat(native.constData(), &status) != 0) {
         if (errno != ENOENT)
             fail(path, errno);
-        writeatomically(path, destination.path, bytes, nullptr);
+        writeAtomically(path, destination.path, bytes, nullptr);
         return;
     }
     if (S_ISDIR(status.st_mode))
         fail(path, EISDIR);
     if (!S_ISREG(status.st_mode)) {
-        writethrough(path, native, status.st_mode, bytes);
+        writeThrough(path, native, status.st_mode, bytes);
         return;
     }
     // A file the user may not change is not replaced behind its back.
     if (::faccessat(AT_FDCWD, native.constData(), W_OK, AT_EACCESS) != 0)
         fail(path, errno);
-    writeatomically(path, destination.path, bytes, &status);
+    writeAtomically(path, destination.path, bytes, &status);
 }
 
 } // namespace test

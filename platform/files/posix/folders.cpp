@@ -13,9 +13,9 @@ namespace test {
 
 using namespace Qt::StringLiterals;
 
-bool foldscaseat(const QString &path)
+bool foldsCaseAt(const QString &path)
 {
-    const Descriptor folder(::open(nativepath(nearestfolder(path)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const Descriptor folder(::open(nativePath(nearestFolder(path)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.valid())
         return false;
     // The kernel's magic numbers of the file systems that never tell case
@@ -30,9 +30,9 @@ bool foldscaseat(const QString &path)
         }
     }
     // A folder of its own with case folding (ext4, f2fs).
-    constexpr int casefold = 0x40000000; // FS_CASEFOLD_FL
+    constexpr int caseFold = 0x40000000; // FS_CASEFOLD_FL
     int flags = 0;
-    return ::ioctl(folder.get(), FS_IOC_GETFLAGS, &flags) == 0 && (flags & casefold);
+    return ::ioctl(folder.get(), FS_IOC_GETFLAGS, &flags) == 0 && (flags & caseFold);
 }
 
 } // namespace test

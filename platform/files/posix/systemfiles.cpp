@@ -12,43 +12,43 @@
 
 namespace test::systemfiles {
 
-std::filesystem::path fspath(const QString &path)
+std::filesystem::path fsPath(const QString &path)
 {
-    return std::filesystem::path(nativepath(path).toStdString());
+    return std::filesystem::path(nativePath(path).toStdString());
 }
 
-QString fromfspath(const std::filesystem::path &path)
+QString fromFsPath(const std::filesystem::path &path)
 {
     return QString::fromLocal8Bit(path.native());
 }
 
-QString reasonof(const std::error_code &error)
+QString reasonOf(const std::error_code &error)
 {
     return QString::fromLocal8Bit(error.message());
 }
 
-QString lasterror()
+QString lastError()
 {
-    return reasonfor(errno);
+    return reasonFor(errno);
 }
 
-Handle openforreading(const QString &path, bool regularonly)
+Handle openForReading(const QString &path, bool regularOnly)
 {
     const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY;
-    if (!regularonly)
-        return ::open(nativepath(path).constData(), flags);
-    const int fd = ::open(nativepath(path).constData(), flags | O_NONBLOCK);
+    if (!regularOnly)
+        return ::open(nativePath(path).constData(), flags);
+    const int fd = ::open(nativePath(path).constData(), flags | O_NONBLOCK);
     if (fd >= 0)
         ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
     return fd;
 }
 
-Handle openstandardinput()
+Handle openStandardInput()
 {
     return ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
 }
 
-Kind kindof(Handle handle, bool &failed)
+Kind kindOf(Handle handle, bool &failed)
 {
     struct stat status = {};
     failed = ::fstat(int(handle), &status) != 0;
@@ -60,14 +60,14 @@ Kind kindof(Handle handle, bool &failed)
 // Unnamed in `folder`, or where its file system has no unnamed files, in the
 // temporary folder, unnamed or named only until its name is removed: the
 // user's folder never holds a copy under a name.
-Handle makecopyfile(const QString &folder)
+Handle makeCopyFile(const QString &folder)
 {
     for (const QString &place : {folder, QDir::tempPath()}) {
-        const int fd = ::open(nativepath(place).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
+        const int fd = ::open(nativePath(place).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
         if (fd >= 0)
             return fd;
     }
-    QByteArray name = nativepath(QDir::tempPath()) + "/quorvane-XXXXXX";
+    QByteArray name = nativePath(QDir::tempPath()) + "/quorvane-XXXXXX";
     const int fd = ::mkostemp(name.data(), O_CLOEXEC);
     if (fd >= 0)
         ::unlink(name.constData());
@@ -76,10 +76,10 @@ Handle makecopyfile(const QString &folder)
 
 qsizetype read(Handle handle, char *into, qsizetype size)
 {
-    return readsome(int(handle), into, size);
+    return readSome(int(handle), into, size);
 }
 
-qsizetype readat(Handle handle, char *into, qsizetype size, qint64 offset)
+qsizetype readAt(Handle handle, char *into, qsizetype size, qint64 offset)
 {
     for (;;) {
         const ssize_t got = ::pread(int(handle), into, size_t(size), off_t(offset));
@@ -88,9 +88,9 @@ qsizetype readat(Handle handle, char *into, qsizetype size, qint64 offset)
     }
 }
 
-bool writeall(Handle handle, const char *bytes, qsizetype size)
+bool writeAll(Handle handle, const char *bytes, qsizetype size)
 {
-    const int error = test::writeall(int(handle), bytes, size);
+    const int error = test::writeAll(int(handle), bytes, size);
     errno = error;
     return error == 0;
 }

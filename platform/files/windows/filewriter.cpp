@@ -18,12 +18,12 @@ const QString doing = u"Could not save the file"_s;
 
 [[noreturn]] void fail(const QString &shown, DWORD error)
 {
-    failfile(doing, shown, reasonforerror(error));
+    failFile(doing, shown, reasonForError(error));
 }
 
 // The last part of the path as it was given, before Windows tidies it (it
 // drops a closing dot, and takes "CON" anywhere for the device).
-QString givenname(const QString &path)
+QString givenName(const QString &path)
 {
     const qsizetype slash = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
     return path.mid(slash + 1);
@@ -32,7 +32,7 @@ QString givenname(const QString &path)
 // Where the path leads: through a symbolic link to the file it names, as a
 // Linux save follows one; elsewhere the path itself. `attributes` are those
 // of what is there, or INVALID_FILE_ATTRIBUTES with the reason kept.
-std::wstring destinationof(const QString &shown, const std::wstring &path, DWORD &attributes)
+std::wstring destinationOf(const QString &shown, const std::wstring &path, DWORD &attributes)
 {
     attributes = ::GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
@@ -58,9 +58,9 @@ class NewFile
 public:
     NewFile(const QString &shown, const std::wstring &target)
     {
-        const std::wstring stem = folderof(target) + L"\\." + nameof(target).substr(0, 200) + L".quorvane-";
+        const std::wstring stem = folderOf(target) + L"\\." + nameOf(target).substr(0, 200) + L".quorvane-";
         for (int attempt = 0; attempt < 100 && !m_file.valid(); ++attempt) {
-            m_path = randomname(stem);
+            m_path = randomName(stem);
             m_file = Handle(
                 ::CreateFileW(m_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
             if (!m_file.valid() && ::GetLastError() != ERROR_FILE_EXISTS)
@@ -96,23 +96,23 @@ private:
 // before it returns (MoveFileEx): a new name, or the old file's, which the
 // new one takes with its attributes and permissions. So the name holds the
 // old file or the new one, never a part.
-void writefile(const QString &path, const QByteArray &bytes)
+void writeFile(const QString &path, const QByteArray &bytes)
 {
-    if (const std::optional<QString> why = refusedname(givenname(path)))
-        failfile(doing, path, *why);
+    if (const std::optional<QString> why = refusedName(givenName(path)))
+        failFile(doing, path, *why);
     DWORD attributes = INVALID_FILE_ATTRIBUTES;
-    const std::wstring target = destinationof(path, widepath(path), attributes);
+    const std::wstring target = destinationOf(path, widePath(path), attributes);
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (!exists && ::GetLastError() != ERROR_FILE_NOT_FOUND)
         fail(path, ::GetLastError());
     if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        failfile(doing, path, reasonfor(EISDIR));
+        failFile(doing, path, reasonFor(EISDIR));
     // A file the user may not change is not replaced behind its back.
     if (exists && (attributes & FILE_ATTRIBUTE_READONLY))
         fail(path, ERROR_ACCESS_DENIED);
 
     NewFile file(path, target);
-    if (const DWORD error = writeall(file.handle(), bytes))
+    if (const DWORD error = writeAll(file.handle(), bytes))
         fail(path, error);
     if (!::FlushFileBuffers(file.handle()))
         fail(path, ::GetLastError());
@@ -131,8 +131,8 @@ void writefile(const QString &path, const QByteArray &bytes)
     }
     // Written through to the disk before it returns, as a new name is.
     if (const DWORD error
-        = replacefile(target, file.path(), ::GetFileAttributesW(target.c_str()), MOVEFILE_WRITE_THROUGH))
-        failfile(doing, path, heldopen(error) ? heldopenreason(error) : reasonforerror(error));
+        = replaceFile(target, file.path(), ::GetFileAttributesW(target.c_str()), MOVEFILE_WRITE_THROUGH))
+        failFile(doing, path, heldOpen(error) ? heldOpenReason(error) : reasonForError(error));
     file.placed();
 }
 

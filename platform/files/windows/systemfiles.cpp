@@ -10,7 +10,7 @@ namespace test::systemfiles {
 
 namespace {
 
-HANDLE handleof(Handle handle)
+HANDLE handleOf(Handle handle)
 {
     return reinterpret_cast<HANDLE>(handle);
 }
@@ -22,39 +22,39 @@ Handle ours(HANDLE handle)
 
 } // namespace
 
-std::filesystem::path fspath(const QString &path)
+std::filesystem::path fsPath(const QString &path)
 {
     return std::filesystem::path(path.toStdWString());
 }
 
-QString fromfspath(const std::filesystem::path &path)
+QString fromFsPath(const std::filesystem::path &path)
 {
     return QString::fromStdWString(path.native());
 }
 
-QString reasonof(const std::error_code &error)
+QString reasonOf(const std::error_code &error)
 {
     if (error.category() == std::system_category())
-        return reasonforerror(DWORD(error.value()));
+        return reasonForError(DWORD(error.value()));
     return QString::fromStdString(error.message());
 }
 
-QString lasterror()
+QString lastError()
 {
-    return reasonforerror(::GetLastError());
+    return reasonForError(::GetLastError());
 }
 
 // A folder opens too (Windows wants it asked for), so that it is refused as a
 // folder rather than with "Access is denied". Opening waits for no writer on
 // Windows.
-Handle openforreading(const QString &path, bool)
+Handle openForReading(const QString &path, bool)
 {
-    return ours(::CreateFileW(widepath(path).c_str(), GENERIC_READ,
+    return ours(::CreateFileW(widePath(path).c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                               FILE_FLAG_BACKUP_SEMANTICS, nullptr));
 }
 
-Handle openstandardinput()
+Handle openStandardInput()
 {
     const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
     if (input == INVALID_HANDLE_VALUE || input == nullptr) {
@@ -67,16 +67,16 @@ Handle openstandardinput()
     return ours(copy);
 }
 
-Kind kindof(Handle handle, bool &failed)
+Kind kindOf(Handle handle, bool &failed)
 {
     failed = false;
-    const DWORD type = ::GetFileType(handleof(handle));
+    const DWORD type = ::GetFileType(handleOf(handle));
     if (type != FILE_TYPE_DISK) {
         failed = type == FILE_TYPE_UNKNOWN && ::GetLastError() != NO_ERROR;
         return Kind::other;
     }
     BY_HANDLE_FILE_INFORMATION information = {};
-    if (!::GetFileInformationByHandle(handleof(handle), &information)) {
+    if (!::GetFileInformationByHandle(handleOf(handle), &information)) {
         failed = true;
         return Kind::other;
     }
@@ -86,11 +86,11 @@ Kind kindof(Handle handle, bool &failed)
 // Windows has no unnamed files: the copy stands in the temporary folder,
 // hidden, under a name of its own, and Windows deletes it when its last
 // handle closes, also when the program is ended.
-Handle makecopyfile(const QString &)
+Handle makeCopyFile(const QString &)
 {
-    const std::wstring folder = widepath(QDir::tempPath());
+    const std::wstring folder = widePath(QDir::tempPath());
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const std::wstring name = folder + L"\\" + randomname(L"quorvane-") + L".tmp";
+        const std::wstring name = folder + L"\\" + randomName(L"quorvane-") + L".tmp";
         const HANDLE file
             = ::CreateFileW(name.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, 0, nullptr, CREATE_NEW,
                             FILE_ATTRIBUTE_TEMPORARY | FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_DELETE_ON_CLOSE, nullptr);
@@ -105,26 +105,26 @@ Handle makecopyfile(const QString &)
 qsizetype read(Handle handle, char *into, qsizetype size)
 {
     DWORD got = 0;
-    if (::ReadFile(handleof(handle), into, DWORD(std::min<qsizetype>(size, 1 << 30)), &got, nullptr))
+    if (::ReadFile(handleOf(handle), into, DWORD(std::min<qsizetype>(size, 1 << 30)), &got, nullptr))
         return got;
     // A pipe whose writer has gone has ended.
     return ::GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
 }
 
-qsizetype readat(Handle handle, char *into, qsizetype size, qint64 offset)
+qsizetype readAt(Handle handle, char *into, qsizetype size, qint64 offset)
 {
     OVERLAPPED at = {};
     at.Offset = DWORD(offset & 0xFFFFFFFF);
     at.OffsetHigh = DWORD(quint64(offset) >> 32);
     DWORD got = 0;
-    if (::ReadFile(handleof(handle), into, DWORD(std::min<qsizetype>(size, 1 << 30)), &got, &at))
+    if (::ReadFile(handleOf(handle), into, DWORD(std::min<qsizetype>(size, 1 << 30)), &got, &at))
         return got;
     return ::GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
 }
 
-bool writeall(Handle handle, const char *bytes, qsizetype size)
+bool writeAll(Handle handle, const char *bytes, qsizetype size)
 {
-    const DWORD error = test::writeall(handleof(handle), QByteArrayView(bytes, size));
+    const DWORD error = test::writeAll(handleOf(handle), QByteArrayView(bytes, size));
     ::SetLastError(error);
     return error == 0;
 }
@@ -132,7 +132,7 @@ bool writeall(Handle handle, const char *bytes, qsizetype size)
 void close(Handle handle)
 {
     if (handle != none)
-        ::CloseHandle(handleof(handle));
+        ::CloseHandle(handleOf(handle));
 }
 
 } // namespace test::systemfiles

@@ -34,7 +34,7 @@ int Descriptor::close()
     return result == 0 ? 0 : errno;
 }
 
-int writeall(int fd, const char *bytes, qsizetype size)
+int writeAll(int fd, const char *bytes, qsizetype size)
 {
     while (size > 0) {
         const ssize_t written = ::write(fd, bytes, size_t(size));
@@ -49,7 +49,7 @@ int writeall(int fd, const char *bytes, qsizetype size)
     return 0;
 }
 
-qsizetype readsome(int fd, char *into, qsizetype size)
+qsizetype readSome(int fd, char *into, qsizetype size)
 {
     for (;;) {
         const ssize_t got = ::read(fd, into, size_t(size));

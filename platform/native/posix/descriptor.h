@@ -32,17 +32,17 @@ private:
 };
 
 // The bytes of a path as the operating system takes them.
-inline QByteArray nativepath(const QString &path)
+inline QByteArray nativePath(const QString &path)
 {
     return path.toLocal8Bit();
 }
 
 // Writes all of `bytes`, going on after a short write or an interruption.
 // The error number of a failed write, or 0.
-int writeall(int fd, const char *bytes, qsizetype size);
+int writeAll(int fd, const char *bytes, qsizetype size);
 
 // Reads up to `size` bytes, going on after an interruption. The number read
 // (0 at the end), or -1 with errno set.
-qsizetype readsome(int fd, char *into, qsizetype size);
+qsizetype readSome(int fd, char *into, qsizetype size);
 
 } // namespace test

@@ -18,14 +18,14 @@ namespace {
 constexpr int attempts = 100;
 
 // The file system has no unnamed files (O_TMPFILE), or this kernel does not.
-bool nounnamedfiles(int error)
+bool noUnnamedFiles(int error)
 {
     return error == EOPNOTSUPP || error == EISDIR || error == EINVAL;
 }
 
 } // namespace
 
-QByteArray randomname(const QByteArray &stem)
+QByteArray randomName(const QByteArray &stem)
 {
     static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     QByteArray name = stem;
@@ -49,13 +49,13 @@ NewFile::NewFile(NewFile &&other) noexcept
 int NewFile::create(int folder, TemporaryNames &names)
 {
     m_names = &names;
-    if (names.unnamedfiles) {
+    if (names.unnamedFiles) {
         m_file = Descriptor(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
         if (m_file.valid())
             return 0;
-        if (!nounnamedfiles(errno))
+        if (!noUnnamedFiles(errno))
             return errno;
-        names.unnamedfiles = false;
+        names.unnamedFiles = false;
     }
     for (int attempt = 0; attempt < attempts; ++attempt) {
         const QByteArray name = names.fresh();
@@ -75,7 +75,7 @@ int NewFile::close()
     return m_file.close();
 }
 
-int NewFile::keepownership(const struct stat &replaced)
+int NewFile::keepOwnership(const struct stat &replaced)
 {
     const mode_t mode = replaced.st_mode & 07777;
     // The owner first: giving a file an owner clears its set-user-ID and
@@ -96,36 +96,36 @@ int NewFile::keepownership(const struct stat &replaced)
     return 0;
 }
 
-int NewFile::takefreename(int folder, const QByteArray &name)
+int NewFile::takeFreeName(int folder, const QByteArray &name)
 {
     if (m_temporary.isEmpty())
-        return linkopenfile(m_file.get(), folder, name) ? 0 : errno;
-    const int error = renamefree(m_names->folder(), m_temporary, folder, name);
+        return linkOpenFile(m_file.get(), folder, name) ? 0 : errno;
+    const int error = renameFree(m_names->folder(), m_temporary, folder, name);
     if (error == 0)
         m_temporary.clear();
     return error;
 }
 
-int renamefree(int fromfolder, const QByteArray &from, int tofolder, const QByteArray &to)
+int renameFree(int fromFolder, const QByteArray &from, int toFolder, const QByteArray &to)
 {
-    if (::renameat2(fromfolder, from.constData(), tofolder, to.constData(), RENAME_NOREPLACE) == 0)
+    if (::renameat2(fromFolder, from.constData(), toFolder, to.constData(), RENAME_NOREPLACE) == 0)
         return 0;
     if (errno != EINVAL && errno != ENOSYS)
         return errno;
     // A file system that cannot rename without replacing (a network file
     // system): the file takes a second name, which fails when the name is
     // taken, and then gives up its first one.
-    if (::linkat(fromfolder, from.constData(), tofolder, to.constData(), 0) != 0)
+    if (::linkat(fromFolder, from.constData(), toFolder, to.constData(), 0) != 0)
         return errno;
-    ::unlinkat(fromfolder, from.constData(), 0);
+    ::unlinkat(fromFolder, from.constData(), 0);
     return 0;
 }
 
-bool NewFile::nametemporarily()
+bool NewFile::nameTemporarily()
 {
     for (int attempt = 0; attempt < attempts; ++attempt) {
         const QByteArray name = m_names->fresh();
-        if (linkopenfile(m_file.get(), m_names->folder(), name)) {
+        if (linkOpenFile(m_file.get(), m_names->folder(), name)) {
             m_temporary = name;
             return true;
         }
@@ -139,7 +139,7 @@ int NewFile::replace(int folder, const QByteArray &name)
 {
     // An unnamed file cannot be renamed: it stands under a temporary name for
     // the moment before it replaces the other.
-    if (m_temporary.isEmpty() && !nametemporarily())
+    if (m_temporary.isEmpty() && !nameTemporarily())
         return errno;
     if (::renameat(m_names->folder(), m_temporary.constData(), folder, name.constData()) != 0)
         return errno;
@@ -147,35 +147,35 @@ int NewFile::replace(int folder, const QByteArray &name)
     return 0;
 }
 
-bool linkopenfile(int fd, int folder, const QByteArray &name)
+bool linkOpenFile(int fd, int folder, const QByteArray &name)
 {
     // Naming a file by its descriptor alone takes a privilege; its path in
     // /proc does not. Which one this process may use is found out once.
-    static std::atomic<bool> emptypath{true};
-    if (emptypath.load()) {
+    static std::atomic<bool> emptyPath{true};
+    if (emptyPath.load()) {
         if (::linkat(fd, "", folder, name.constData(), AT_EMPTY_PATH) == 0)
             return true;
         if (errno != ENOENT && errno != EPERM)
             return false;
-        emptypath.store(false);
+        emptyPath.store(false);
     }
     const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
     return ::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0;
 }
 
-bool filesystemsyncsfiles(int folder)
+bool fileSystemSyncsFiles(int folder)
 {
     // The kernel's magic numbers: FUSE and fuseblk, SMB 1, SMB 2 and later,
     // CIFS, 9p.
-    constexpr unsigned long passedon[] = {0x65735546, 0x517B, 0xFE534D42, 0xFF534D42, 0x01021997};
+    constexpr unsigned long passedOn[] = {0x65735546, 0x517B, 0xFE534D42, 0xFF534D42, 0x01021997};
     struct statfs system = {};
     if (::fstatfs(folder, &system) != 0)
         return false;
-    return std::none_of(std::begin(passedon), std::end(passedon),
+    return std::none_of(std::begin(passedOn), std::end(passedOn),
                         [&system](unsigned long magic) { return static_cast<unsigned long>(system.f_type) == magic; });
 }
 
-int syncfolder(int folder)
+int syncFolder(int folder)
 {
     if (::fsync(folder) == 0)
         return 0;

@@ -16,7 +16,7 @@ namespace test {
 
 // `stem` followed by six random letters and digits: a name that no other
 // writer picks at the same moment.
-QByteArray randomname(const QByteArray &stem);
+QByteArray randomName(const QByteArray &stem);
 
 // Where new files stand under temporary names: a folder, and fresh names in
 // it. It also remembers whether that folder's file system has unnamed files.
@@ -34,7 +34,7 @@ public:
     // A name that is not in use yet, as far as the writer knows.
     virtual QByteArray fresh() = 0;
 
-    bool unnamedfiles = true;
+    bool unnamedFiles = true;
 
 private:
     int m_folder;
@@ -60,7 +60,7 @@ public:
     int fd() const { return m_file.get(); }
     // The temporary name it stands under, or empty while it is unnamed or
     // once it has taken its name.
-    const QByteArray &temporaryname() const { return m_temporary; }
+    const QByteArray &temporaryName() const { return m_temporary; }
     // Closes the file; one that stands under a temporary name is found again
     // by it, so that many can wait without holding descriptors, while an
     // unnamed one must stay open until it has its name. 0 or the error number.
@@ -69,16 +69,16 @@ public:
     // Gives it the permissions and, where allowed, the owner of the file it
     // is to replace. 0, or the error number of the permissions that could not
     // be given.
-    int keepownership(const struct stat &replaced);
+    int keepOwnership(const struct stat &replaced);
     // Takes the name in `folder` if nothing has it yet. 0, EEXIST when
     // something has it, or another error number.
-    int takefreename(int folder, const QByteArray &name);
+    int takeFreeName(int folder, const QByteArray &name);
     // Takes the name in `folder` from the file that has it now, in one step.
     // 0 or the error number.
     int replace(int folder, const QByteArray &name);
 
 private:
-    bool nametemporarily();
+    bool nameTemporarily();
 
     Descriptor m_file;
     TemporaryNames *m_names = nullptr;
@@ -87,22 +87,22 @@ private:
 
 // Gives the file open as `fd` the name `name` in `folder`; fails with EEXIST
 // when something has that name. False with errno set.
-bool linkopenfile(int fd, int folder, const QByteArray &name);
+bool linkOpenFile(int fd, int folder, const QByteArray &name);
 
-// Gives the file named `from` in `fromfolder` the name `to` in `tofolder`
+// Gives the file named `from` in `fromFolder` the name `to` in `toFolder`
 // if nothing has that name yet, in one step. 0, EEXIST when something has
 // it, or another error number.
-int renamefree(int fromfolder, const QByteArray &from, int tofolder, const QByteArray &to);
+int renameFree(int fromFolder, const QByteArray &from, int toFolder, const QByteArray &to);
 
 // Makes the names in the folder durable: what was renamed or linked there
 // survives a power loss. 0 or the error number.
-int syncfolder(int folder);
+int syncFolder(int folder);
 
 // Whether one sync of the file system that holds `folder` (syncfs) makes
 // every file written there durable. It does not where the file system passes
 // it on to nothing that stores the files: FUSE (ntfs-3g, sshfs, rclone), SMB
 // and 9p (as WSL shares Windows' drives) make a file durable only when that
 // file is synced.
-bool filesystemsyncsfiles(int folder);
+bool fileSystemSyncsFiles(int folder);
 
 } // namespace test

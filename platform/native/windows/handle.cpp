@@ -34,7 +34,7 @@ DWORD Handle::close()
     return ::CloseHandle(release()) ? 0 : ::GetLastError();
 }
 
-std::wstring widepath(const QString &path)
+std::wstring widePath(const QString &path)
 {
     const std::wstring given = path.toStdWString();
     if (given.rfind(L"\\\\?\\", 0) == 0)
@@ -55,7 +55,7 @@ std::wstring widepath(const QString &path)
     return L"\\\\?\\" + absolute;
 }
 
-QString shownpath(const std::wstring &path)
+QString shownPath(const std::wstring &path)
 {
     if (path.rfind(L"\\\\?\\UNC\\", 0) == 0)
         return QStringLiteral("\\\\") + QString::fromStdWString(path.substr(8));
@@ -64,19 +64,19 @@ QString shownpath(const std::wstring &path)
     return QString::fromStdWString(path);
 }
 
-std::wstring folderof(const std::wstring &path)
+std::wstring folderOf(const std::wstring &path)
 {
     const size_t slash = path.find_last_of(L'\\');
     return slash == std::wstring::npos ? std::wstring(L".") : path.substr(0, slash);
 }
 
-std::wstring nameof(const std::wstring &path)
+std::wstring nameOf(const std::wstring &path)
 {
     const size_t slash = path.find_last_of(L'\\');
     return slash == std::wstring::npos ? path : path.substr(slash + 1);
 }
 
-QString reasonforerror(DWORD error)
+QString reasonForError(DWORD error)
 {
     wchar_t *text = nullptr;
     const DWORD length
@@ -90,7 +90,7 @@ QString reasonforerror(DWORD error)
     return reason;
 }
 
-DWORD writeall(HANDLE handle, QByteArrayView bytes)
+DWORD writeAll(HANDLE handle, QByteArrayView bytes)
 {
     const char *at = bytes.data();
     qsizetype left = bytes.size();
@@ -106,7 +106,7 @@ DWORD writeall(HANDLE handle, QByteArrayView bytes)
     return 0;
 }
 
-std::wstring randomname(const std::wstring &stem)
+std::wstring randomName(const std::wstring &stem)
 {
     static const wchar_t letters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::wstring name = stem;

@@ -38,24 +38,24 @@ private:
 // The path as Windows' wide calls take it: absolute, with backslashes, and
 // with the prefix ("\\?\", "\\?\UNC\") that lets a path be longer than 260
 // characters. Relative paths start from the working folder.
-std::wstring widepath(const QString &path);
+std::wstring widePath(const QString &path);
 
 // The path again, as the user would type it (no prefix), for messages.
-QString shownpath(const std::wstring &path);
+QString shownPath(const std::wstring &path);
 
-// The folder that holds the file at `path` (a path widepath() made), and
+// The folder that holds the file at `path` (a path widePath() made), and
 // its name in it.
-std::wstring folderof(const std::wstring &path);
-std::wstring nameof(const std::wstring &path);
+std::wstring folderOf(const std::wstring &path);
+std::wstring nameOf(const std::wstring &path);
 
 // Windows' wording of an error code ("Access is denied"), without its
 // closing full stop.
-QString reasonforerror(DWORD error);
+QString reasonForError(DWORD error);
 
 // Writes all of `bytes` at the handle's position. 0, or the error code.
-DWORD writeall(HANDLE handle, QByteArrayView bytes);
+DWORD writeAll(HANDLE handle, QByteArrayView bytes);
 
 // `stem` followed by six random letters and digits.
-std::wstring randomname(const std::wstring &stem);
+std::wstring randomName(const std::wstring &stem);
 
 } // namespace test

@@ -12,7 +12,7 @@ namespace {
 
 // Whether any of the entries of the permissions was given to the file
 // itself, not taken from its folder.
-bool hasownentries(PACL permissions)
+bool hasOwnEntries(PACL permissions)
 {
     ACL_SIZE_INFORMATION size = {};
     if (!::GetAclInformation(permissions, &size, sizeof size, AclSizeInformation))
@@ -28,7 +28,7 @@ bool hasownentries(PACL permissions)
 // The permissions the old file has of its own, beyond those it takes from
 // its folder (which the new file beside it takes too), given to the new
 // file. Where they cannot be read or given, the new file keeps its folder's.
-void keeppermissions(const std::wstring &target, const std::wstring &replacement)
+void keepPermissions(const std::wstring &target, const std::wstring &replacement)
 {
     PACL permissions = nullptr;
     PSECURITY_DESCRIPTOR descriptor = nullptr;
@@ -38,14 +38,14 @@ void keeppermissions(const std::wstring &target, const std::wstring &replacement
         return;
     SECURITY_DESCRIPTOR_CONTROL control = 0;
     DWORD revision = 0;
-    const bool isprotected
+    const bool isProtected
         = ::GetSecurityDescriptorControl(descriptor, &control, &revision) && (control & SE_DACL_PROTECTED);
-    if (permissions && (isprotected || hasownentries(permissions))) {
+    if (permissions && (isProtected || hasOwnEntries(permissions))) {
         std::wstring path = replacement;
         ::SetNamedSecurityInfoW(
             path.data(), SE_FILE_OBJECT,
             DACL_SECURITY_INFORMATION
-                | (isprotected ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION),
+                | (isProtected ? PROTECTED_DACL_SECURITY_INFORMATION : UNPROTECTED_DACL_SECURITY_INFORMATION),
             nullptr, nullptr, permissions, nullptr);
     }
     ::LocalFree(descriptor);
@@ -53,33 +53,33 @@ void keeppermissions(const std::wstring &target, const std::wstring &replacement
 
 } // namespace
 
-DWORD replacefile(const std::wstring &target, const std::wstring &replacement, DWORD attributes, DWORD flags)
+DWORD replaceFile(const std::wstring &target, const std::wstring &replacement, DWORD attributes, DWORD flags)
 {
     {
         const Handle probe(::CreateFileW(target.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                          nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-        if (!probe.valid() && heldopen(::GetLastError()))
+        if (!probe.valid() && heldOpen(::GetLastError()))
             return ::GetLastError();
     }
     constexpr DWORD kept
         = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & kept))
         ::SetFileAttributesW(replacement.c_str(), attributes & kept);
-    keeppermissions(target, replacement);
+    keepPermissions(target, replacement);
     if (!::MoveFileExW(replacement.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | flags))
         return ::GetLastError();
     return 0;
 }
 
-bool heldopen(DWORD error)
+bool heldOpen(DWORD error)
 {
     return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_USER_MAPPED_FILE
         || error == ERROR_UNABLE_TO_REMOVE_REPLACED;
 }
 
-QString heldopenreason(DWORD error)
+QString heldOpenReason(DWORD error)
 {
-    return u"another program has it open, and Windows replaces no open file (%1)"_s.arg(reasonforerror(error));
+    return u"another program has it open, and Windows replaces no open file (%1)"_s.arg(reasonForError(error));
 }
 
 } // namespace test

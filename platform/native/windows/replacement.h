@@ -16,12 +16,12 @@ namespace test {
 // holds open is found out first: Windows replaces no open file. `flags` are
 // MoveFileEx's besides replacing (MOVEFILE_WRITE_THROUGH). 0, or the error
 // code.
-DWORD replacefile(const std::wstring &target, const std::wstring &replacement, DWORD attributes, DWORD flags);
+DWORD replaceFile(const std::wstring &target, const std::wstring &replacement, DWORD attributes, DWORD flags);
 
 // Whether the error says that another program holds the file open.
-bool heldopen(DWORD error);
+bool heldOpen(DWORD error);
 
 // The reason that says so, in the user's words, with Windows' own.
-QString heldopenreason(DWORD error);
+QString heldOpenReason(DWORD error);
 
 } // namespace test

@@ -6,7 +6,7 @@ namespace test {
 
 using namespace Qt::StringLiterals;
 
-std::optional<QString> refusedname(const QString &name)
+std::optional<QString> refusedName(const QString &name)
 {
     if (name.isEmpty())
         return u"a file needs a name"_s;

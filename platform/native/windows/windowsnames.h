@@ -11,6 +11,6 @@ namespace test {
 // extension), a character no name may hold (<>:"/\|?* and control
 // characters), or a name that ends in a dot or a blank, which Windows would
 // quietly drop.
-std::optional<QString> refusedname(const QString &name);
+std::optional<QString> refusedName(const QString &name);
 
 } // namespace test

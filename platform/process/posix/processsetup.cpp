@@ -7,7 +7,7 @@
 
 namespace test {
 
-void prepareprocess()
+void prepareProcess()
 {
     std::signal(SIGXFSZ, SIG_IGN);
     std::signal(SIGPIPE, SIG_IGN);

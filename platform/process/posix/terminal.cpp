@@ -6,7 +6,7 @@
 
 namespace test {
 
-Terminal terminalof(std::FILE *stream)
+Terminal terminalOf(std::FILE *stream)
 {
     Terminal terminal;
     terminal.shown = ::isatty(::fileno(stream)) == 1;
@@ -15,7 +15,7 @@ Terminal terminalof(std::FILE *stream)
     return terminal;
 }
 
-QByteArray streamtext(const QString &text)
+QByteArray streamText(const QString &text)
 {
     return text.toLocal8Bit();
 }

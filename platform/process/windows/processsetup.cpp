@@ -14,7 +14,7 @@ namespace test {
 // reach them as they are, with no CR put before each LF; and a file that
 // cannot be reached is an error the program reports, not a dialog of the
 // system's own.
-void prepareprocess()
+void prepareProcess()
 {
     ::SetConsoleOutputCP(CP_UTF8);
     ::_setmode(::_fileno(stdout), _O_BINARY);

@@ -7,7 +7,7 @@ namespace test {
 
 // A console shows the progress; it redraws a line by escape codes once asked
 // to (Windows 10 and later), and otherwise by a carriage return alone.
-Terminal terminalof(std::FILE *stream)
+Terminal terminalOf(std::FILE *stream)
 {
     Terminal terminal;
     const HANDLE handle = reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(stream)));
@@ -19,7 +19,7 @@ Terminal terminalof(std::FILE *stream)
     return terminal;
 }
 
-QByteArray streamtext(const QString &text)
+QByteArray streamText(const QString &text)
 {
     return text.toUtf8();
 }

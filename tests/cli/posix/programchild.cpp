@@ -5,7 +5,7 @@
 
 namespace testsupport {
 
-void setupchild(QProcess &process, const RunOptions &options)
+void setupChild(QProcess &process, const RunOptions &options)
 {
     const long limit = options.limit;
     const long files = options.files;

@@ -17,15 +17,15 @@ using QuorvaneCode = ProgramTest;
 // row's limit; a path through a file is no folder.
 TEST_F(QuorvaneCode, DevicesAndPathsThroughFilesSayWhyAndWriteNothing)
 {
-    savebutton(QStringLiteral("base.vok"), oneitemexample());
-    writebytes(path(QStringLiteral("good.csv")), "Product_ID\r\nA1\r\n");
-    writebytes(path(QStringLiteral("plain")), "x");
-    const QStringList batchto{QStringLiteral("--template"), QStringLiteral("base.vok"), QStringLiteral("--out-dir"),
+    saveButton(QStringLiteral("base.vok"), oneItemExample());
+    writeBytes(path(QStringLiteral("good.csv")), "Product_ID\r\nA1\r\n");
+    writeBytes(path(QStringLiteral("plain")), "x");
+    const QStringList batchTo{QStringLiteral("--template"), QStringLiteral("base.vok"), QStringLiteral("--out-dir"),
                               QStringLiteral("out")};
     const std::pair<QStringList, const char *> cases[] = {
         {{QStringLiteral("/dev/zero")},
          "quorvane-code: Could not read the file “/dev/zero”: it is not a regular file.\n"},
-        {QStringList{QStringLiteral("--batch"), QStringLiteral("/dev/zero")} + batchto,
+        {QStringList{QStringLiteral("--batch"), QStringLiteral("/dev/zero")} + batchTo,
          "quorvane-code: /dev/zero:1: the row is longer than 1,048,576 characters; nothing was written\n"},
         {{QStringLiteral("--batch"), QStringLiteral("good.csv"), QStringLiteral("--template"),
           QStringLiteral("base.vok"), QStringLiteral("--out-dir"), QStringLiteral("plain/out")},
@@ -43,16 +43,16 @@ TEST_F(QuorvaneCode, DevicesAndPathsThroughFilesSayWhyAndWriteNothing)
 
 TEST_F(QuorvaneCode, AFailedWriteKeepsTheEarlierFile)
 {
-    const QString button = savebutton(QStringLiteral("mug.vok"), oneitemexample());
+    const QString button = saveButton(QStringLiteral("mug.vok"), oneItemExample());
     const QString target = path(QStringLiteral("mug.txt"));
-    writebytes(target, "earlier");
-    const Outcome full = run({button, QStringLiteral("-o"), target}, RunOptions().filesizelimit(64));
+    writeBytes(target, "earlier");
+    const Outcome full = run({button, QStringLiteral("-o"), target}, RunOptions().fileSizeLimit(64));
     EXPECT_EQ(full.status, 2);
     EXPECT_EQ(full.err, QStringLiteral("quorvane-code: Could not save the file “%1”: File too large.\n").arg(target));
-    EXPECT_EQ(readbytes(target), QByteArray("earlier"));
+    EXPECT_EQ(readBytes(target), QByteArray("earlier"));
     EXPECT_EQ(entries(dir.path()), (QStringList{"mug.txt", "mug.vok"}));
 
-    writebytes(path(QStringLiteral("plain")), "x");
+    writeBytes(path(QStringLiteral("plain")), "x");
     EXPECT_EQ(run({button, QStringLiteral("-o"), path(QStringLiteral("plain/mug.txt"))}).status, 2);
 }
 

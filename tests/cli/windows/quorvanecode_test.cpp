@@ -29,9 +29,9 @@ protected:
         QByteArray csv = "Product_ID,price\r\n";
         for (const QString &product : products)
             csv += product.toUtf8() + ",1.00\r\n";
-        writebytes(path(QStringLiteral("products.csv")), csv);
+        writeBytes(path(QStringLiteral("products.csv")), csv);
         return run(QStringList{QStringLiteral("--batch"), QStringLiteral("products.csv"), QStringLiteral("--template"),
-                               savebutton(QStringLiteral("base.vok"), oneitemexample()), QStringLiteral("--out-dir"),
+                               saveButton(QStringLiteral("base.vok"), oneItemExample()), QStringLiteral("--out-dir"),
                                QStringLiteral("out")}
                    + more);
     }
@@ -84,7 +84,7 @@ TEST_F(WindowsBatch, AFileAnotherProgramHoldsOpenSkipsItsRow)
 {
     QDir().mkpath(path(QStringLiteral("out")));
     const QString held = path(QStringLiteral("out/A2.txt"));
-    writebytes(held, "earlier");
+    writeBytes(held, "earlier");
     const HANDLE handle = hold(held);
     ASSERT_NE(handle, INVALID_HANDLE_VALUE);
     const Outcome result = batch({QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")});
@@ -94,7 +94,7 @@ TEST_F(WindowsBatch, AFileAnotherProgramHoldsOpenSkipsItsRow)
                                                      "another program has it open, and Windows replaces no open file")))
         << result.err.toStdString();
     EXPECT_TRUE(result.err.endsWith(QStringLiteral("; skipped\n"))) << result.err.toStdString();
-    EXPECT_EQ(readbytes(held), QByteArray("earlier"));
+    EXPECT_EQ(readBytes(held), QByteArray("earlier"));
     EXPECT_EQ(entries(path(QStringLiteral("out"))), (QStringList{"A1.txt", "A2.txt", "A3.txt"}));
 }
 
@@ -106,8 +106,8 @@ TEST_F(WindowsBatch, AStoppedRunsFolderIsClearedAndARunningOnesLeft)
     const QString running = path(QStringLiteral("out/.quorvane-batch-BBBBBB"));
     for (const QString &own : {stopped, running}) {
         ASSERT_TRUE(QDir().mkpath(own));
-        writebytes(own + QStringLiteral("/owner"), "quorvane-code batch writer\n");
-        writebytes(own + QStringLiteral("/00000001.tmp"), "half a button");
+        writeBytes(own + QStringLiteral("/owner"), "quorvane-code batch writer\n");
+        writeBytes(own + QStringLiteral("/00000001.tmp"), "half a button");
     }
     const HANDLE mark
         = ::CreateFileW(QDir::toNativeSeparators(running + QStringLiteral("/owner")).toStdWString().c_str(),
@@ -132,18 +132,18 @@ TEST_F(WindowsBatch, AKillAtAnyMomentLeavesEveryFileOldOrNew)
 {
     constexpr int products = 150;
     const auto code = [](int product, int version) {
-        test::ButtonSettings settings = oneitemexample();
+        test::ButtonSettings settings = oneItemExample();
         settings.Product_ID = QStringLiteral("P%1").arg(product, 3, 10, QLatin1Char('0'));
         settings.price = QStringLiteral("%1.00").arg(version);
-        return test::buttoncode(settings);
+        return test::buttonCode(settings);
     };
     const auto products_csv = [&](int version) {
         QByteArray csv = "Product_ID,price\r\n";
         for (int product = 1; product <= products; ++product)
             csv += QStringLiteral("P%1,%2.00\r\n").arg(product, 3, 10, QLatin1Char('0')).arg(version).toUtf8();
-        writebytes(path(QStringLiteral("products.csv")), csv);
+        writeBytes(path(QStringLiteral("products.csv")), csv);
     };
-    const QString base = savebutton(QStringLiteral("base.vok"), oneitemexample());
+    const QString base = saveButton(QStringLiteral("base.vok"), oneItemExample());
     const QStringList arguments{QStringLiteral("--batch"),    QStringLiteral("products.csv"),
                                 QStringLiteral("--template"), base,
                                 QStringLiteral("--out-dir"),  QStringLiteral("out")};
@@ -156,7 +156,7 @@ TEST_F(WindowsBatch, AKillAtAnyMomentLeavesEveryFileOldOrNew)
         products_csv(version);
         QProcess batch;
         batch.setWorkingDirectory(dir.path());
-        setupchild(batch, RunOptions());
+        setupChild(batch, RunOptions());
         batch.start(quorvanecode(), arguments);
         ASSERT_TRUE(batch.waitForStarted());
         QThread::msleep(100 + 150 * kill);
@@ -164,7 +164,7 @@ TEST_F(WindowsBatch, AKillAtAnyMomentLeavesEveryFileOldOrNew)
         batch.waitForFinished();
         int renewed = 0;
         for (int product = 1; product <= products; ++product) {
-            const QByteArray now = readbytes(path(QStringLiteral("out/P%1.txt").arg(product, 3, 10, QLatin1Char('0'))));
+            const QByteArray now = readBytes(path(QStringLiteral("out/P%1.txt").arg(product, 3, 10, QLatin1Char('0'))));
             ASSERT_TRUE(now == code(product, version) || now == code(product, version - 1))
                 << "kill " << kill << ", product " << product;
             renewed += now == code(product, version);
@@ -192,10 +192,10 @@ TEST_F(WindowsBatch, AKillAtAnyMomentLeavesEveryFileOldOrNew)
 // messages are UTF-8.
 TEST_F(WindowsBatch, FileNamesAndArgumentsInAnyScript)
 {
-    const QString button = savebutton(QStringLiteral("Mügé Ω.vok"), oneitemexample());
+    const QString button = saveButton(QStringLiteral("Mügé Ω.vok"), oneItemExample());
     const Outcome single = run({button, QStringLiteral("-o"), path(QStringLiteral("Ümlaut ж.txt"))});
     EXPECT_EQ(single.status, 0) << single.err.toStdString();
-    EXPECT_EQ(readbytes(path(QStringLiteral("Ümlaut ж.txt"))), golden("one-item.txt"));
+    EXPECT_EQ(readBytes(path(QStringLiteral("Ümlaut ж.txt"))), golden("one-item.txt"));
 
     const Outcome crème = batch({QStringLiteral("Crème-Brûlée"), QStringLiteral("茶")});
     EXPECT_EQ(crème.status, 0) << crème.err.toStdString();

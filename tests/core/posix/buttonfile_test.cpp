@@ -28,14 +28,14 @@ TEST_F(ButtonFile, SavingOntoAPipeThatNothingReadsFails)
     const QString fifo = path(QStringLiteral("pipe.vok"));
     ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
     try {
-        savetofile(testsupport::gardenclubexample(), fifo);
+        savetofile(testsupport::gardenClubExample(), fifo);
         FAIL() << "no error";
     } catch (const FileError &error) {
         EXPECT_EQ(error.message(),
                   QStringLiteral("Could not save the file “%1”: nothing is reading from it.").arg(fifo));
     }
     EXPECT_TRUE(QFileInfo(fifo).exists() && !QFileInfo(fifo).isFile());
-    EXPECT_NO_THROW(savetofile(testsupport::gardenclubexample(), QStringLiteral("/dev/null")));
+    EXPECT_NO_THROW(savetofile(testsupport::gardenClubExample(), QStringLiteral("/dev/null")));
 }
 
 TEST_F(ButtonFile, UnreadableFileFailsForUsersWithoutOverride)
@@ -43,7 +43,7 @@ TEST_F(ButtonFile, UnreadableFileFailsForUsersWithoutOverride)
     if (geteuid() == 0)
         GTEST_SKIP() << "root reads files whatever their permissions";
     const QString file = path(QStringLiteral("locked.vok"));
-    writebytes(file, gardenclubfile);
+    writeBytes(file, gardenClubFile);
     QFile::setPermissions(file, QFileDevice::WriteOwner);
     ButtonSettings settings;
     try {
@@ -58,8 +58,8 @@ TEST_F(ButtonFile, UnreadableFileFailsForUsersWithoutOverride)
 TEST_F(ButtonFile, FailedSaveKeepsThePreviousFile)
 {
     const QString file = path(QStringLiteral("shop.vok"));
-    writebytes(file, gardenclubfile);
-    const std::string result = withfilesizelimit(100, [&] {
+    writeBytes(file, gardenClubFile);
+    const std::string result = withFileSizeLimit(100, [&] {
         try {
             savetofile(distinct(), file);
             return std::string("saved");
@@ -68,10 +68,10 @@ TEST_F(ButtonFile, FailedSaveKeepsThePreviousFile)
         }
     });
     EXPECT_EQ(result, "File too large");
-    EXPECT_EQ(readbytes(file), gardenclubfile);
+    EXPECT_EQ(readBytes(file), gardenClubFile);
     EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("shop.vok")});
 
-    writebytes(path(QStringLiteral("plain")), "x");
+    writeBytes(path(QStringLiteral("plain")), "x");
     EXPECT_THROW(savetofile(distinct(), path(QStringLiteral("plain/shop.vok"))), FileError);
     EXPECT_THROW(savetofile(distinct(), dir.path()), FileError);
 }

@@ -23,9 +23,9 @@ TEST_F(CreateMovie, FullDiskKeepsThePreviousFileAndLeavesNothingBehind)
 {
     const QString target = path(QStringLiteral("mug.txt"));
     const QByteArray previous = crlf({"&cmd=_cart", "&amount=1.00"});
-    writebytes(target, previous);
+    writeBytes(target, previous);
 
-    const std::string result = withfilesizelimit(64, [&] {
+    const std::string result = withFileSizeLimit(64, [&] {
         try {
             createmovie(settings, target, [](const QString &) {});
             return std::string("written");
@@ -35,7 +35,7 @@ TEST_F(CreateMovie, FullDiskKeepsThePreviousFileAndLeavesNothingBehind)
     });
 
     EXPECT_EQ(result, "Could not save the file “" + target.toStdString() + "”: File too large.");
-    EXPECT_EQ(readbytes(target), previous);
+    EXPECT_EQ(readBytes(target), previous);
     EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("mug.txt")});
 }
 
@@ -44,17 +44,17 @@ TEST_F(CreateMovie, ReadOnlyFileOrFolderFailsForUsersWithoutOverride)
     if (geteuid() == 0)
         GTEST_SKIP() << "root writes into read-only files and folders";
     const QString target = path(QStringLiteral("mug.txt"));
-    writebytes(target, "old");
+    writeBytes(target, "old");
     QFile::setPermissions(target, QFileDevice::ReadOwner);
     EXPECT_THROW(createmovie(settings, target, recorder()), FileError);
-    EXPECT_EQ(readbytes(target), QByteArray("old"));
+    EXPECT_EQ(readBytes(target), QByteArray("old"));
 
     const QString locked = path(QStringLiteral("locked"));
     QDir().mkdir(locked);
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
     EXPECT_THROW(createmovie(settings, locked + QStringLiteral("/mug.txt"), recorder()), FileError);
     QFile::setPermissions(locked, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    EXPECT_TRUE(openedpaths.isEmpty());
+    EXPECT_TRUE(openedPaths.isEmpty());
 }
 
 } // namespace

@@ -24,7 +24,7 @@ using namespace testsupport;
 namespace {
 
 // What saving says, or empty when it saves.
-QString savefailure(const QString &file)
+QString saveFailure(const QString &file)
 {
     try {
         savetofile(distinct(), file);
@@ -48,12 +48,12 @@ TEST_F(ButtonFile, NamesWindowsRefusesAreRefusedAndNothingIsWritten)
     };
     for (const auto &[name, reason] : cases) {
         const QString file = path(name);
-        EXPECT_EQ(savefailure(file),
+        EXPECT_EQ(saveFailure(file),
                   QStringLiteral("Could not save the file “%1”: %2.").arg(QDir::toNativeSeparators(file), reason));
     }
     // Names close to those are names like any other.
     for (const QString &name : {QStringLiteral("CONSOLE.vok"), QStringLiteral("com10.vok"), QStringLiteral("null.vok")})
-        EXPECT_EQ(savefailure(path(name)), QString()) << name.toStdString();
+        EXPECT_EQ(saveFailure(path(name)), QString()) << name.toStdString();
     EXPECT_EQ(entries(dir.path()), (QStringList{"CONSOLE.vok", "com10.vok", "null.vok"}));
 }
 
@@ -62,34 +62,34 @@ TEST_F(ButtonFile, NamesWindowsRefusesAreRefusedAndNothingIsWritten)
 TEST_F(ButtonFile, AFileAnotherProgramHoldsOpenIsKept)
 {
     const QString file = path(QStringLiteral("shop.vok"));
-    writebytes(file, gardenclubfile);
+    writeBytes(file, gardenClubFile);
     const HANDLE held = ::CreateFileW(QDir::toNativeSeparators(file).toStdWString().c_str(), GENERIC_READ,
                                       FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    const QString failure = savefailure(file);
+    const QString failure = saveFailure(file);
     ::CloseHandle(held);
     EXPECT_TRUE(failure.startsWith(QStringLiteral("Could not save the file “%1”: another program has it open")
                                        .arg(QDir::toNativeSeparators(file))))
         << failure.toStdString();
-    EXPECT_EQ(readbytes(file), gardenclubfile);
+    EXPECT_EQ(readBytes(file), gardenClubFile);
     EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("shop.vok")});
 
     // Once it lets go, the save goes through.
-    EXPECT_EQ(savefailure(file), QString());
-    EXPECT_EQ(load(readbytes(file)), distinct());
+    EXPECT_EQ(saveFailure(file), QString());
+    EXPECT_EQ(load(readBytes(file)), distinct());
 }
 
 TEST_F(ButtonFile, AReadOnlyFileIsNotReplaced)
 {
     const QString file = path(QStringLiteral("shop.vok"));
-    writebytes(file, gardenclubfile);
+    writeBytes(file, gardenClubFile);
     const std::wstring native = QDir::toNativeSeparators(file).toStdWString();
     ASSERT_TRUE(::SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_READONLY));
-    EXPECT_EQ(savefailure(file),
+    EXPECT_EQ(saveFailure(file),
               QStringLiteral("Could not save the file “%1”: %2.")
-                  .arg(QDir::toNativeSeparators(file), systemwords::accessdenied()));
+                  .arg(QDir::toNativeSeparators(file), systemwords::accessDenied()));
     ::SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_NORMAL);
-    EXPECT_EQ(readbytes(file), gardenclubfile);
+    EXPECT_EQ(readBytes(file), gardenClubFile);
     EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("shop.vok")});
 }
 
@@ -97,16 +97,16 @@ TEST_F(ButtonFile, AReadOnlyFileIsNotReplaced)
 TEST_F(ButtonFile, AReplacedFileKeepsItsAttributes)
 {
     const QString file = path(QStringLiteral("shop.vok"));
-    writebytes(file, gardenclubfile);
+    writeBytes(file, gardenClubFile);
     const std::wstring native = QDir::toNativeSeparators(file).toStdWString();
     ASSERT_TRUE(::SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_HIDDEN));
-    EXPECT_EQ(savefailure(file), QString());
+    EXPECT_EQ(saveFailure(file), QString());
     EXPECT_TRUE(::GetFileAttributesW(native.c_str()) & FILE_ATTRIBUTE_HIDDEN);
-    EXPECT_EQ(load(readbytes(file)), distinct());
+    EXPECT_EQ(load(readBytes(file)), distinct());
 }
 
 // The permissions a file has of its own, not from its folder.
-QString permissionsof(const QString &file)
+QString permissionsOf(const QString &file)
 {
     PSECURITY_DESCRIPTOR descriptor = nullptr;
     if (::GetNamedSecurityInfoW(QDir::toNativeSeparators(file).toStdWString().c_str(), SE_FILE_OBJECT,
@@ -127,19 +127,19 @@ QString permissionsof(const QString &file)
 TEST_F(ButtonFile, AReplacedFileKeepsItsOwnPermissions)
 {
     const QString file = path(QStringLiteral("shop.vok"));
-    writebytes(file, gardenclubfile);
+    writeBytes(file, gardenClubFile);
     PSECURITY_DESCRIPTOR own = nullptr;
     ASSERT_TRUE(::ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:(A;;FA;;;SY)(A;;FA;;;WD)", SDDL_REVISION_1,
                                                                        &own, nullptr));
     ASSERT_TRUE(
         ::SetFileSecurityW(QDir::toNativeSeparators(file).toStdWString().c_str(), DACL_SECURITY_INFORMATION, own));
     ::LocalFree(own);
-    const QString before = permissionsof(file);
+    const QString before = permissionsOf(file);
     ASSERT_TRUE(before.contains(QStringLiteral("(A;;FA;;;SY)"))) << before.toStdString();
 
-    EXPECT_EQ(savefailure(file), QString());
-    EXPECT_EQ(permissionsof(file), before);
-    EXPECT_EQ(load(readbytes(file)), distinct());
+    EXPECT_EQ(saveFailure(file), QString());
+    EXPECT_EQ(permissionsOf(file), before);
+    EXPECT_EQ(load(readBytes(file)), distinct());
 }
 
 // Past the 260 characters older Windows programs stop at.
@@ -151,7 +151,7 @@ TEST_F(ButtonFile, APathLongerThan260CharactersSavesAndLoads)
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString file = folder + QStringLiteral("/shop.vok");
     ASSERT_GT(QDir::toNativeSeparators(file).size(), 300);
-    EXPECT_EQ(savefailure(file), QString());
+    EXPECT_EQ(saveFailure(file), QString());
     ButtonSettings loaded;
     openfromfile(file, loaded);
     EXPECT_EQ(loaded, distinct());

@@ -21,14 +21,14 @@ TEST_F(CreateMovie, AFileAnotherProgramHoldsOpenKeepsItsBytesAndNothingIsOpened)
 {
     const QString target = path(QStringLiteral("mug.txt"));
     const QByteArray previous = crlf({"&cmd=_cart", "&amount=1.00"});
-    writebytes(target, previous);
+    writeBytes(target, previous);
     const HANDLE held = ::CreateFileW(QDir::toNativeSeparators(target).toStdWString().c_str(), GENERIC_READ,
                                       FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     ASSERT_NE(held, INVALID_HANDLE_VALUE);
     EXPECT_THROW(createmovie(settings, target, recorder()), FileError);
     ::CloseHandle(held);
-    EXPECT_EQ(readbytes(target), previous);
-    EXPECT_TRUE(openedpaths.isEmpty());
+    EXPECT_EQ(readBytes(target), previous);
+    EXPECT_TRUE(openedPaths.isEmpty());
     EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("mug.txt")});
 }
 
@@ -40,7 +40,7 @@ TEST_F(CreateMovie, ANameWindowsKeepsForADeviceIsRefused)
     } catch (const FileError &error) {
         EXPECT_EQ(error.reason(), QStringLiteral("Windows keeps the name “aux” for a device"));
     }
-    EXPECT_TRUE(openedpaths.isEmpty());
+    EXPECT_TRUE(openedPaths.isEmpty());
     EXPECT_TRUE(entries(dir.path()).isEmpty());
 }
 

@@ -39,32 +39,32 @@ QByteArray native(const QString &path)
 TEST_F(FileWriter, AReplacedFileKeepsItsPermissions)
 {
     const QString file = path(QStringLiteral("code.txt"));
-    writebytes(file, "old");
+    writeBytes(file, "old");
     ASSERT_EQ(chmod(native(file).constData(), 0640), 0);
-    writefile(file, code);
+    writeFile(file, code);
     struct stat status = {};
     ASSERT_EQ(stat(native(file).constData(), &status), 0);
     EXPECT_EQ(status.st_mode & 07777, 0640u);
-    EXPECT_EQ(readbytes(file), code);
+    EXPECT_EQ(readBytes(file), code);
 }
 
 TEST_F(FileWriter, ALinkIsFollowedAndStaysALink)
 {
     QDir().mkdir(path(QStringLiteral("elsewhere")));
     const QString target = path(QStringLiteral("elsewhere/code.txt"));
-    writebytes(target, "old");
+    writeBytes(target, "old");
     const QString link = path(QStringLiteral("link.txt"));
     ASSERT_TRUE(QFile::link(QStringLiteral("elsewhere/code.txt"), link));
-    writefile(link, code);
+    writeFile(link, code);
     EXPECT_EQ(kind(link), mode_t(S_IFLNK));
-    EXPECT_EQ(readbytes(target), code);
+    EXPECT_EQ(readBytes(target), code);
 
     // A link to no file yet makes that file, as a shell's redirection does.
     const QString dangling = path(QStringLiteral("dangling.txt"));
     ASSERT_TRUE(QFile::link(QStringLiteral("elsewhere/new.txt"), dangling));
-    writefile(dangling, code);
+    writeFile(dangling, code);
     EXPECT_EQ(kind(dangling), mode_t(S_IFLNK));
-    EXPECT_EQ(readbytes(path(QStringLiteral("elsewhere/new.txt"))), code);
+    EXPECT_EQ(readBytes(path(QStringLiteral("elsewhere/new.txt"))), code);
     EXPECT_EQ(entries(path(QStringLiteral("elsewhere"))), (QStringList{"code.txt", "new.txt"}));
 }
 
@@ -145,7 +145,7 @@ TEST_F(FileWriter, StandardOutputIsWrittenThrough)
 TEST_F(FileWriter, AnOpenDescriptorIsWrittenThroughAndItsFileKept)
 {
     const QString file = path(QStringLiteral("log.txt"));
-    writebytes(file, "header\n");
+    writeBytes(file, "header\n");
     struct stat before = {};
     ASSERT_EQ(stat(native(file).constData(), &before), 0);
     const int fd = open(native(file).constData(), O_WRONLY | O_APPEND | O_CLOEXEC);
@@ -158,17 +158,17 @@ TEST_F(FileWriter, AnOpenDescriptorIsWrittenThroughAndItsFileKept)
     struct stat after = {};
     ASSERT_EQ(stat(native(file).constData(), &after), 0);
     EXPECT_EQ(after.st_ino, before.st_ino);
-    EXPECT_EQ(readbytes(file), "header\n" + code + code);
+    EXPECT_EQ(readBytes(file), "header\n" + code + code);
     EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("log.txt")});
 }
 
 TEST_F(FileWriter, FailuresNameTheFileAndTheReason)
 {
     const QString folder = dir.path();
-    const QString toolong = path(QString(300, u'n'));
+    const QString tooLong = path(QString(300, u'n'));
     const std::pair<QString, QString> cases[] = {
         {folder, QStringLiteral("Is a directory")},
-        {toolong, QStringLiteral("File name too long")},
+        {tooLong, QStringLiteral("File name too long")},
         {path(QStringLiteral("gone/code.txt")), QStringLiteral("No such file or directory")},
     };
     for (const auto &[target, reason] : cases)

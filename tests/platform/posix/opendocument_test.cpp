@@ -31,10 +31,10 @@ TEST(OpenDocument, WithoutTheDesktopsLibraryEveryAttemptSaysWhy)
 {
     QTemporaryDir dir;
     const QString document = dir.filePath(QStringLiteral("code.txt"));
-    testsupport::writebytes(document, "&cmd=_cart\r\n");
+    testsupport::writeBytes(document, "&cmd=_cart\r\n");
     for (int attempt = 1; attempt <= 2; ++attempt) {
         try {
-            test::opendocument(document);
+            test::openDocument(document);
             ADD_FAILURE() << "attempt " << attempt << " opened the document";
         } catch (const test::FileError &error) {
             EXPECT_EQ(error.message(),

@@ -22,7 +22,7 @@ TEST_F(FileWriter, FailuresNameTheFileAndTheReason)
     const QString folder = dir.path();
     const std::pair<QString, QString> cases[] = {
         {folder, QStringLiteral("Is a directory")},
-        {path(QStringLiteral("gone/code.txt")), systemwords::notafolder()},
+        {path(QStringLiteral("gone/code.txt")), systemwords::notFolder()},
     };
     for (const auto &[target, reason] : cases)
         EXPECT_EQ(failure(target, code),
@@ -51,9 +51,9 @@ TEST(WindowsNames, TellsTheNamesWindowsRefusesFromTheOthers)
         {"", "a file needs a name"},
     };
     for (const auto &[name, reason] : refused)
-        EXPECT_EQ(refusedname(QString::fromUtf8(name)), std::optional(QString::fromUtf8(reason))) << name;
+        EXPECT_EQ(refusedName(QString::fromUtf8(name)), std::optional(QString::fromUtf8(reason))) << name;
     for (const char *name : {"CONSOLE", "COM0", "COM10", "LPT", "nul-and-void.txt", ".hidden", "a.b.c", "Ünïcödé.txt"})
-        EXPECT_EQ(refusedname(QString::fromUtf8(name)), std::nullopt) << name;
+        EXPECT_EQ(refusedName(QString::fromUtf8(name)), std::nullopt) << name;
 }
 
 } // namespace

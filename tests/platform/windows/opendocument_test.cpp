@@ -16,7 +16,7 @@ namespace {
 QString failure(const QString &path)
 {
     try {
-        test::opendocument(path);
+        test::openDocument(path);
     } catch (const test::FileError &error) {
         return error.message();
     }
@@ -28,12 +28,12 @@ TEST(OpenDocument, ATypeWithoutAnApplicationIsReported)
 {
     QTemporaryDir dir;
     const QString document = dir.filePath(QStringLiteral("code.txt"));
-    testsupport::writebytes(document, "&cmd=_cart\r\n");
+    testsupport::writeBytes(document, "&cmd=_cart\r\n");
     EXPECT_EQ(failure(document),
               QStringLiteral("Could not open “%1”: no application is set up to open files of its type, .txt.")
                   .arg(QDir::toNativeSeparators(document)));
     const QString odd = dir.filePath(QStringLiteral("code.quorvane-no-such-type"));
-    testsupport::writebytes(odd, "x");
+    testsupport::writeBytes(odd, "x");
     EXPECT_TRUE(failure(odd).endsWith(QStringLiteral("no application is set up to open files of its type, "
                                                      ".quorvane-no-such-type.")))
         << failure(odd).toStdString();
@@ -45,7 +45,7 @@ TEST(OpenDocument, ADocumentThatIsNotThereIsReported)
     const QString missing = dir.filePath(QStringLiteral("zarn.chm"));
     EXPECT_EQ(failure(missing),
               QStringLiteral("Could not open “%1”: %2.")
-                  .arg(QDir::toNativeSeparators(missing), testsupport::systemwords::notfound()));
+                  .arg(QDir::toNativeSeparators(missing), testsupport::systemwords::notFound()));
 }
 
 } // namespace

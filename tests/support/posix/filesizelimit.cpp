@@ -8,7 +8,7 @@
 
 namespace testsupport {
 
-std::string withfilesizelimit(long limit, const std::function<std::string()> &job)
+std::string withFileSizeLimit(long limit, const std::function<std::string()> &job)
 {
     int fds[2];
     if (pipe(fds) != 0)

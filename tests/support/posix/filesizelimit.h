@@ -9,6 +9,6 @@ namespace testsupport {
 // the way a full disk stops a write (SIGXFSZ is ignored, so the write fails
 // with an error instead of killing the process). This holds for root too.
 // Returns the text that `job` returned in the child.
-std::string withfilesizelimit(long limit, const std::function<std::string()> &job);
+std::string withFileSizeLimit(long limit, const std::function<std::string()> &job);
 
 } // namespace testsupport

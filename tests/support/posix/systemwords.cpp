@@ -7,27 +7,27 @@
 
 namespace testsupport::systemwords {
 
-QString notfound()
+QString notFound()
 {
     return QStringLiteral("No such file or directory");
 }
 
-QString notafolder()
+QString notFolder()
 {
     return QStringLiteral("Not a directory");
 }
 
-QString isafolder()
+QString isFolder()
 {
     return QStringLiteral("Is a directory");
 }
 
-QString accessdenied()
+QString accessDenied()
 {
     return QStringLiteral("Permission denied");
 }
 
-QStringList specialfiles(const QString &folder)
+QStringList specialFiles(const QString &folder)
 {
     const QString fifo = folder + QStringLiteral("/pipe.vok");
     if (::mkfifo(QFile::encodeName(fifo).constData(), 0600) != 0)

@@ -8,7 +8,7 @@ namespace {
 
 // The system's own text for an error code (Windows' or Wine's wording),
 // without its closing full stop: the test asks which error is reported.
-QString texton(DWORD error)
+QString textOn(DWORD error)
 {
     wchar_t *text = nullptr;
     const DWORD length
@@ -23,27 +23,27 @@ QString texton(DWORD error)
 
 } // namespace
 
-QString notfound()
+QString notFound()
 {
-    return texton(ERROR_FILE_NOT_FOUND);
+    return textOn(ERROR_FILE_NOT_FOUND);
 }
 
-QString notafolder()
+QString notFolder()
 {
-    return texton(ERROR_PATH_NOT_FOUND);
+    return textOn(ERROR_PATH_NOT_FOUND);
 }
 
-QString isafolder()
+QString isFolder()
 {
     return QStringLiteral("Is a directory");
 }
 
-QString accessdenied()
+QString accessDenied()
 {
-    return texton(ERROR_ACCESS_DENIED);
+    return textOn(ERROR_ACCESS_DENIED);
 }
 
-QStringList specialfiles(const QString &)
+QStringList specialFiles(const QString &)
 {
     return {QStringLiteral("NUL")};
 }
