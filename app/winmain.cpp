@@ -1,5 +1,6 @@
 #include "winmain.h"
 
+#include "displayserver.h"
 #include "form1.h"
 #include "opendocument.h"
 #include "processsetup.h"
@@ -26,9 +27,16 @@ int WinMain()
     // Ties the window to the desktop's menu entry, and so to its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
 
-    Form1 form(openDocument);
-    form.show();
-    QApplication::exec();
+    {
+        Form1 form(openDocument);
+        form.show();
+        QApplication::exec();
+    }
+    // Every window is gone, and every file the program wrote was closed when
+    // its command ended: nothing is left that the toolkit's teardown would
+    // keep, where that teardown can wait for ever.
+    if (displayServer().teardownMayHang())
+        endProcess(0);
     return 0;
 }
 

@@ -6,9 +6,10 @@
 //   shown   from the start of the process to its window shown and painted,
 //           what a user waits for
 //   ended   to the end of the process, which quits at once once painted
-// A pair in which a process has not ended 20 s after it started is killed
-// and left out, and counted in `hung`: Qt 6.4 on Wayland has been seen to
-// hang in its display connection's teardown when quit this soon.
+// Both end as the program does, on Wayland without Qt's teardown of its
+// display connection, which can wait for ever there. A pair in which a
+// process has not ended 20 s after it started is still killed, left out and
+// counted in `hung`, so that any such wait shows instead of holding the run.
 // Runs on the display session it is started in (scripts/with-display sets
 // one); without any, on Qt's offscreen platform.
 #include <benchmark/benchmark.h>

@@ -8,13 +8,16 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 #ifdef STARTUP_FLOOR
 void buildSameWidgets(QMainWindow &window);
 #else
+#include "displayserver.h"
 #include "form1.h"
 #include "opendocument.h"
+#include "processsetup.h"
 #include "toolkitsetup.h"
 #endif
 
@@ -61,14 +64,28 @@ int main()
 #endif
     QApplication application(argc, argv);
 
+    {
 #ifdef STARTUP_FLOOR
-    QMainWindow window;
-    buildSameWidgets(window);
+        QMainWindow window;
+        buildSameWidgets(window);
 #else
-    test::Form1 window(test::openDocument);
+        test::Form1 window(test::openDocument);
 #endif
-    QuitWhenPainted quit;
-    window.installEventFilter(&quit);
-    window.show();
-    return QApplication::exec();
+        QuitWhenPainted quit;
+        window.installEventFilter(&quit);
+        window.show();
+        QApplication::exec();
+    }
+    // Both end as the program does: where Qt's teardown of its connection to
+    // a Wayland compositor can wait for ever, without it.
+#ifdef STARTUP_FLOOR
+    if (QGuiApplication::platformName() == QLatin1String("wayland")) {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
+#else
+    if (test::displayServer().teardownMayHang())
+        test::endProcess(0);
+#endif
+    return 0;
 }

@@ -22,6 +22,16 @@ public:
     // Windows tell a program that; a Wayland compositor does not, and there
     // this is never true: the program leaves the keyboard to it.
     virtual bool keyboardUnclaimed() const = 0;
+
+    // Whether the toolkit's own teardown of its connection to the display
+    // server can wait for ever, so that the process ends without it once the
+    // windows are gone (endProcess()). Qt 6.4's Wayland platform reads the
+    // connection on two threads besides the main one; told to stop just after
+    // the main thread has prepared a read for it, the first leaves that read
+    // pending, and the second then waits for it in wl_display_read_events()
+    // for as long as the process lives. Nothing of that teardown outlives the
+    // process: the compositor forgets a client that has gone.
+    virtual bool teardownMayHang() const = 0;
 };
 
 // The display server of this run's windows: Windows', or on other systems its

@@ -11,4 +11,10 @@ namespace test {
 // wrote (on Windows, with the console showing UTF-8).
 void prepareProcess();
 
+// Ends the process now with `status`, as the end of the program would but
+// without the destructors of what is still alive: the standard streams are
+// flushed, and a build that looks for leaks at the end (AddressSanitizer's)
+// looks for them here.
+[[noreturn]] void endProcess(int status);
+
 } // namespace test

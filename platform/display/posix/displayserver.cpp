@@ -21,6 +21,7 @@ class WaylandDisplayServer : public DisplayServer
 public:
     bool handsBackKeyboard() const override { return true; }
     bool keyboardUnclaimed() const override { return false; }
+    bool teardownMayHang() const override { return true; }
 };
 
 // No display: windows are activated by the program alone.
@@ -29,6 +30,7 @@ class NoDisplayServer : public DisplayServer
 public:
     bool handsBackKeyboard() const override { return false; }
     bool keyboardUnclaimed() const override { return false; }
+    bool teardownMayHang() const override { return false; }
 };
 
 std::unique_ptr<DisplayServer> connectedDisplayServer()

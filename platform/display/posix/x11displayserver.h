@@ -18,6 +18,7 @@ public:
     // window manager's own window, where a window manager parks it when it
     // finds no window to give it.
     bool keyboardUnclaimed() const override;
+    bool teardownMayHang() const override { return false; }
 
 private:
     // The window manager's own window, or none.

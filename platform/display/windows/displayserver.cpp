@@ -19,6 +19,7 @@ public:
         const HWND foreground = ::GetForegroundWindow();
         return foreground == nullptr || foreground == ::GetDesktopWindow() || foreground == ::GetShellWindow();
     }
+    bool teardownMayHang() const override { return false; }
 };
 
 } // namespace
