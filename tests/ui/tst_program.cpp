@@ -35,6 +35,8 @@ private Q_SLOTS:
     void aFileSizeLimitFailsTheSaveAndTheProgramGoesOn();
     void escapeAndTheCloseBoxPutTheReportAwayAndOnlyQuitEndsTheProgram();
     void quitEndsTheProgramWithItsAboutWindowsFreed();
+    void exitAndTheCloseBoxEndTheProgramEveryTime_data();
+    void exitAndTheCloseBoxEndTheProgramEveryTime();
 };
 
 namespace {
@@ -362,11 +364,18 @@ void Program::aFileSizeLimitFailsTheSaveAndTheProgramGoesOn()
                                      : QStringLiteral("ended with %1").arg(program.exitCode()),
                                  QString::fromLocal8Bit(program.readAllStandardError()))));
     QVERIFY(saveAs(*window, file));
-    const std::optional<DesktopWindow> question = windowTitled(QStringLiteral("Save As"));
-    QVERIFY(keys(*question, {QStringLiteral("alt+y")}));
+    // The question whether to replace the file has the dialog's title: it is
+    // the second window of that title.
+    QVERIFY(QTest::qWaitFor([] { return Desktop::current().windows(QStringLiteral("Save As")).size() == 2; }, 20000));
+    QVERIFY(keys(Desktop::current().windows(QStringLiteral("Save As")).last(), {QStringLiteral("alt+y")}));
 
     const std::optional<DesktopWindow> report = windowTitled(QStringLiteral("Quorvane"));
-    QVERIFY(report);
+    QVERIFY2(report,
+             qPrintable(QStringLiteral("no report; the program is %1, said: %2")
+                            .arg(program.state() == QProcess::Running
+                                     ? QStringLiteral("running")
+                                     : QStringLiteral("ended with %1").arg(program.exitCode()),
+                                 QString::fromLocal8Bit(program.readAllStandardError()))));
     QCOMPARE(program.state(), QProcess::Running);
     QCOMPARE(readBytes(file), QByteArray("earlier"));
     QVERIFY(keys(*report, {QStringLiteral("Return")}));
@@ -457,6 +466,49 @@ void Program::quitEndsTheProgramWithItsAboutWindowsFreed()
     QVERIFY2(!said.contains("LeakSanitizer"), said.constData());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+}
+
+void Program::exitAndTheCloseBoxEndTheProgramEveryTime_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::addColumn<int>("abouts");
+    QTest::newRow("File > Exit") << false << 0;
+    QTest::newRow("File > Exit, three About windows open") << false << 3;
+    QTest::newRow("the close box") << true << 0;
+    QTest::newRow("the close box, three About windows open") << true << 3;
+}
+
+// However the main window closes, the process ends at once with status 0.
+// Qt's Wayland platform could wait for ever while it disconnected, in some
+// runs only (one in five here): there every way is tried many times.
+void Program::exitAndTheCloseBoxEndTheProgramEveryTime()
+{
+    QFETCH(bool, closeBox);
+    QFETCH(int, abouts);
+    Desktop &desktop = Desktop::current();
+    const int runs = desktop.wayland() ? 10 : 1;
+    for (int run = 1; run <= runs; ++run) {
+        Session session;
+        for (int opened = 1; opened <= abouts; ++opened) {
+            QVERIFY(session.press(main, {QStringLiteral("alt+h"), QStringLiteral("a")}));
+            QVERIFY(QTest::qWaitFor(
+                [opened] { return Desktop::current().windows(QStringLiteral("about")).size() == opened; }, 20000));
+            QVERIFY(desktop.focus(session.window));
+        }
+        if (closeBox)
+            QVERIFY(desktop.closeBox(session.window));
+        else
+            QVERIFY(session.press(main, {QStringLiteral("alt+f"), QStringLiteral("x")}));
+        const bool ended = session.ended();
+        QVERIFY2(ended,
+                 qPrintable(QStringLiteral("run %1 of %2: the program is %3; it said: %4")
+                                .arg(run)
+                                .arg(runs)
+                                .arg(session.program.state() == QProcess::NotRunning
+                                         ? QStringLiteral("ended with status %1").arg(session.program.exitCode())
+                                         : QStringLiteral("still running"),
+                                     session.said())));
+    }
 }
 
 QTEST_GUILESS_MAIN(Program)
