@@ -103,11 +103,13 @@ public:
     // The tags of the files added but not yet in place, in order.
     QList<qint64> pending() const;
 
-    // What each system's writer does (batchgroup.h).
-    class Group;
-
 private:
-    std::unique_ptr<Group> m_group;
+    // What the writer holds, as this system keeps it: its folder and its own,
+    // the files that wait for their names and what it knows of those it put
+    // in place (posix/batchwriter.cpp or windows/batchwriter.cpp, which the
+    // build picks, and which define every function of this class).
+    struct State;
+    std::unique_ptr<State> d;
 };
 
 } // namespace test

@@ -1,4 +1,4 @@
-#include "batchgroup.h"
+#include "batchwriter.h"
 
 #include "batchfolder.h"
 #include "descriptor.h"
@@ -58,23 +58,11 @@ private:
 
 // What the writer holds: its folder and its own, the group of files that
 // wait for their names, and what it knows of the files it placed.
-class SystemGroup final : public BatchWriter::Group
+struct BatchWriter::State
 {
-public:
-    SystemGroup(const QString &folder, BatchLimits limits);
-    ~SystemGroup() override;
+    State(const QString &folder, BatchLimits limits);
+    ~State();
 
-    int removedLeftovers() const override { return m_own->removedLeftovers(); }
-    const QStringList &unrecognisedLeftovers() const override { return m_own->unrecognised(); }
-    bool foldsCase() const override;
-    std::optional<QString> add(const QString &name, const QByteArray &bytes, qint64 tag) override;
-    bool full() const override;
-    void flush(const BatchWriter::RefusedFile &refused) override;
-    void finish(const BatchWriter::RefusedFile &refused) override;
-    qsizetype written() const override { return m_written; }
-    QList<qint64> pending() const override;
-
-private:
     // The permissions and owner a file was given from the file it is to
     // replace.
     struct Ownership
@@ -96,8 +84,8 @@ private:
     };
 
     // Puts one file of the group in place; why it cannot be, or nothing.
-    std::optional<BatchWriter::Refused> place(Entry &entry);
-    std::optional<BatchWriter::Refused> replace(Entry &entry);
+    std::optional<Refused> place(Entry &entry);
+    std::optional<Refused> replace(Entry &entry);
     void keepOwnership(Entry &entry, const struct stat &replaced);
     [[noreturn]] void stop(const QByteArray &name, qint64 tag, int error) const;
 
@@ -117,7 +105,7 @@ private:
     qsizetype m_groupBytes = 0;
 };
 
-SystemGroup::SystemGroup(const QString &folder, BatchLimits limits)
+BatchWriter::State::State(const QString &folder, BatchLimits limits)
     : m_path(folder)
     , m_limits(limits)
     , m_folder(::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
@@ -147,35 +135,56 @@ SystemGroup::SystemGroup(const QString &folder, BatchLimits limits)
     m_placed = std::make_unique<PlacedFiles>(m_own->fd());
 }
 
-SystemGroup::~SystemGroup()
+BatchWriter::State::~State()
 {
     // Whatever was not put in place goes, before the folder it may stand
     // in: the files keep what they had.
     m_entries.clear();
 }
 
-void SystemGroup::stop(const QByteArray &name, qint64 tag, int error) const
+BatchWriter::BatchWriter(const QString &folder, BatchLimits limits)
+    : d(std::make_unique<State>(folder, limits))
+{ }
+
+BatchWriter::~BatchWriter() = default;
+
+int BatchWriter::removedLeftovers() const
+{
+    return d->m_own->removedLeftovers();
+}
+
+const QStringList &BatchWriter::unrecognisedLeftovers() const
+{
+    return d->m_own->unrecognised();
+}
+
+qsizetype BatchWriter::written() const
+{
+    return d->m_written;
+}
+
+void BatchWriter::State::stop(const QByteArray &name, qint64 tag, int error) const
 {
     throw BatchStopped(
         fileError(u"Could not save the file"_s, QDir(m_path).filePath(QString::fromLocal8Bit(name)), reasonFor(error)),
         tag);
 }
 
-std::optional<QString> SystemGroup::add(const QString &name, const QByteArray &bytes, qint64 tag)
+std::optional<QString> BatchWriter::add(const QString &name, const QByteArray &bytes, qint64 tag)
 {
     const QByteArray native = nativePath(name);
     if (native.isEmpty() || native.contains('/') || native == "." || native == ".." || BatchFolder::isOwnName(native))
         return u"“%1” is not a name for a file in the folder"_s.arg(name);
-    if (native.size() > m_nameMax)
-        return u"the name is longer than the folder's file system allows (%1 bytes)"_s.arg(m_nameMax);
+    if (native.size() > d->m_nameMax)
+        return u"the name is longer than the folder's file system allows (%1 bytes)"_s.arg(d->m_nameMax);
 
     NewFile file;
-    if (const int error = file.create(m_folder.get(), *m_names))
-        stop(native, tag, error);
-    m_entries.push_back({std::move(file), native, tag, 0, bytes.size(), 0, std::nullopt});
-    Entry &added = m_entries.back();
+    if (const int error = file.create(d->m_folder.get(), *d->m_names))
+        d->stop(native, tag, error);
+    d->m_entries.push_back({std::move(file), native, tag, 0, bytes.size(), 0, std::nullopt});
+    State::Entry &added = d->m_entries.back();
     if (const int error = writeAll(added.file.fd(), bytes.constData(), bytes.size()))
-        stop(native, tag, error);
+        d->stop(native, tag, error);
     // The permissions of the file it will replace, given now, after the
     // writing (which clears set-id bits for anyone but root), so that the
     // group's one sync makes them durable with the data: no state after a
@@ -183,43 +192,44 @@ std::optional<QString> SystemGroup::add(const QString &name, const QByteArray &b
     // that was empty, only a file another program makes meanwhile can be
     // there: it gets them when it is replaced.
     struct stat existing = {};
-    if (!m_own->targetWasEmpty() && ::fstatat(m_folder.get(), native.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0
+    if (!d->m_own->targetWasEmpty()
+        && ::fstatat(d->m_folder.get(), native.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0
         && S_ISREG(existing.st_mode))
-        keepOwnership(added, existing);
-    if (m_syncEachFile && ::fsync(added.file.fd()) != 0)
-        stop(native, tag, errno);
-    if (m_placed->foldsNames()) {
+        d->keepOwnership(added, existing);
+    if (d->m_syncEachFile && ::fsync(added.file.fd()) != 0)
+        d->stop(native, tag, errno);
+    if (d->m_placed->foldsNames()) {
         struct stat status = {};
         if (::fstat(added.file.fd(), &status) != 0)
-            stop(native, tag, errno);
+            d->stop(native, tag, errno);
         added.inode = status.st_ino;
         added.content = PlacedFiles::fingerprint(bytes);
     }
     // A named file need not stay open: its name finds it again.
     if (!added.file.temporaryName().isEmpty()) {
         if (const int error = added.file.close())
-            stop(native, tag, error);
+            d->stop(native, tag, error);
     }
-    m_groupBytes += bytes.size();
+    d->m_groupBytes += bytes.size();
     return std::nullopt;
 }
 
-bool SystemGroup::foldsCase() const
+bool BatchWriter::foldsCase() const
 {
-    return m_placed->foldsCase();
+    return d->m_placed->foldsCase();
 }
 
-bool SystemGroup::full() const
+bool BatchWriter::full() const
 {
-    return qsizetype(m_entries.size()) >= m_limits.files || m_groupBytes >= m_limits.bytes;
+    return qsizetype(d->m_entries.size()) >= d->m_limits.files || d->m_groupBytes >= d->m_limits.bytes;
 }
 
 // Something stands under the name: a file is replaced and keeps its
 // permissions, a link is replaced and never followed, anything else stays.
-std::optional<BatchWriter::Refused> SystemGroup::replace(Entry &entry)
+std::optional<BatchWriter::Refused> BatchWriter::State::replace(Entry &entry)
 {
     const auto refusal = [&entry](const QString &reason, qint64 sameTag = 0) {
-        return BatchWriter::Refused{entry.tag, QString::fromLocal8Bit(entry.name), reason, sameTag};
+        return Refused{entry.tag, QString::fromLocal8Bit(entry.name), reason, sameTag};
     };
     struct stat existing = {};
     if (::fstatat(m_folder.get(), entry.name.constData(), &existing, AT_SYMLINK_NOFOLLOW) != 0) {
@@ -253,14 +263,14 @@ std::optional<BatchWriter::Refused> SystemGroup::replace(Entry &entry)
     return std::nullopt;
 }
 
-void SystemGroup::keepOwnership(Entry &entry, const struct stat &replaced)
+void BatchWriter::State::keepOwnership(Entry &entry, const struct stat &replaced)
 {
     if (const int error = entry.file.keepOwnership(replaced))
         stop(entry.name, entry.tag, error);
     entry.kept = Ownership{replaced.st_mode & 07777, replaced.st_uid, replaced.st_gid};
 }
 
-std::optional<BatchWriter::Refused> SystemGroup::place(Entry &entry)
+std::optional<BatchWriter::Refused> BatchWriter::State::place(Entry &entry)
 {
     // A file that was there when this one was written is replaced.
     if (entry.kept)
@@ -273,51 +283,46 @@ std::optional<BatchWriter::Refused> SystemGroup::place(Entry &entry)
         return replace(entry);
     if (!refusesOneFile(error))
         stop(entry.name, entry.tag, error);
-    return BatchWriter::Refused{entry.tag, QString::fromLocal8Bit(entry.name), reasonFor(error)};
+    return Refused{entry.tag, QString::fromLocal8Bit(entry.name), reasonFor(error)};
 }
 
-void SystemGroup::flush(const BatchWriter::RefusedFile &refused)
+void BatchWriter::flush(const RefusedFile &refused)
 {
-    if (m_entries.empty())
+    if (d->m_entries.empty())
         return;
     // The barrier: every file of the group is on the disk before any of them
     // takes its name; where the file system syncs no files, each was synced
     // as it was written.
-    if (!m_syncEachFile && ::syncfs(m_folder.get()) != 0)
-        stop(m_entries.front().name, m_entries.front().tag, errno);
-    while (!m_entries.empty()) {
-        Entry &entry = m_entries.front();
-        if (const std::optional<BatchWriter::Refused> refusal = place(entry)) {
+    if (!d->m_syncEachFile && ::syncfs(d->m_folder.get()) != 0)
+        d->stop(d->m_entries.front().name, d->m_entries.front().tag, errno);
+    while (!d->m_entries.empty()) {
+        State::Entry &entry = d->m_entries.front();
+        if (const std::optional<Refused> refusal = d->place(entry)) {
             refused(*refusal);
         } else {
-            ++m_written;
-            m_placed->add(entry.tag, entry.inode, entry.name, entry.size, entry.content);
+            ++d->m_written;
+            d->m_placed->add(entry.tag, entry.inode, entry.name, entry.size, entry.content);
         }
-        m_entries.pop_front();
+        d->m_entries.pop_front();
     }
-    m_groupBytes = 0;
+    d->m_groupBytes = 0;
 }
 
-void SystemGroup::finish(const BatchWriter::RefusedFile &refused)
+void BatchWriter::finish(const RefusedFile &refused)
 {
     flush(refused);
-    m_own->remove();
+    d->m_own->remove();
     // The names survive a power loss only once the folder is synced.
-    if (const int error = syncFolder(m_folder.get()))
-        throw BatchStopped(fileError(u"Could not save the files in the folder"_s, m_path, reasonFor(error)), 0);
+    if (const int error = syncFolder(d->m_folder.get()))
+        throw BatchStopped(fileError(u"Could not save the files in the folder"_s, d->m_path, reasonFor(error)), 0);
 }
 
-QList<qint64> SystemGroup::pending() const
+QList<qint64> BatchWriter::pending() const
 {
     QList<qint64> tags;
-    for (const Entry &entry : m_entries)
+    for (const State::Entry &entry : d->m_entries)
         tags.append(entry.tag);
     return tags;
-}
-
-std::unique_ptr<BatchWriter::Group> BatchWriter::Group::make(const QString &folder, BatchLimits limits)
-{
-    return std::make_unique<SystemGroup>(folder, limits);
 }
 
 } // namespace test

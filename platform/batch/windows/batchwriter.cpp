@@ -1,4 +1,4 @@
-#include "batchgroup.h"
+#include "batchwriter.h"
 
 #include "batchfolder.h"
 #include "folders.h"
@@ -63,23 +63,11 @@ std::optional<quint64> identityOf(const std::wstring &path)
 // flushed file has happened whole or not at all, so every name holds the old
 // file or the complete new one. The names are written through at the end by
 // flushing the folder.
-class SystemGroup final : public BatchWriter::Group
+struct BatchWriter::State
 {
-public:
-    SystemGroup(const QString &folder, BatchLimits limits);
-    ~SystemGroup() override;
+    State(const QString &folder, BatchLimits limits);
+    ~State();
 
-    int removedLeftovers() const override { return m_own->removedLeftovers(); }
-    const QStringList &unrecognisedLeftovers() const override { return m_own->unrecognised(); }
-    bool foldsCase() const override;
-    std::optional<QString> add(const QString &name, const QByteArray &bytes, qint64 tag) override;
-    bool full() const override;
-    void flush(const BatchWriter::RefusedFile &refused) override;
-    void finish(const BatchWriter::RefusedFile &refused) override;
-    qsizetype written() const override { return m_written; }
-    QList<qint64> pending() const override;
-
-private:
     struct Entry
     {
         std::wstring temporary;
@@ -88,8 +76,8 @@ private:
         std::optional<quint64> identity;
     };
 
-    std::optional<BatchWriter::Refused> place(Entry &entry);
-    std::optional<BatchWriter::Refused> replace(Entry &entry);
+    std::optional<Refused> place(Entry &entry);
+    std::optional<Refused> replace(Entry &entry);
     void placed(const Entry &entry, std::optional<quint64> identity);
     [[noreturn]] void stop(const std::wstring &name, qint64 tag, DWORD error) const;
 
@@ -106,7 +94,7 @@ private:
     std::unordered_map<quint64, qint64> m_placed;
 };
 
-SystemGroup::SystemGroup(const QString &folder, BatchLimits limits)
+BatchWriter::State::State(const QString &folder, BatchLimits limits)
     : m_path(folder)
     , m_folder(widePath(folder))
     , m_limits(limits)
@@ -125,7 +113,7 @@ SystemGroup::SystemGroup(const QString &folder, BatchLimits limits)
     m_own = std::make_unique<BatchFolder>(m_folder, folder);
 }
 
-SystemGroup::~SystemGroup()
+BatchWriter::State::~State()
 {
     // Whatever was not put in place goes, before the folder it stands in:
     // the files keep what they had.
@@ -133,53 +121,74 @@ SystemGroup::~SystemGroup()
         ::DeleteFileW(entry.temporary.c_str());
 }
 
-void SystemGroup::stop(const std::wstring &name, qint64 tag, DWORD error) const
+BatchWriter::BatchWriter(const QString &folder, BatchLimits limits)
+    : d(std::make_unique<State>(folder, limits))
+{ }
+
+BatchWriter::~BatchWriter() = default;
+
+int BatchWriter::removedLeftovers() const
+{
+    return d->m_own->removedLeftovers();
+}
+
+const QStringList &BatchWriter::unrecognisedLeftovers() const
+{
+    return d->m_own->unrecognised();
+}
+
+qsizetype BatchWriter::written() const
+{
+    return d->m_written;
+}
+
+void BatchWriter::State::stop(const std::wstring &name, qint64 tag, DWORD error) const
 {
     throw BatchStopped(fileError(u"Could not save the file"_s, QDir(m_path).filePath(QString::fromStdWString(name)),
                                  reasonForError(error)),
                        tag);
 }
 
-std::optional<QString> SystemGroup::add(const QString &name, const QByteArray &bytes, qint64 tag)
+std::optional<QString> BatchWriter::add(const QString &name, const QByteArray &bytes, qint64 tag)
 {
     if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || name == u"."_s || name == u".."_s
         || BatchFolder::isOwnName(name))
         return u"“%1” is not a name for a file in the folder"_s.arg(name);
     if (const std::optional<QString> why = refusedName(name))
         return *why;
-    if (name.size() > qsizetype(m_nameMax))
-        return u"the name is longer than the folder's file system allows (%1 characters)"_s.arg(m_nameMax);
+    if (name.size() > qsizetype(d->m_nameMax))
+        return u"the name is longer than the folder's file system allows (%1 characters)"_s.arg(d->m_nameMax);
 
     const std::wstring wide = name.toStdWString();
     const std::wstring temporary
-        = m_own->path() + L"\\" + QString::number(++m_counter).rightJustified(8, u'0').toStdWString() + L".tmp";
+        = d->m_own->path() + L"\\" + QString::number(++d->m_counter).rightJustified(8, u'0').toStdWString() + L".tmp";
     Handle file(
         ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid())
-        stop(wide, tag, ::GetLastError());
-    m_entries.push_back({temporary, wide, tag, std::nullopt});
+        d->stop(wide, tag, ::GetLastError());
+    d->m_entries.push_back({temporary, wide, tag, std::nullopt});
     if (const DWORD error = writeAll(file.get(), bytes))
-        stop(wide, tag, error);
+        d->stop(wide, tag, error);
     if (!::FlushFileBuffers(file.get()))
-        stop(wide, tag, ::GetLastError());
-    m_entries.back().identity = identityOf(file.get());
+        d->stop(wide, tag, ::GetLastError());
+    d->m_entries.back().identity = identityOf(file.get());
     if (const DWORD error = file.close())
-        stop(wide, tag, error);
-    m_groupBytes += bytes.size();
+        d->stop(wide, tag, error);
+    d->m_groupBytes += bytes.size();
     return std::nullopt;
 }
 
-bool SystemGroup::foldsCase() const
+bool BatchWriter::foldsCase() const
 {
-    return foldsCaseAt(m_path);
+    return foldsCaseAt(d->m_path);
 }
 
-bool SystemGroup::full() const
+bool BatchWriter::full() const
 {
-    return qsizetype(m_entries.size()) >= m_limits.files || m_groupBytes >= m_limits.bytes;
+    return qsizetype(d->m_entries.size()) >= d->m_limits.files || d->m_groupBytes >= d->m_limits.bytes;
 }
 
-void SystemGroup::placed(const Entry &entry, std::optional<quint64> identity)
+void BatchWriter::State::placed(const Entry &entry, std::optional<quint64> identity)
 {
     ++m_written;
     if (identity)
@@ -189,10 +198,10 @@ void SystemGroup::placed(const Entry &entry, std::optional<quint64> identity)
 // Something stands under the name: a file is replaced and keeps its
 // attributes and permissions, a link is replaced and never followed,
 // anything else stays.
-std::optional<BatchWriter::Refused> SystemGroup::replace(Entry &entry)
+std::optional<BatchWriter::Refused> BatchWriter::State::replace(Entry &entry)
 {
     const auto refusal = [&entry](const QString &reason, qint64 sameTag = 0) {
-        return BatchWriter::Refused{entry.tag, QString::fromStdWString(entry.name), reason, sameTag};
+        return Refused{entry.tag, QString::fromStdWString(entry.name), reason, sameTag};
     };
     const std::wstring target = m_folder + L"\\" + entry.name;
     const DWORD attributes = ::GetFileAttributesW(target.c_str());
@@ -236,7 +245,7 @@ std::optional<BatchWriter::Refused> SystemGroup::replace(Entry &entry)
     return std::nullopt;
 }
 
-std::optional<BatchWriter::Refused> SystemGroup::place(Entry &entry)
+std::optional<BatchWriter::Refused> BatchWriter::State::place(Entry &entry)
 {
     // A new name: the complete file takes it in one step.
     const std::wstring target = m_folder + L"\\" + entry.name;
@@ -249,30 +258,30 @@ std::optional<BatchWriter::Refused> SystemGroup::place(Entry &entry)
         return replace(entry);
     if (!refusesOneFile(error))
         stop(entry.name, entry.tag, error);
-    return BatchWriter::Refused{entry.tag, QString::fromStdWString(entry.name), reasonForError(error)};
+    return Refused{entry.tag, QString::fromStdWString(entry.name), reasonForError(error)};
 }
 
-void SystemGroup::flush(const BatchWriter::RefusedFile &refused)
+void BatchWriter::flush(const RefusedFile &refused)
 {
     // Every file of the group was flushed as it was written.
-    while (!m_entries.empty()) {
-        Entry &entry = m_entries.front();
-        if (const std::optional<BatchWriter::Refused> refusal = place(entry)) {
+    while (!d->m_entries.empty()) {
+        State::Entry &entry = d->m_entries.front();
+        if (const std::optional<Refused> refusal = d->place(entry)) {
             ::DeleteFileW(entry.temporary.c_str());
             refused(*refusal);
         }
-        m_entries.pop_front();
+        d->m_entries.pop_front();
     }
-    m_groupBytes = 0;
+    d->m_groupBytes = 0;
 }
 
-void SystemGroup::finish(const BatchWriter::RefusedFile &refused)
+void BatchWriter::finish(const RefusedFile &refused)
 {
     flush(refused);
-    m_own->remove();
+    d->m_own->remove();
     // The names survive a power loss once the folder is flushed; a file system
     // that offers no way to flush a folder has no more to do.
-    const Handle folder(::CreateFileW(m_folder.c_str(), GENERIC_WRITE,
+    const Handle folder(::CreateFileW(d->m_folder.c_str(), GENERIC_WRITE,
                                       FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                       FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (folder.valid() && ::FlushFileBuffers(folder.get()))
@@ -280,20 +289,15 @@ void SystemGroup::finish(const BatchWriter::RefusedFile &refused)
     const DWORD error = ::GetLastError();
     if (error != ERROR_ACCESS_DENIED && error != ERROR_INVALID_FUNCTION && error != ERROR_NOT_SUPPORTED
         && error != ERROR_INVALID_PARAMETER)
-        throw BatchStopped(fileError(u"Could not save the files in the folder"_s, m_path, reasonForError(error)), 0);
+        throw BatchStopped(fileError(u"Could not save the files in the folder"_s, d->m_path, reasonForError(error)), 0);
 }
 
-QList<qint64> SystemGroup::pending() const
+QList<qint64> BatchWriter::pending() const
 {
     QList<qint64> tags;
-    for (const Entry &entry : m_entries)
+    for (const State::Entry &entry : d->m_entries)
         tags.append(entry.tag);
     return tags;
-}
-
-std::unique_ptr<BatchWriter::Group> BatchWriter::Group::make(const QString &folder, BatchLimits limits)
-{
-    return std::make_unique<SystemGroup>(folder, limits);
 }
 
 } // namespace test
