@@ -19,7 +19,7 @@ ReadableFile::ReadableFile(const QString &path)
     : m_path(path)
     , m_handle(systemfiles::openForReading(path, true))
 {
-    if (m_handle == systemfiles::none)
+    if (m_handle == systemfiles::noHandle)
         failFile(doing, path, systemfiles::lastError());
     bool failed = false;
     const systemfiles::Kind kind = systemfiles::kindOf(m_handle, failed);

@@ -40,7 +40,7 @@ void RereadableFile::fail(const QString &reason) const
 
 void RereadableFile::begin(const QString &copyFolder)
 {
-    if (m_file == systemfiles::none)
+    if (m_file == systemfiles::noHandle)
         fail(systemfiles::lastError());
     bool failed = false;
     if (systemfiles::kindOf(m_file, failed) == systemfiles::Kind::folder)
@@ -48,7 +48,7 @@ void RereadableFile::begin(const QString &copyFolder)
     if (failed)
         fail(systemfiles::lastError());
     m_copy = systemfiles::makeCopyFile(copyFolder);
-    if (m_copy == systemfiles::none)
+    if (m_copy == systemfiles::noHandle)
         fail(u"no temporary copy can be kept: %1"_s.arg(systemfiles::lastError()));
 }
 
@@ -74,7 +74,7 @@ qsizetype RereadableFile::read(char *into, qsizetype size)
         const qsizetype got = systemfiles::read(m_file, into, size);
         if (got < 0)
             fail(systemfiles::lastError());
-        if (!systemfiles::writeAll(m_copy, into, got))
+        if (!systemfiles::write(m_copy, into, got))
             fail(u"no temporary copy can be kept: %1"_s.arg(systemfiles::lastError()));
         m_offset += got;
         // Its end, once seen, is the end: what is added to the file later is
@@ -82,7 +82,7 @@ qsizetype RereadableFile::read(char *into, qsizetype size)
         if (got == 0) {
             m_copying = false;
             systemfiles::close(m_file);
-            m_file = systemfiles::none;
+            m_file = systemfiles::noHandle;
         }
         return got;
     }

@@ -16,8 +16,8 @@ std::filesystem::path fsPath(const QString &path);
 QString fromFsPath(const std::filesystem::path &path);
 QString reasonOf(const std::error_code &error);
 
-using Handle = qintptr;
-inline constexpr Handle none = -1;
+using NativeHandle = qintptr;
+inline constexpr NativeHandle noHandle = -1;
 
 // Why the last call that failed, failed, in the system's words.
 QString lastError();
@@ -25,27 +25,27 @@ QString lastError();
 // Opens the file at `path` to read it. Where `regularOnly`, opening does not
 // wait for a writer (a pipe would otherwise hold the program), and the
 // caller refuses what is not a regular file. None where it cannot be opened.
-Handle openForReading(const QString &path, bool regularOnly);
-// A handle of its own on standard input, whatever that is; none where there
+NativeHandle openForReading(const QString &path, bool regularOnly);
+// A handle of its own on standard input, whatever that is; noHandle where there
 // is none.
-Handle openStandardInput();
+NativeHandle openStandardInput();
 
 enum class Kind { regular, folder, other };
 // What the handle is open on; `failed` where that cannot be told.
-Kind kindOf(Handle handle, bool &failed);
+Kind kindOf(NativeHandle handle, bool &failed);
 
 // A file of the program's own to keep a copy in, that no other program sees
 // under a name in `folder` and that goes when it is closed, whatever ends
-// the program. None where none can be made.
-Handle makeCopyFile(const QString &folder);
+// the program. noHandle where none can be made.
+NativeHandle makeCopyFile(const QString &folder);
 
 // Up to `size` bytes from where the handle is; 0 at the end, -1 on failure.
-qsizetype read(Handle handle, char *into, qsizetype size);
+qsizetype read(NativeHandle handle, char *into, qsizetype size);
 // Up to `size` bytes from `offset`, leaving where the handle is alone; 0 at
 // the end, -1 on failure.
-qsizetype readAt(Handle handle, char *into, qsizetype size, qint64 offset);
+qsizetype readAt(NativeHandle handle, char *into, qsizetype size, qint64 offset);
 // All of `size` bytes; false on failure.
-bool writeAll(Handle handle, const char *bytes, qsizetype size);
-void close(Handle handle);
+bool write(NativeHandle handle, const char *bytes, qsizetype size);
+void close(NativeHandle handle);
 
 } // namespace test::systemfiles

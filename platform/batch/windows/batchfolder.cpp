@@ -43,9 +43,9 @@ std::vector<std::wstring> entriesOf(const std::wstring &folder, const std::wstri
 }
 
 // A mark opened so that no one else can open it while it is held.
-Handle openMark(const std::wstring &path)
+FileHandle openMark(const std::wstring &path)
 {
-    return Handle(
+    return FileHandle(
         ::CreateFileW(path.c_str(), GENERIC_READ | DELETE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
@@ -110,8 +110,8 @@ bool BatchFolder::make(const std::wstring &name, DWORD &error)
     }
     // Shared for nothing but its renaming: no one else opens it to read it.
     const std::wstring first = own + L"\\" + markFirstName;
-    Handle mark(::CreateFileW(first.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr,
-                              CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle mark(::CreateFileW(first.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr,
+                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     const bool made = mark.valid() && writeAll(mark.get(), signature) == 0 && ::FlushFileBuffers(mark.get())
         && ::MoveFileExW(first.c_str(), (own + L"\\" + markName).c_str(), MOVEFILE_WRITE_THROUGH);
     if (!made) {
@@ -138,7 +138,7 @@ void BatchFolder::remove()
 
 // A batch's folder that no running batch holds: its files go, then its mark,
 // then the folder, which is then empty.
-void BatchFolder::clear(const std::wstring &own, const std::wstring &markPath, Handle &mark)
+void BatchFolder::clear(const std::wstring &own, const std::wstring &markPath, FileHandle &mark)
 {
     for (const std::wstring &file : entriesOf(own, std::wstring())) {
         if (isTemporary(file) && ::DeleteFileW((own + L"\\" + file).c_str()))
@@ -175,7 +175,7 @@ bool BatchFolder::removeLeftover(const std::wstring &name)
     for (int look = 0; look < 3; ++look) {
         for (const std::wstring &form : {markName, markFirstName}) {
             const std::wstring markPath = own + L"\\" + form;
-            Handle mark = openMark(markPath);
+            FileHandle mark = openMark(markPath);
             if (mark.valid()) {
                 // A whole mark, or the start of one.
                 if (!signature.startsWith(contentOf(mark.get())))

@@ -45,9 +45,9 @@ std::optional<quint64> identityOf(HANDLE file)
 
 std::optional<quint64> identityOf(const std::wstring &path)
 {
-    const Handle file(::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
-                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                    FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    const FileHandle file(::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                        FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     return file.valid() ? identityOf(file.get()) : std::nullopt;
 }
 
@@ -162,7 +162,7 @@ std::optional<QString> BatchWriter::add(const QString &name, const QByteArray &b
     const std::wstring wide = name.toStdWString();
     const std::wstring temporary
         = d->m_own->path() + L"\\" + QString::number(++d->m_counter).rightJustified(8, u'0').toStdWString() + L".tmp";
-    Handle file(
+    FileHandle file(
         ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid())
         d->stop(wide, tag, ::GetLastError());
@@ -281,9 +281,9 @@ void BatchWriter::finish(const RefusedFile &refused)
     d->m_own->remove();
     // The names survive a power loss once the folder is flushed; a file system
     // that offers no way to flush a folder has no more to do.
-    const Handle folder(::CreateFileW(d->m_folder.c_str(), GENERIC_WRITE,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const FileHandle folder(::CreateFileW(d->m_folder.c_str(), GENERIC_WRITE,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (folder.valid() && ::FlushFileBuffers(folder.get()))
         return;
     const DWORD error = ::GetLastError();

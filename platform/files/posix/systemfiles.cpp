@@ -32,7 +32,7 @@ QString lastError()
     return reasonFor(errno);
 }
 
-Handle openForReading(const QString &path, bool regularOnly)
+NativeHandle openForReading(const QString &path, bool regularOnly)
 {
     const int flags = O_RDONLY | O_CLOEXEC | O_NOCTTY;
     if (!regularOnly)
@@ -43,12 +43,12 @@ Handle openForReading(const QString &path, bool regularOnly)
     return fd;
 }
 
-Handle openStandardInput()
+NativeHandle openStandardInput()
 {
     return ::fcntl(STDIN_FILENO, F_DUPFD_CLOEXEC, 0);
 }
 
-Kind kindOf(Handle handle, bool &failed)
+Kind kindOf(NativeHandle handle, bool &failed)
 {
     struct stat status = {};
     failed = ::fstat(int(handle), &status) != 0;
@@ -60,7 +60,7 @@ Kind kindOf(Handle handle, bool &failed)
 // Unnamed in `folder`, or where its file system has no unnamed files, in the
 // temporary folder, unnamed or named only until its name is removed: the
 // user's folder never holds a copy under a name.
-Handle makeCopyFile(const QString &folder)
+NativeHandle makeCopyFile(const QString &folder)
 {
     for (const QString &place : {folder, QDir::tempPath()}) {
         const int fd = ::open(nativePath(place).constData(), O_TMPFILE | O_RDWR | O_CLOEXEC, 0600);
@@ -74,12 +74,12 @@ Handle makeCopyFile(const QString &folder)
     return fd;
 }
 
-qsizetype read(Handle handle, char *into, qsizetype size)
+qsizetype read(NativeHandle handle, char *into, qsizetype size)
 {
     return readSome(int(handle), into, size);
 }
 
-qsizetype readAt(Handle handle, char *into, qsizetype size, qint64 offset)
+qsizetype readAt(NativeHandle handle, char *into, qsizetype size, qint64 offset)
 {
     for (;;) {
         const ssize_t got = ::pread(int(handle), into, size_t(size), off_t(offset));
@@ -88,14 +88,14 @@ qsizetype readAt(Handle handle, char *into, qsizetype size, qint64 offset)
     }
 }
 
-bool writeAll(Handle handle, const char *bytes, qsizetype size)
+bool write(NativeHandle handle, const char *bytes, qsizetype size)
 {
-    const int error = test::writeAll(int(handle), bytes, size);
+    const int error = writeAll(int(handle), bytes, size);
     errno = error;
     return error == 0;
 }
 
-void close(Handle handle)
+void close(NativeHandle handle)
 {
     if (handle >= 0)
         ::close(int(handle));

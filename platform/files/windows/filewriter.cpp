@@ -37,8 +37,8 @@ std::wstring destinationOf(const QString &shown, const std::wstring &path, DWORD
     attributes = ::GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
         return path;
-    const Handle link(::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                    OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const FileHandle link(::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!link.valid())
         fail(shown, ::GetLastError());
     std::vector<wchar_t> final(32768);
@@ -61,7 +61,7 @@ public:
         const std::wstring stem = folderOf(target) + L"\\." + nameOf(target).substr(0, 200) + L".quorvane-";
         for (int attempt = 0; attempt < 100 && !m_file.valid(); ++attempt) {
             m_path = randomName(stem);
-            m_file = Handle(
+            m_file = FileHandle(
                 ::CreateFileW(m_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
             if (!m_file.valid() && ::GetLastError() != ERROR_FILE_EXISTS)
                 fail(shown, ::GetLastError());
@@ -85,7 +85,7 @@ public:
 
 private:
     std::wstring m_path;
-    Handle m_file;
+    FileHandle m_file;
     bool m_placed = false;
 };
 

@@ -21,9 +21,9 @@ constexpr ULONG caseSensitiveFolder = 0x00000001;
 // sensitive for Linux programs (WSL); Wine's files too, whatever holds them.
 bool foldsCaseAt(const QString &path)
 {
-    const Handle folder(::CreateFileW(widePath(nearestFolder(path)).c_str(), FILE_READ_ATTRIBUTES,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                      FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const FileHandle folder(::CreateFileW(widePath(nearestFolder(path)).c_str(), FILE_READ_ATTRIBUTES,
+                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     CaseSensitiveInfo information = {};
     if (folder.valid()
         && ::GetFileInformationByHandleEx(folder.get(), FileCaseSensitiveInfo, &information, sizeof information))

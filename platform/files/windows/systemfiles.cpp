@@ -10,14 +10,14 @@ namespace test::systemfiles {
 
 namespace {
 
-HANDLE handleOf(Handle handle)
+HANDLE handleOf(NativeHandle handle)
 {
     return reinterpret_cast<HANDLE>(handle);
 }
 
-Handle ours(HANDLE handle)
+NativeHandle ours(HANDLE handle)
 {
-    return handle == INVALID_HANDLE_VALUE || handle == nullptr ? none : reinterpret_cast<Handle>(handle);
+    return handle == INVALID_HANDLE_VALUE || handle == nullptr ? noHandle : reinterpret_cast<NativeHandle>(handle);
 }
 
 } // namespace
@@ -47,27 +47,27 @@ QString lastError()
 // A folder opens too (Windows wants it asked for), so that it is refused as a
 // folder rather than with "Access is denied". Opening waits for no writer on
 // Windows.
-Handle openForReading(const QString &path, bool)
+NativeHandle openForReading(const QString &path, bool)
 {
     return ours(::CreateFileW(widePath(path).c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                               FILE_FLAG_BACKUP_SEMANTICS, nullptr));
 }
 
-Handle openStandardInput()
+NativeHandle openStandardInput()
 {
     const HANDLE input = ::GetStdHandle(STD_INPUT_HANDLE);
     if (input == INVALID_HANDLE_VALUE || input == nullptr) {
         ::SetLastError(ERROR_INVALID_HANDLE);
-        return none;
+        return noHandle;
     }
     HANDLE copy = nullptr;
     if (!::DuplicateHandle(::GetCurrentProcess(), input, ::GetCurrentProcess(), &copy, 0, FALSE, DUPLICATE_SAME_ACCESS))
-        return none;
+        return noHandle;
     return ours(copy);
 }
 
-Kind kindOf(Handle handle, bool &failed)
+Kind kindOf(NativeHandle handle, bool &failed)
 {
     failed = false;
     const DWORD type = ::GetFileType(handleOf(handle));
@@ -86,7 +86,7 @@ Kind kindOf(Handle handle, bool &failed)
 // Windows has no unnamed files: the copy stands in the temporary folder,
 // hidden, under a name of its own, and Windows deletes it when its last
 // handle closes, also when the program is ended.
-Handle makeCopyFile(const QString &)
+NativeHandle makeCopyFile(const QString &)
 {
     const std::wstring folder = widePath(QDir::tempPath());
     for (int attempt = 0; attempt < 100; ++attempt) {
@@ -97,12 +97,12 @@ Handle makeCopyFile(const QString &)
         if (file != INVALID_HANDLE_VALUE)
             return ours(file);
         if (::GetLastError() != ERROR_FILE_EXISTS)
-            return none;
+            return noHandle;
     }
-    return none;
+    return noHandle;
 }
 
-qsizetype read(Handle handle, char *into, qsizetype size)
+qsizetype read(NativeHandle handle, char *into, qsizetype size)
 {
     DWORD got = 0;
     if (::ReadFile(handleOf(handle), into, DWORD(std::min<qsizetype>(size, 1 << 30)), &got, nullptr))
@@ -111,7 +111,7 @@ qsizetype read(Handle handle, char *into, qsizetype size)
     return ::GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
 }
 
-qsizetype readAt(Handle handle, char *into, qsizetype size, qint64 offset)
+qsizetype readAt(NativeHandle handle, char *into, qsizetype size, qint64 offset)
 {
     OVERLAPPED at = {};
     at.Offset = DWORD(offset & 0xFFFFFFFF);
@@ -122,16 +122,16 @@ qsizetype readAt(Handle handle, char *into, qsizetype size, qint64 offset)
     return ::GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
 }
 
-bool writeAll(Handle handle, const char *bytes, qsizetype size)
+bool write(NativeHandle handle, const char *bytes, qsizetype size)
 {
-    const DWORD error = test::writeAll(handleOf(handle), QByteArrayView(bytes, size));
+    const DWORD error = writeAll(handleOf(handle), QByteArrayView(bytes, size));
     ::SetLastError(error);
     return error == 0;
 }
 
-void close(Handle handle)
+void close(NativeHandle handle)
 {
-    if (handle != none)
+    if (handle != noHandle)
         ::CloseHandle(handleOf(handle));
 }
 

@@ -6,12 +6,12 @@
 
 namespace test {
 
-Handle::~Handle()
+FileHandle::~FileHandle()
 {
     close();
 }
 
-Handle &Handle::operator=(Handle &&other) noexcept
+FileHandle &FileHandle::operator=(FileHandle &&other) noexcept
 {
     if (this != &other) {
         close();
@@ -20,14 +20,14 @@ Handle &Handle::operator=(Handle &&other) noexcept
     return *this;
 }
 
-HANDLE Handle::release()
+HANDLE FileHandle::release()
 {
     const HANDLE handle = m_handle;
     m_handle = INVALID_HANDLE_VALUE;
     return handle;
 }
 
-DWORD Handle::close()
+DWORD FileHandle::close()
 {
     if (!valid())
         return 0;

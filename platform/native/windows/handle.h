@@ -10,20 +10,20 @@
 namespace test {
 
 // A Windows handle, closed when it goes.
-class Handle
+class FileHandle
 {
 public:
-    Handle() = default;
-    explicit Handle(HANDLE handle)
+    FileHandle() = default;
+    explicit FileHandle(HANDLE handle)
         : m_handle(handle)
     { }
-    ~Handle();
-    Handle(Handle &&other) noexcept
+    ~FileHandle();
+    FileHandle(FileHandle &&other) noexcept
         : m_handle(other.release())
     { }
-    Handle &operator=(Handle &&other) noexcept;
-    Handle(const Handle &) = delete;
-    Handle &operator=(const Handle &) = delete;
+    FileHandle &operator=(FileHandle &&other) noexcept;
+    FileHandle(const FileHandle &) = delete;
+    FileHandle &operator=(const FileHandle &) = delete;
 
     HANDLE get() const { return m_handle; }
     bool valid() const { return m_handle != INVALID_HANDLE_VALUE && m_handle != nullptr; }
