@@ -8,6 +8,7 @@
 // system compares names.
 #include "buttoncode.h"
 #include "examples.h"
+#include "hold.h"
 #include "programfixture.h"
 #include "qtprinters.h"
 #include "testfiles.h"
@@ -302,27 +303,19 @@ TEST_F(BatchSafety, AReplacedFileKeepsThePermissionsItHasWhenReplaced)
     ASSERT_EQ(::chmod(first.constData(), 0644), 0);
     ASSERT_EQ(::chmod(second.constData(), 0640), 0);
 
-    // The batch waits as it makes its fourth file, the first three added;
+    // The batch is held as it makes its fourth file, the first three added;
     // the first file becomes private meanwhile, and the third goes.
+    Hold fourth(path(QStringLiteral("fourth")));
     QProcess batch;
     batch.setWorkingDirectory(dir.path());
-    batch.setEnvironment(
-        QProcess::systemEnvironment()
-        + withFileCalls({QStringLiteral("FILECALLS_NO_TMPFILE=1"), QStringLiteral("FILECALLS_STALL=00000004:1500")}));
+    batch.setEnvironment(QProcess::systemEnvironment()
+                         + withFileCalls({QStringLiteral("FILECALLS_NO_TMPFILE=1"),
+                                          QStringLiteral("FILECALLS_STALL=00000004:") + fourth.wait()}));
     batch.start(quorvanecode(), arguments());
-    const auto waiting = [&out] {
-        for (const QString &own :
-             QDir(out).entryList({QStringLiteral(".quorvane-batch-*")}, QDir::Dirs | QDir::Hidden)) {
-            if (QFile::exists(out + u'/' + own + QStringLiteral("/00000004.tmp")))
-                return true;
-        }
-        return false;
-    };
-    for (int look = 0; look < 500 && !waiting(); ++look)
-        QThread::msleep(10);
-    ASSERT_TRUE(waiting()) << "the batch did not reach its fourth file";
+    ASSERT_TRUE(fourth.reached()) << "the batch did not reach its fourth file";
     ASSERT_EQ(::chmod(first.constData(), 0600), 0);
     ASSERT_TRUE(QFile::remove(third));
+    fourth.release();
     ASSERT_TRUE(batch.waitForFinished(60000));
     EXPECT_EQ(batch.exitCode(), 0) << batch.readAllStandardError().toStdString();
 
@@ -624,10 +617,13 @@ TEST_F(BatchSafety, TwoBatchesStartingTogetherBothWriteEveryFile)
     for (const bool unnamed : {true, false}) {
         const std::string what = unnamed ? "with unnamed files" : "without unnamed files";
         QDir(path(QStringLiteral("out"))).removeRecursively();
-        // With unnamed files the mark has its name at once; the pause comes
-        // after the next file of the folder, the writer's probe.
-        QStringList paused{unnamed ? QStringLiteral("FILECALLS_STALL=probe:1500")
-                                   : QStringLiteral("FILECALLS_STALL=owner:1500")};
+        // With unnamed files the mark has its name at once; the first is
+        // held after the next file of the folder, the writer's probe, until
+        // the other has run.
+        Hold held(path(QStringLiteral("held")));
+        QStringList paused{
+            (unnamed ? QStringLiteral("FILECALLS_STALL=probe:") : QStringLiteral("FILECALLS_STALL=owner:"))
+            + held.wait()};
         QStringList plain;
         if (!unnamed) {
             paused.append(QStringLiteral("FILECALLS_NO_TMPFILE=1"));
@@ -637,12 +633,12 @@ TEST_F(BatchSafety, TwoBatchesStartingTogetherBothWriteEveryFile)
         first.setWorkingDirectory(dir.path());
         first.setEnvironment(QProcess::systemEnvironment() + withFileCalls(paused));
         first.start(quorvanecode(), arguments());
-        ASSERT_TRUE(first.waitForStarted()) << what;
-        QThread::msleep(500);
+        ASSERT_TRUE(held.reached()) << what;
 
         QStringList second = arguments();
         second[1] = QStringLiteral("other.csv");
         const Outcome together = run(second, RunOptions().environment(withFileCalls(plain)));
+        held.release();
         ASSERT_TRUE(first.waitForFinished(60000)) << what;
 
         EXPECT_EQ(together.status, 0) << what << ": " << together.err.toStdString();
@@ -670,31 +666,40 @@ TEST_F(BatchSafety, AFolderWhoseMarkIsNamedWhileItIsClearedIsLeftToItsBatch)
     const QString out = path(QStringLiteral("out"));
     QDir().mkpath(out);
 
-    // The first batch waits with its folder made and its mark unnamed, and
-    // again once it has named it...
+    // The first batch is held with its folder made and its mark unnamed...
+    Hold unnamedMark(path(QStringLiteral("unnamed-mark")));
+    Hold namedMark(path(QStringLiteral("named-mark")));
     QProcess first;
     first.setWorkingDirectory(dir.path());
-    first.setEnvironment(
-        QProcess::systemEnvironment()
-        + withFileCalls({QStringLiteral("FILECALLS_PAUSE=linkat:2000"), QStringLiteral("FILECALLS_STALL=probe:2000")}));
+    first.setEnvironment(QProcess::systemEnvironment()
+                         + withFileCalls({QStringLiteral("FILECALLS_PAUSE=linkat:") + unnamedMark.wait(),
+                                          QStringLiteral("FILECALLS_STALL=probe:") + namedMark.wait()}));
     first.start(quorvanecode(), arguments());
-    const auto made = [&out] {
-        return !QDir(out).entryList({QStringLiteral(".quorvane-batch-*")}, QDir::Dirs | QDir::Hidden).isEmpty();
-    };
-    for (int look = 0; look < 500 && !made(); ++look)
-        QThread::msleep(10);
-    ASSERT_TRUE(made()) << "the first batch made no folder";
+    ASSERT_TRUE(unnamedMark.reached()) << "the first batch did not come to name its mark";
 
-    // ...while the second finds that folder without a mark, and waits before
-    // it removes it, until the first has named its mark.
-    QStringList second = arguments();
-    second[1] = QStringLiteral("other.csv");
-    const Outcome clearing
-        = run(second, RunOptions().environment(withFileCalls({QStringLiteral("FILECALLS_PAUSE=unlink:4000")})));
+    // ...while the second finds that folder without a mark, and is held
+    // before it removes it...
+    Hold removal(path(QStringLiteral("removal")));
+    QStringList arguments2 = arguments();
+    arguments2[1] = QStringLiteral("other.csv");
+    QProcess second;
+    second.setWorkingDirectory(dir.path());
+    second.setEnvironment(QProcess::systemEnvironment()
+                          + withFileCalls({QStringLiteral("FILECALLS_PAUSE=unlink:") + removal.wait()}));
+    second.start(quorvanecode(), arguments2);
+    ASSERT_TRUE(removal.reached()) << "the second batch did not come to remove a folder";
+
+    // ...until the first has named its mark; the second then goes on, and
+    // ends before the first does.
+    unnamedMark.release();
+    ASSERT_TRUE(namedMark.reached()) << "the first batch did not name its mark";
+    removal.release();
+    ASSERT_TRUE(second.waitForFinished(60000));
+    namedMark.release();
     ASSERT_TRUE(first.waitForFinished(60000));
 
-    EXPECT_EQ(clearing.status, 0);
-    EXPECT_EQ(clearing.err, QString());
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(second.readAllStandardError(), QByteArray());
     EXPECT_EQ(first.exitCode(), 0) << first.readAllStandardError().toStdString();
     EXPECT_EQ(outputs().size(), 40);
     for (const QString &entry : entries(out))

@@ -20,15 +20,17 @@
 //   FILECALLS_GROW=path         once the program has read that file to its
 //   FILECALLS_GROW_BY=text      end, the text is appended to it, as another
 //                               program saving the file would
-//   FILECALLS_STALL=NAME:MS     after a file whose name begins with NAME is
-//                               created, the program waits MS milliseconds,
-//                               as when it is descheduled at that moment
-//   FILECALLS_PAUSE=KIND:MS[:N] the first (or N-th) call of that kind (see
-//                               below) waits MS milliseconds before it is
-//                               made
-//   FILECALLS_PAUSE_AFTER=rename:MS[:N]  the first (or N-th) rename, once
-//                               made, is followed by a wait of MS
-//                               milliseconds
+//   FILECALLS_STALL=NAME:WAIT   after a file whose name begins with NAME is
+//                               created, the program waits, as when it is
+//                               descheduled at that moment
+//   FILECALLS_PAUSE=KIND:WAIT[:N]  the first (or N-th) call of that kind (see
+//                               below) waits before it is made
+//   FILECALLS_PAUSE_AFTER=rename:WAIT[:N]  the first (or N-th) rename, once
+//                               made, is followed by a wait
+//   WAIT is a number of milliseconds, or @FIFO: the program is held there
+//   until the test lets it go. It opens the FIFO to read, which returns once
+//   the test has opened it to write, so that the test knows the program is
+//   there; then it reads until the test closes it.
 //   FILECALLS_NEW_INODES=1      each look at a file shows a new inode number,
 //                               as vfat and exFAT give a file that left the
 //                               cache
@@ -215,56 +217,71 @@ ssize_t afterRead(int fd, ssize_t got)
     return got;
 }
 
-// FILECALLS_STALL: the pause after a file of that name is created.
+// A WAIT of a setting, which ends at the next ':' or at the end: that many
+// milliseconds, or held at a FIFO until the test lets the program go.
+void wait(const char *setting)
+{
+    if (*setting != '@') {
+        const long milliseconds = std::strtol(setting, nullptr, 10);
+        const timespec pause{milliseconds / 1000, (milliseconds % 1000) * 1000000};
+        nanosleep(&pause, nullptr);
+        return;
+    }
+    static const auto nextOpen = real<OpenAt>("openat");
+    static const auto nextRead = real<Read>("read");
+    static const auto nextClose = real<Close>("close");
+    const char *end = std::strchr(setting, ':');
+    const std::string fifo(setting + 1, end ? size_t(end - setting - 1) : std::strlen(setting + 1));
+    const int held = nextOpen(AT_FDCWD, fifo.c_str(), O_RDONLY | O_CLOEXEC);
+    if (held < 0)
+        return;
+    char byte;
+    while (nextRead(held, &byte, 1) > 0 || errno == EINTR) { }
+    nextClose(held);
+}
+
+// FILECALLS_STALL: the wait after a file of that name is created.
 void stallAfter(const char *name, int flags)
 {
     static const char *setting = std::getenv("FILECALLS_STALL");
     if (!setting || !(flags & O_CREAT))
         return;
-    const char *colon = std::strrchr(setting, ':');
+    const char *colon = std::strchr(setting, ':');
     const char *base = std::strrchr(name, '/');
     base = base ? base + 1 : name;
     if (!colon || std::strncmp(base, setting, size_t(colon - setting)) != 0)
         return;
-    const long milliseconds = std::strtol(colon + 1, nullptr, 10);
-    const timespec pause{milliseconds / 1000, (milliseconds % 1000) * 1000000};
-    nanosleep(&pause, nullptr);
+    wait(colon + 1);
 }
 
 // FILECALLS_PAUSE and FILECALLS_PAUSE_AFTER: whether this call of a kind is
-// the one the setting names ("KIND:MS", the first; "KIND:MS:N", the N-th);
-// then how long to wait.
-long pauseFor(const char *setting, std::atomic<long> &calls, const char *kind)
+// the one the setting names ("KIND:WAIT", the first; "KIND:WAIT:N", the
+// N-th); then the wait.
+void pauseFor(const char *setting, std::atomic<long> &calls, const char *kind)
 {
     if (!setting)
-        return 0;
+        return;
     const char *colon = std::strchr(setting, ':');
     if (!colon || size_t(colon - setting) != std::strlen(kind) || std::strncmp(setting, kind, size_t(colon - setting)))
-        return 0;
-    char *rest = nullptr;
-    const long milliseconds = std::strtol(colon + 1, &rest, 10);
-    const long wanted = rest && *rest == ':' ? std::strtol(rest + 1, nullptr, 10) : 1;
-    return ++calls == wanted ? milliseconds : 0;
-}
-
-void wait(long milliseconds)
-{
-    const timespec pause{milliseconds / 1000, (milliseconds % 1000) * 1000000};
-    nanosleep(&pause, nullptr);
+        return;
+    const char *rest = std::strchr(colon + 1, ':');
+    const long wanted = rest ? std::strtol(rest + 1, nullptr, 10) : 1;
+    if (++calls == wanted)
+        wait(colon + 1);
 }
 
 void pauseBefore(const char *kind)
 {
     static const char *setting = std::getenv("FILECALLS_PAUSE");
     static std::atomic<long> calls{0};
-    wait(pauseFor(setting, calls, kind));
+    pauseFor(setting, calls, kind);
 }
 
 void pauseAfter(const char *kind)
 {
     static const char *setting = std::getenv("FILECALLS_PAUSE_AFTER");
     static std::atomic<long> calls{0};
-    wait(pauseFor(setting, calls, kind));
+    pauseFor(setting, calls, kind);
 }
 
 // FILECALLS_NEW_INODES: a number no look at a file gave before.
