@@ -3,8 +3,10 @@
 // to a log every write that reaches it and every flush of the disk's cache
 // (the loop device's cache flushes arrive as fsync). Writing a line to the
 // file "marker" puts that line into the log between them, to note a moment
-// (the program under test has ended). Runs in the foreground, one request at
-// a time, so the log is in the order the requests arrived.
+// (the program under test has ended). The file "flushes" tells how many
+// flushes have reached the disk so far, so that a test can wait for the next
+// one (a journal commit). Runs in the foreground, one request at a time, so
+// the log is in the order the requests arrived.
 //
 //   blocklog IMAGE LOG MOUNTPOINT
 //
@@ -18,6 +20,7 @@
 
 #include <fuse3/fuse.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -34,6 +37,12 @@ off_t imageSize = 0;
 
 constexpr const char *diskName = "/disk";
 constexpr const char *markerName = "/marker";
+constexpr const char *flushesName = "/flushes";
+
+// The count of flushes as the file "flushes" holds it: always as long, right
+// aligned, and ended by a newline.
+constexpr int countWidth = 20;
+unsigned long long flushes = 0;
 
 int record(char type, uint64_t offset, const char *bytes, uint32_t length)
 {
@@ -55,6 +64,10 @@ int getattr(const char *path, struct stat *status, fuse_file_info *)
     } else if (std::strcmp(path, markerName) == 0) {
         status->st_mode = S_IFREG | 0200;
         status->st_nlink = 1;
+    } else if (std::strcmp(path, flushesName) == 0) {
+        status->st_mode = S_IFREG | 0444;
+        status->st_nlink = 1;
+        status->st_size = countWidth + 1;
     } else {
         return -ENOENT;
     }
@@ -65,14 +78,14 @@ int readdir(const char *path, void *buffer, fuse_fill_dir_t fill, off_t, fuse_fi
 {
     if (std::strcmp(path, "/") != 0)
         return -ENOENT;
-    for (const char *name : {".", "..", diskName + 1, markerName + 1})
+    for (const char *name : {".", "..", diskName + 1, markerName + 1, flushesName + 1})
         fill(buffer, name, nullptr, 0, fuse_fill_dir_flags(0));
     return 0;
 }
 
 int open(const char *path, fuse_file_info *file)
 {
-    if (std::strcmp(path, diskName) != 0 && std::strcmp(path, markerName) != 0)
+    if (std::strcmp(path, diskName) != 0 && std::strcmp(path, markerName) != 0 && std::strcmp(path, flushesName) != 0)
         return -ENOENT;
     // Every request reaches this program: no page cache stands between the
     // loop device and the log.
@@ -82,6 +95,16 @@ int open(const char *path, fuse_file_info *file)
 
 int read(const char *path, char *into, size_t size, off_t offset, fuse_file_info *)
 {
+    if (std::strcmp(path, flushesName) == 0) {
+        char count[countWidth + 2];
+        std::snprintf(count, sizeof count, "%*llu\n", countWidth, flushes);
+        const size_t length = std::strlen(count);
+        if (offset < 0 || size_t(offset) >= length)
+            return 0;
+        const size_t given = std::min(size, length - size_t(offset));
+        std::memcpy(into, count + offset, given);
+        return int(given);
+    }
     if (std::strcmp(path, diskName) != 0)
         return -EINVAL;
     const ssize_t got = pread(image, into, size, offset);
@@ -106,7 +129,10 @@ int fsync(const char *path, int, fuse_file_info *)
 {
     if (std::strcmp(path, diskName) != 0)
         return 0;
-    return record('F', 0, nullptr, 0);
+    const int failed = record('F', 0, nullptr, 0);
+    if (!failed)
+        ++flushes;
+    return failed;
 }
 
 int truncate(const char *, off_t, fuse_file_info *)
