@@ -5,9 +5,23 @@
 #include <QApplication>
 #include <QTimer>
 
+#include <memory>
+
 namespace test {
 
 namespace {
+
+int lateLooks = 0;
+
+// Counts a look again from when it is planned until it has been made, or
+// will never be because its window went first.
+struct LateLook
+{
+    LateLook() { ++lateLooks; }
+    ~LateLook() { --lateLooks; }
+    LateLook(const LateLook &) = delete;
+    LateLook &operator=(const LateLook &) = delete;
+};
 
 void handBack(QWidget *window, QWidget *control)
 {
@@ -27,17 +41,26 @@ FocusReturn::~FocusReturn()
 {
     if (!m_window || !m_window->isVisible())
         return;
-    if (!displayServer().handsBackKeyboard()) {
+    const DisplayServer &server = displayServer();
+    if (!server.handsBackKeyboard()) {
         handBack(m_window, m_control);
         return;
     }
-    QTimer::singleShot(windowManagerTime, m_window, [window = m_window, control = m_control] {
-        // Not to a window that a dialog opened since then stands over.
-        const QWidget *modal = QApplication::activeModalWidget();
-        if (window && window->isVisible() && (!modal || modal == window) && !QApplication::activeWindow()
-            && displayServer().keyboardUnclaimed())
-            handBack(window, control);
-    });
+    if (!server.showsKeyboard())
+        return;
+    QTimer::singleShot(windowManagerTime, m_window,
+                       [window = m_window, control = m_control, look = std::make_shared<LateLook>()] {
+                           // Not to a window that a dialog opened since then stands over.
+                           const QWidget *modal = QApplication::activeModalWidget();
+                           if (window && window->isVisible() && (!modal || modal == window)
+                               && !QApplication::activeWindow() && displayServer().keyboardUnclaimed())
+                               handBack(window, control);
+                       });
+}
+
+int FocusReturn::lateLooksPending()
+{
+    return lateLooks;
 }
 
 } // namespace test

@@ -30,6 +30,10 @@ public:
     // How long a window manager is given to hand the keyboard back.
     static constexpr int windowManagerTime = 300;
 
+    // How many looks again are still to come: none once every dialog that
+    // closed has had its keyboard handed back, or left to the window manager.
+    static int lateLooksPending();
+
 private:
     QPointer<QWidget> m_window;
     QPointer<QWidget> m_control;

@@ -18,9 +18,13 @@ public:
     // and the program must, or typed keys go nowhere.
     virtual bool handsBackKeyboard() const = 0;
 
-    // Whether no application's window has the keyboard now. An X server and
-    // Windows tell a program that; a Wayland compositor does not, and there
-    // this is never true: the program leaves the keyboard to it.
+    // Whether the program can see which window has the keyboard: an X server
+    // and Windows tell a program that; a Wayland compositor does not, and the
+    // program leaves the keyboard to it.
+    virtual bool showsKeyboard() const = 0;
+
+    // Whether no application's window has the keyboard now; never where the
+    // display server does not show it.
     virtual bool keyboardUnclaimed() const = 0;
 
     // Whether the toolkit's own teardown of its connection to the display

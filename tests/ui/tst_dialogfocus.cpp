@@ -289,7 +289,8 @@ void DialogFocus::everyDialogCommandHandsTheKeysBack()
         command.start();
         const QString wrong = keyboardWith(command.control);
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1: %2").arg(QString::fromUtf8(command.name), wrong)));
-        QTest::qWait(2 * FocusReturn::windowManagerTime);
+        // Until the program has looked again where it does.
+        QVERIFY(QTest::qWaitFor([] { return FocusReturn::lateLooksPending() == 0; }, patience));
         QVERIFY2(activations.count <= 1,
                  qPrintable(QStringLiteral("%1: the window was activated %2 times")
                                 .arg(QString::fromUtf8(command.name))

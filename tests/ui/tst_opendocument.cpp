@@ -147,11 +147,11 @@ void OpenDocument::theViewersNewWindowKeepsTheKeyboard()
     };
     QVERIFY2(QTest::qWaitFor([&activeTitle] { return activeTitle() == QStringLiteral("Stand-in viewer"); }, 10000),
              qPrintable(QStringLiteral("the active window is “%1”").arg(activeTitle())));
-    // Longer than the program waits before it looks whether the keyboard
-    // needs handing back.
-    QTest::qWait(3 * FocusReturn::windowManagerTime);
+    // Once the program has looked whether the keyboard needs handing back,
+    // and has heard that its window lost it.
+    QVERIFY(QTest::qWaitFor([] { return FocusReturn::lateLooksPending() == 0 && !QApplication::activeWindow(); },
+                            patience));
     QCOMPARE(activeTitle(), QStringLiteral("Stand-in viewer"));
-    QVERIFY(!QApplication::activeWindow());
 }
 
 int main(int argc, char *argv[])

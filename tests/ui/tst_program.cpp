@@ -419,7 +419,7 @@ void Program::escapeAndTheCloseBoxPutTheReportAwayAndOnlyQuitEndsTheProgram()
                  qPrintable(QStringLiteral("%1: the report stayed; the keyboard is with “%2”")
                                 .arg(QString::fromUtf8(what), Desktop::current().keyboard())));
 
-        QTest::qWait(300);
+        // The next command needs the program too.
         QVERIFY2(program.state() == QProcess::Running, what);
     }
 

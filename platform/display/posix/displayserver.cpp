@@ -20,6 +20,7 @@ class WaylandDisplayServer : public DisplayServer
 {
 public:
     bool handsBackKeyboard() const override { return true; }
+    bool showsKeyboard() const override { return false; }
     bool keyboardUnclaimed() const override { return false; }
     bool teardownMayHang() const override { return true; }
 };
@@ -29,6 +30,7 @@ class NoDisplayServer : public DisplayServer
 {
 public:
     bool handsBackKeyboard() const override { return false; }
+    bool showsKeyboard() const override { return false; }
     bool keyboardUnclaimed() const override { return false; }
     bool teardownMayHang() const override { return false; }
 };

@@ -14,6 +14,7 @@ public:
 
     // Where a window manager runs.
     bool handsBackKeyboard() const override;
+    bool showsKeyboard() const override { return true; }
     // The server's input focus is on its root window or on none, or on the
     // window manager's own window, where a window manager parks it when it
     // finds no window to give it.

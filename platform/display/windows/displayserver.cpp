@@ -14,6 +14,7 @@ class WindowsDisplayServer : public DisplayServer
 {
 public:
     bool handsBackKeyboard() const override { return true; }
+    bool showsKeyboard() const override { return true; }
     bool keyboardUnclaimed() const override
     {
         const HWND foreground = ::GetForegroundWindow();
