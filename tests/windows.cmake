@@ -3,7 +3,8 @@
 # files, long paths, the shell's associations, and quorvane-code.exe itself.
 
 # Windows' own file calls, which these tests use beside the program's.
-target_link_libraries(platform_tests PRIVATE quorvane_native quorvane_testsupport)
+target_sources(platform_tests PRIVATE platform/windows/batchwriter_test.cpp)
+target_link_libraries(platform_tests PRIVATE quorvane_batch quorvane_native quorvane_testsupport)
 
 # Opening documents with the shell's associations.
 add_executable(opendocument_tests platform/windows/opendocument_test.cpp)

@@ -1,6 +1,9 @@
 #include "batchfolder.h"
 
 #include "fileerror.h"
+#include "heldfiles.h"
+#include "links.h"
+#include "systemcalls.h"
 
 #include <QDir>
 
@@ -57,6 +60,14 @@ QByteArray contentOf(HANDLE mark)
     return ::ReadFile(mark, held, sizeof held, &got, nullptr) ? QByteArray(held, int(got)) : QByteArray();
 }
 
+// Removes the file at `path`, waiting for a program that holds it for a
+// moment. Whether it has gone.
+bool removeFile(const std::wstring &path)
+{
+    return whileHeld(path, [&path] { return systemCalls().deleteFile(path.c_str()) ? DWORD(0) : ::GetLastError(); })
+        == 0;
+}
+
 bool isTemporary(const std::wstring &name)
 {
     if (name.size() != 12 || name.compare(8, 4, L".tmp") != 0)
@@ -104,22 +115,30 @@ BatchFolder::~BatchFolder()
 bool BatchFolder::make(const std::wstring &name, DWORD &error)
 {
     const std::wstring own = m_target + L"\\" + name;
-    if (!::CreateDirectoryW(own.c_str(), nullptr)) {
+    if (!systemCalls().createDirectory(own.c_str(), nullptr)) {
         error = ::GetLastError();
         return false;
     }
     // Shared for nothing but its renaming: no one else opens it to read it.
     const std::wstring first = own + L"\\" + markFirstName;
-    FileHandle mark(::CreateFileW(first.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr,
-                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
-    const bool made = mark.valid() && writeAll(mark.get(), signature) == 0 && ::FlushFileBuffers(mark.get())
-        && ::MoveFileExW(first.c_str(), (own + L"\\" + markName).c_str(), MOVEFILE_WRITE_THROUGH);
-    if (!made) {
-        error = ::GetLastError();
+    const std::wstring named = own + L"\\" + markName;
+    FileHandle mark(systemCalls().createFile(first.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_DELETE,
+                                             nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    error = !mark.valid()                             ? ::GetLastError()
+        : writeAll(mark.get(), signature) != 0        ? ::GetLastError()
+        : !systemCalls().flushFileBuffers(mark.get()) ? ::GetLastError()
+                                                      : 0;
+    // A scanner that opened the mark as it was flushed holds it for a moment.
+    if (error == 0)
+        error = whileHeld(first, [&first, &named] {
+            return systemCalls().moveFileEx(first.c_str(), named.c_str(), MOVEFILE_WRITE_THROUGH) ? DWORD(0)
+                                                                                                  : ::GetLastError();
+        });
+    if (error != 0) {
         mark.close();
-        ::DeleteFileW(first.c_str());
-        ::DeleteFileW((own + L"\\" + markName).c_str());
-        ::RemoveDirectoryW(own.c_str());
+        removeFile(first);
+        removeFile(named);
+        systemCalls().removeDirectory(own.c_str());
         return false;
     }
     m_path = own;
@@ -128,12 +147,19 @@ bool BatchFolder::make(const std::wstring &name, DWORD &error)
 }
 
 // The mark goes by its name once it is closed: a batch that finds it in the
-// moment between finds no files of this one left to take.
+// moment between finds no files of this one left to take. A file that
+// another program held for good could not go: then the mark stays with it,
+// so that the next batch in the folder takes the folder for a stopped run's
+// and clears it.
 void BatchFolder::remove()
 {
     m_mark.close();
-    ::DeleteFileW((m_path + L"\\" + markName).c_str());
-    ::RemoveDirectoryW(m_path.c_str());
+    for (const std::wstring &file : entriesOf(m_path, std::wstring())) {
+        if (isTemporary(file))
+            return;
+    }
+    removeFile(m_path + L"\\" + markName);
+    removeFolderWhileHeld(m_path);
 }
 
 // A batch's folder that no running batch holds: its files go, then its mark,
@@ -141,12 +167,12 @@ void BatchFolder::remove()
 void BatchFolder::clear(const std::wstring &own, const std::wstring &markPath, FileHandle &mark)
 {
     for (const std::wstring &file : entriesOf(own, std::wstring())) {
-        if (isTemporary(file) && ::DeleteFileW((own + L"\\" + file).c_str()))
+        if (isTemporary(file) && removeFile(own + L"\\" + file))
             ++m_removed;
     }
     mark.close();
-    ::DeleteFileW(markPath.c_str());
-    ::RemoveDirectoryW(own.c_str());
+    removeFile(markPath);
+    removeFolderWhileHeld(own);
 }
 
 void BatchFolder::removeLeftovers()
@@ -167,7 +193,7 @@ bool BatchFolder::removeLeftover(const std::wstring &name)
     const DWORD attributes = ::GetFileAttributesW(own.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return true;
-    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY) || (attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+    if (!(attributes & FILE_ATTRIBUTE_DIRECTORY) || isLink(own, attributes))
         return false;
     // A batch that is starting names its mark at any moment: a folder that
     // held nothing when it was looked at may hold its mark when it is
@@ -189,7 +215,7 @@ bool BatchFolder::removeLeftover(const std::wstring &name)
         }
         // Stopped before its mark was made: an empty folder, which is all
         // that removing a folder ever removes.
-        if (::RemoveDirectoryW(own.c_str()) || ::GetLastError() == ERROR_FILE_NOT_FOUND
+        if (systemCalls().removeDirectory(own.c_str()) || ::GetLastError() == ERROR_FILE_NOT_FOUND
             || ::GetLastError() == ERROR_PATH_NOT_FOUND)
             return true;
         if (::GetLastError() != ERROR_DIR_NOT_EMPTY)

@@ -3,13 +3,17 @@
 #include "batchfolder.h"
 #include "folders.h"
 #include "handle.h"
+#include "heldfiles.h"
+#include "links.h"
 #include "replacement.h"
+#include "systemcalls.h"
 #include "windowsnames.h"
 
 #include <QDir>
 
+#include <cstring>
 #include <deque>
-#include <unordered_map>
+#include <map>
 
 namespace test {
 
@@ -34,21 +38,52 @@ bool refusesOneFile(DWORD error)
     }
 }
 
-// What tells a file from every other on its volume, however it is named.
-std::optional<quint64> identityOf(HANDLE file)
+// What tells a file from every other on its volume, however it is named:
+// its 128-bit identity (ReFS keeps only that one unique), or where the file
+// system gives none, its 64-bit index.
+using Identity = std::pair<quint64, quint64>;
+
+std::optional<Identity> identityOf(HANDLE file)
 {
+    FILE_ID_INFO id = {};
+    if (::GetFileInformationByHandleEx(file, FileIdInfo, &id, sizeof id)) {
+        quint64 high = 0;
+        quint64 low = 0;
+        std::memcpy(&high, id.FileId.Identifier, sizeof high);
+        std::memcpy(&low, id.FileId.Identifier + sizeof high, sizeof low);
+        return Identity{high, low};
+    }
     BY_HANDLE_FILE_INFORMATION information = {};
     if (!::GetFileInformationByHandle(file, &information))
         return std::nullopt;
-    return quint64(information.nFileIndexHigh) << 32 | information.nFileIndexLow;
+    return Identity{0, quint64(information.nFileIndexHigh) << 32 | information.nFileIndexLow};
 }
 
-std::optional<quint64> identityOf(const std::wstring &path)
+std::optional<Identity> identityOf(const std::wstring &path)
 {
     const FileHandle file(::CreateFileW(path.c_str(), FILE_READ_ATTRIBUTES,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                                         FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     return file.valid() ? identityOf(file.get()) : std::nullopt;
+}
+
+// Renames `from` to `to`, waiting for a program that holds either for a
+// moment. 0, or the error code.
+DWORD moveWhileHeld(const std::wstring &from, const std::wstring &to, DWORD flags)
+{
+    return whileHeld(from, [&] {
+        if (systemCalls().moveFileEx(from.c_str(), to.c_str(), flags))
+            return DWORD(0);
+        const DWORD error = ::GetLastError();
+        // The source is the batch's own; what another program holds may be
+        // what stands under the name.
+        return error == ERROR_ACCESS_DENIED && heldOpen(error, to) ? ERROR_SHARING_VIOLATION : error;
+    });
+}
+
+void removeWhileHeld(const std::wstring &path)
+{
+    whileHeld(path, [&path] { return systemCalls().deleteFile(path.c_str()) ? DWORD(0) : ::GetLastError(); });
 }
 
 } // namespace
@@ -73,12 +108,12 @@ struct BatchWriter::State
         std::wstring temporary;
         std::wstring name;
         qint64 tag;
-        std::optional<quint64> identity;
+        std::optional<Identity> identity;
     };
 
     std::optional<Refused> place(Entry &entry);
     std::optional<Refused> replace(Entry &entry);
-    void placed(const Entry &entry, std::optional<quint64> identity);
+    void placed(const Entry &entry, std::optional<Identity> identity);
     [[noreturn]] void stop(const std::wstring &name, qint64 tag, DWORD error) const;
 
     QString m_path;
@@ -91,7 +126,7 @@ struct BatchWriter::State
     std::deque<Entry> m_entries;
     qsizetype m_groupBytes = 0;
     // The files this writer put in place, by their identity.
-    std::unordered_map<quint64, qint64> m_placed;
+    std::map<Identity, qint64> m_placed;
 };
 
 BatchWriter::State::State(const QString &folder, BatchLimits limits)
@@ -118,7 +153,7 @@ BatchWriter::State::~State()
     // Whatever was not put in place goes, before the folder it stands in:
     // the files keep what they had.
     for (const Entry &entry : m_entries)
-        ::DeleteFileW(entry.temporary.c_str());
+        removeWhileHeld(entry.temporary);
 }
 
 BatchWriter::BatchWriter(const QString &folder, BatchLimits limits)
@@ -162,14 +197,14 @@ std::optional<QString> BatchWriter::add(const QString &name, const QByteArray &b
     const std::wstring wide = name.toStdWString();
     const std::wstring temporary
         = d->m_own->path() + L"\\" + QString::number(++d->m_counter).rightJustified(8, u'0').toStdWString() + L".tmp";
-    FileHandle file(
-        ::CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    FileHandle file(systemCalls().createFile(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                             FILE_ATTRIBUTE_NORMAL, nullptr));
     if (!file.valid())
         d->stop(wide, tag, ::GetLastError());
     d->m_entries.push_back({temporary, wide, tag, std::nullopt});
     if (const DWORD error = writeAll(file.get(), bytes))
         d->stop(wide, tag, error);
-    if (!::FlushFileBuffers(file.get()))
+    if (!systemCalls().flushFileBuffers(file.get()))
         d->stop(wide, tag, ::GetLastError());
     d->m_entries.back().identity = identityOf(file.get());
     if (const DWORD error = file.close())
@@ -188,16 +223,25 @@ bool BatchWriter::full() const
     return qsizetype(d->m_entries.size()) >= d->m_limits.files || d->m_groupBytes >= d->m_limits.bytes;
 }
 
-void BatchWriter::State::placed(const Entry &entry, std::optional<quint64> identity)
+void BatchWriter::State::placed(const Entry &entry, std::optional<Identity> identity)
 {
     ++m_written;
     if (identity)
         m_placed.emplace(*identity, entry.tag);
 }
 
+// Why the file could not take its name: another program holds it open, or
+// Windows' reason.
+QString reasonAt(const std::wstring &held, DWORD error)
+{
+    return heldOpen(error, held) ? heldOpenReason(error) : reasonForError(error);
+}
+
 // Something stands under the name: a file is replaced and keeps its
 // attributes and permissions, a link is replaced and never followed,
-// anything else stays.
+// anything else stays. A file that another program holds open for a moment
+// is waited for; one held for longer keeps its name, and the file is
+// refused.
 std::optional<BatchWriter::Refused> BatchWriter::State::replace(Entry &entry)
 {
     const auto refusal = [&entry](const QString &reason, qint64 sameTag = 0) {
@@ -208,18 +252,17 @@ std::optional<BatchWriter::Refused> BatchWriter::State::replace(Entry &entry)
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD error = ::GetLastError();
         // Gone since: the name is free.
-        if (error == ERROR_FILE_NOT_FOUND && ::MoveFileExW(entry.temporary.c_str(), target.c_str(), 0)) {
+        if (error == ERROR_FILE_NOT_FOUND && moveWhileHeld(entry.temporary, target, 0) == 0) {
             placed(entry, entry.identity);
             return std::nullopt;
         }
         return refusal(reasonForError(error));
     }
-    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT) {
-        if (!::MoveFileExW(entry.temporary.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING)) {
-            const DWORD error = ::GetLastError();
+    if (isLink(target, attributes)) {
+        if (const DWORD error = moveWhileHeld(entry.temporary, target, MOVEFILE_REPLACE_EXISTING)) {
             if (!refusesOneFile(error))
                 stop(entry.name, entry.tag, error);
-            return refusal(reasonForError(error));
+            return refusal(reasonAt(target, error));
         }
         placed(entry, entry.identity);
         return std::nullopt;
@@ -228,14 +271,14 @@ std::optional<BatchWriter::Refused> BatchWriter::State::replace(Entry &entry)
         return refusal(u"a folder has that name"_s);
     // The folder's file system takes this name for one that another file of
     // this batch already has: neither replaces the other.
-    if (const std::optional<quint64> existing = identityOf(target)) {
+    if (const std::optional<Identity> existing = identityOf(target)) {
         if (const auto found = m_placed.find(*existing); found != m_placed.end())
             return refusal(u"the folder's file system takes its name for the name of another file"_s, found->second);
     }
     if (attributes & FILE_ATTRIBUTE_READONLY)
         return refusal(reasonForError(ERROR_ACCESS_DENIED));
     if (const DWORD error = replaceFile(target, entry.temporary, attributes, 0)) {
-        if (heldOpen(error))
+        if (heldOpen(error, target) || heldOpen(error, entry.temporary))
             return refusal(heldOpenReason(error));
         if (!refusesOneFile(error))
             stop(entry.name, entry.tag, error);
@@ -247,15 +290,18 @@ std::optional<BatchWriter::Refused> BatchWriter::State::replace(Entry &entry)
 
 std::optional<BatchWriter::Refused> BatchWriter::State::place(Entry &entry)
 {
-    // A new name: the complete file takes it in one step.
+    // A new name: the complete file takes it in one step, once no scanner
+    // that opened the new file as it was closed holds it any more.
     const std::wstring target = m_folder + L"\\" + entry.name;
-    if (::MoveFileExW(entry.temporary.c_str(), target.c_str(), 0)) {
+    const DWORD error = moveWhileHeld(entry.temporary, target, 0);
+    if (error == 0) {
         placed(entry, entry.identity);
         return std::nullopt;
     }
-    const DWORD error = ::GetLastError();
     if (error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS)
         return replace(entry);
+    if (heldOpen(error, entry.temporary))
+        return Refused{entry.tag, QString::fromStdWString(entry.name), heldOpenReason(error)};
     if (!refusesOneFile(error))
         stop(entry.name, entry.tag, error);
     return Refused{entry.tag, QString::fromStdWString(entry.name), reasonForError(error)};
@@ -267,7 +313,7 @@ void BatchWriter::flush(const RefusedFile &refused)
     while (!d->m_entries.empty()) {
         State::Entry &entry = d->m_entries.front();
         if (const std::optional<Refused> refusal = d->place(entry)) {
-            ::DeleteFileW(entry.temporary.c_str());
+            removeWhileHeld(entry.temporary);
             refused(*refusal);
         }
         d->m_entries.pop_front();
@@ -279,16 +325,8 @@ void BatchWriter::finish(const RefusedFile &refused)
 {
     flush(refused);
     d->m_own->remove();
-    // The names survive a power loss once the folder is flushed; a file system
-    // that offers no way to flush a folder has no more to do.
-    const FileHandle folder(::CreateFileW(d->m_folder.c_str(), GENERIC_WRITE,
-                                          FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                          OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
-    if (folder.valid() && ::FlushFileBuffers(folder.get()))
-        return;
-    const DWORD error = ::GetLastError();
-    if (error != ERROR_ACCESS_DENIED && error != ERROR_INVALID_FUNCTION && error != ERROR_NOT_SUPPORTED
-        && error != ERROR_INVALID_PARAMETER)
+    // The names survive a power loss once the folder is flushed.
+    if (const DWORD error = flushFolder(d->m_folder))
         throw BatchStopped(fileError(u"Could not save the files in the folder"_s, d->m_path, reasonForError(error)), 0);
 }
 

@@ -2,7 +2,10 @@
 
 #include "fileerror.h"
 #include "handle.h"
+#include "heldfiles.h"
+#include "links.h"
 #include "replacement.h"
+#include "systemcalls.h"
 #include "windowsnames.h"
 
 #include <cerrno>
@@ -30,15 +33,18 @@ QString givenName(const QString &path)
 }
 
 // Where the path leads: through a symbolic link to the file it names, as a
-// Linux save follows one; elsewhere the path itself. `attributes` are those
-// of what is there, or INVALID_FILE_ATTRIBUTES with the reason kept.
+// Linux save follows one; elsewhere the path itself, also for a file that
+// only carries a reparse point (a file OneDrive keeps in the cloud).
+// `attributes` are those of what is there, or INVALID_FILE_ATTRIBUTES with
+// the reason kept.
 std::wstring destinationOf(const QString &shown, const std::wstring &path, DWORD &attributes)
 {
     attributes = ::GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES || !(attributes & FILE_ATTRIBUTE_REPARSE_POINT))
+    if (attributes == INVALID_FILE_ATTRIBUTES || !isLink(path, attributes))
         return path;
-    const FileHandle link(::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const FileHandle link(systemCalls().createFile(path.c_str(), 0,
+                                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!link.valid())
         fail(shown, ::GetLastError());
     std::vector<wchar_t> final(32768);
@@ -61,8 +67,8 @@ public:
         const std::wstring stem = folderOf(target) + L"\\." + nameOf(target).substr(0, 200) + L".quorvane-";
         for (int attempt = 0; attempt < 100 && !m_file.valid(); ++attempt) {
             m_path = randomName(stem);
-            m_file = FileHandle(
-                ::CreateFileW(m_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+            m_file = FileHandle(systemCalls().createFile(m_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
+                                                         FILE_ATTRIBUTE_NORMAL, nullptr));
             if (!m_file.valid() && ::GetLastError() != ERROR_FILE_EXISTS)
                 fail(shown, ::GetLastError());
         }
@@ -73,7 +79,8 @@ public:
     {
         m_file.close();
         if (!m_placed)
-            ::DeleteFileW(m_path.c_str());
+            whileHeld(m_path,
+                      [this] { return systemCalls().deleteFile(m_path.c_str()) ? DWORD(0) : ::GetLastError(); });
     }
     NewFile(const NewFile &) = delete;
     NewFile &operator=(const NewFile &) = delete;
@@ -89,13 +96,22 @@ private:
     bool m_placed = false;
 };
 
+// Why the file at `held` (the new file, or the one it replaces) could not
+// take or give up its name: another program has it open, or Windows' reason.
+QString reasonAt(const std::wstring &held, DWORD error)
+{
+    return heldOpen(error, held) ? heldOpenReason(error) : reasonForError(error);
+}
+
 } // namespace
 
 // The new file is written in full beside the old one, flushed to the disk,
-// and only then takes its name, in one rename written through to the disk
-// before it returns (MoveFileEx): a new name, or the old file's, which the
-// new one takes with its attributes and permissions. So the name holds the
-// old file or the new one, never a part.
+// and only then takes its name, in one rename (MoveFileEx): a new name, or
+// the old file's, which the new one takes with its attributes and
+// permissions. So the name holds the old file or the new one, never a part.
+// A program that holds either file open for a moment (a scanner, a viewer)
+// is waited for. The folder is flushed then, as a batch's is, so that the
+// name is durable when the save returns.
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     if (const std::optional<QString> why = refusedName(givenName(path)))
@@ -114,26 +130,30 @@ void writeFile(const QString &path, const QByteArray &bytes)
     NewFile file(path, target);
     if (const DWORD error = writeAll(file.handle(), bytes))
         fail(path, error);
-    if (!::FlushFileBuffers(file.handle()))
+    if (!systemCalls().flushFileBuffers(file.handle()))
         fail(path, ::GetLastError());
     if (const DWORD error = file.close())
         fail(path, error);
 
+    DWORD error = ERROR_ALREADY_EXISTS;
     if (!exists) {
-        if (::MoveFileExW(file.path().c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)) {
-            file.placed();
-            return;
-        }
-        const DWORD error = ::GetLastError();
+        error = whileHeld(file.path(), [&file, &target] {
+            return systemCalls().moveFileEx(file.path().c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)
+                ? DWORD(0)
+                : ::GetLastError();
+        });
         // Made meanwhile, by another program: replaced as any file there.
-        if (error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS)
-            fail(path, error);
+        if (error != 0 && error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS)
+            failFile(doing, path, reasonAt(file.path(), error));
     }
-    // Written through to the disk before it returns, as a new name is.
-    if (const DWORD error
-        = replaceFile(target, file.path(), ::GetFileAttributesW(target.c_str()), MOVEFILE_WRITE_THROUGH))
-        failFile(doing, path, heldOpen(error) ? heldOpenReason(error) : reasonForError(error));
+    if (error != 0) {
+        error = replaceFile(target, file.path(), ::GetFileAttributesW(target.c_str()), MOVEFILE_WRITE_THROUGH);
+        if (error != 0)
+            failFile(doing, path, reasonAt(target, error));
+    }
     file.placed();
+    if (const DWORD unflushed = flushFolder(folderOf(target)))
+        failNotDurable(path, reasonForError(unflushed));
 }
 
 } // namespace test

@@ -1,5 +1,7 @@
 #include "handle.h"
 
+#include "systemcalls.h"
+
 #include <QRandomGenerator>
 
 #include <vector>
@@ -98,7 +100,7 @@ DWORD writeAll(HANDLE handle, QByteArrayView bytes)
         // WriteFile takes at most 4 GiB at a time.
         const DWORD chunk = DWORD(std::min<qsizetype>(left, 1 << 30));
         DWORD written = 0;
-        if (!::WriteFile(handle, at, chunk, &written, nullptr))
+        if (!systemCalls().writeFile(handle, at, chunk, &written, nullptr))
             return ::GetLastError();
         at += written;
         left -= written;

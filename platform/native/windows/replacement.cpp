@@ -1,6 +1,8 @@
 #include "replacement.h"
 
 #include "handle.h"
+#include "heldfiles.h"
+#include "systemcalls.h"
 
 #include <aclapi.h>
 
@@ -55,32 +57,38 @@ void keepPermissions(const std::wstring &target, const std::wstring &replacement
 
 DWORD replaceFile(const std::wstring &target, const std::wstring &replacement, DWORD attributes, DWORD flags)
 {
-    {
-        const FileHandle probe(::CreateFileW(target.c_str(), DELETE,
-                                             FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                             OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
-        if (!probe.valid() && heldOpen(::GetLastError()))
-            return ::GetLastError();
-    }
     constexpr DWORD kept
         = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & kept))
         ::SetFileAttributesW(replacement.c_str(), attributes & kept);
     keepPermissions(target, replacement);
-    if (!::MoveFileExW(replacement.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | flags))
-        return ::GetLastError();
-    return 0;
+    return whileHeld(target, [&] {
+        {
+            const FileHandle probe(
+                systemCalls().createFile(target.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                         nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+            const DWORD error = probe.valid() ? DWORD(0) : ::GetLastError();
+            if (error && heldOpen(error, target))
+                return error;
+        }
+        return systemCalls().moveFileEx(replacement.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | flags)
+            ? DWORD(0)
+            : ::GetLastError();
+    });
 }
 
-bool heldOpen(DWORD error)
+DWORD flushFolder(const std::wstring &folder)
 {
-    return error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_USER_MAPPED_FILE
-        || error == ERROR_UNABLE_TO_REMOVE_REPLACED;
-}
-
-QString heldOpenReason(DWORD error)
-{
-    return u"another program has it open, and Windows replaces no open file (%1)"_s.arg(reasonForError(error));
+    const FileHandle handle(systemCalls().createFile(folder.c_str(), GENERIC_WRITE,
+                                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                                     OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    if (handle.valid() && systemCalls().flushFileBuffers(handle.get()))
+        return 0;
+    const DWORD error = ::GetLastError();
+    if (error == ERROR_ACCESS_DENIED || error == ERROR_INVALID_FUNCTION || error == ERROR_NOT_SUPPORTED
+        || error == ERROR_INVALID_PARAMETER)
+        return 0;
+    return error;
 }
 
 } // namespace test

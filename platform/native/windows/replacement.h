@@ -12,16 +12,18 @@ namespace test {
 // one step (one rename, which NTFS journals): the old file or the new one is
 // there, whatever stops the program. The new file is first given what the
 // old one keeps on Windows: its attributes (hidden, system, archive) and,
-// where it has permissions of its own, those. A file that another program
-// holds open is found out first: Windows replaces no open file. `flags` are
-// MoveFileEx's besides replacing (MOVEFILE_WRITE_THROUGH). 0, or the error
-// code.
+// where it has permissions of its own, those. Windows replaces no file that
+// another program holds open: one that is held for a moment is waited for
+// (whileHeld()), one held for longer is found out before the rename is
+// tried. `flags` are MoveFileEx's besides replacing (MOVEFILE_WRITE_THROUGH).
+// 0, or the error code.
 DWORD replaceFile(const std::wstring &target, const std::wstring &replacement, DWORD attributes, DWORD flags);
 
-// Whether the error says that another program holds the file open.
-bool heldOpen(DWORD error);
-
-// The reason that says so, in the user's words, with Windows' own.
-QString heldOpenReason(DWORD error);
+// Makes the names in the folder at `folder` durable, as far as its file
+// system can be asked to: what was renamed there survives a power loss. A
+// file system that offers no way to flush a folder (FAT, a network share)
+// has its names written by the time the rename returned. 0, or the error
+// code.
+DWORD flushFolder(const std::wstring &folder);
 
 } // namespace test

@@ -4,6 +4,7 @@
 // arguments in any script.
 #include "buttoncode.h"
 #include "examples.h"
+#include "heldfile.h"
 #include "programfixture.h"
 #include "qtprinters.h"
 #include "testfiles.h"
@@ -34,13 +35,6 @@ protected:
                                saveButton(QStringLiteral("base.vok"), oneItemExample()), QStringLiteral("--out-dir"),
                                QStringLiteral("out")}
                    + more);
-    }
-
-    // Holds the file open as another program would, sharing only reading.
-    HANDLE hold(const QString &file) const
-    {
-        return ::CreateFileW(QDir::toNativeSeparators(file).toStdWString().c_str(), GENERIC_READ, FILE_SHARE_READ,
-                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     }
 };
 
@@ -78,24 +72,58 @@ TEST_F(WindowsBatch, NamesThatDifferOnlyInCaseClash)
     EXPECT_EQ(entries(path(QStringLiteral("out"))), QStringList{QStringLiteral("Tea.txt")});
 }
 
-// Windows replaces no file another program holds open: that row is skipped
-// with the reason, its file keeps its bytes, and the other rows are written.
+// Windows replaces no file another program holds open. Held for good, with
+// whatever sharing, that row is skipped saying so, its file keeps its bytes,
+// and the other rows are written.
 TEST_F(WindowsBatch, AFileAnotherProgramHoldsOpenSkipsItsRow)
 {
     QDir().mkpath(path(QStringLiteral("out")));
-    const QString held = path(QStringLiteral("out/A2.txt"));
-    writeBytes(held, "earlier");
-    const HANDLE handle = hold(held);
-    ASSERT_NE(handle, INVALID_HANDLE_VALUE);
-    const Outcome result = batch({QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")});
-    ::CloseHandle(handle);
-    EXPECT_EQ(result.status, 1);
-    EXPECT_TRUE(result.err.startsWith(QStringLiteral("quorvane-code: products.csv:3: could not save the file A2.txt: "
-                                                     "another program has it open, and Windows replaces no open file")))
-        << result.err.toStdString();
-    EXPECT_TRUE(result.err.endsWith(QStringLiteral("; skipped\n"))) << result.err.toStdString();
-    EXPECT_EQ(readBytes(held), QByteArray("earlier"));
-    EXPECT_EQ(entries(path(QStringLiteral("out"))), (QStringList{"A1.txt", "A2.txt", "A3.txt"}));
+    const QString file = path(QStringLiteral("out/A2.txt"));
+    for (const DWORD sharing : {DWORD(FILE_SHARE_READ), HeldFile::allSharing}) {
+        writeBytes(file, "earlier");
+        Outcome result;
+        {
+            const HeldFile held(file, sharing);
+            ASSERT_TRUE(held.held());
+            result = batch({QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")});
+        }
+        EXPECT_EQ(result.status, 1);
+        EXPECT_TRUE(
+            result.err.startsWith(QStringLiteral("quorvane-code: products.csv:3: could not save the file A2.txt: "
+                                                 "another program has it open, and Windows replaces no open file")))
+            << result.err.toStdString();
+        EXPECT_TRUE(result.err.endsWith(QStringLiteral("; skipped\n"))) << result.err.toStdString();
+        EXPECT_EQ(readBytes(file), QByteArray("earlier"));
+        EXPECT_EQ(entries(path(QStringLiteral("out"))), (QStringList{"A1.txt", "A2.txt", "A3.txt"}));
+    }
+}
+
+// A program that holds a file for a second, as a scanner or a viewer does,
+// is waited for: the batch writes every row, the save its file.
+TEST_F(WindowsBatch, AFileHeldForASecondIsWrittenOnceItIsLetGo)
+{
+    QDir().mkpath(path(QStringLiteral("out")));
+    const QString target = path(QStringLiteral("out/A2.txt"));
+    writeBytes(target, "earlier");
+    {
+        const HeldFile held(target, FILE_SHARE_READ, 1000);
+        ASSERT_TRUE(held.held());
+        const Outcome result = batch({QStringLiteral("A1"), QStringLiteral("A2"), QStringLiteral("A3")});
+        EXPECT_EQ(result.status, 0) << result.err.toStdString();
+        EXPECT_EQ(result.err, QString());
+    }
+    EXPECT_TRUE(readBytes(target).startsWith("&cmd=_xclick\r\n")) << readBytes(target).toStdString();
+
+    const QString single = path(QStringLiteral("single.txt"));
+    writeBytes(single, "earlier");
+    const QString button = saveButton(QStringLiteral("mug.vok"), oneItemExample());
+    {
+        const HeldFile held(single, HeldFile::allSharing, 1000);
+        ASSERT_TRUE(held.held());
+        const Outcome saved = run({button, QStringLiteral("-o"), single});
+        EXPECT_EQ(saved.status, 0) << saved.err.toStdString();
+    }
+    EXPECT_EQ(readBytes(single), golden("one-item.txt"));
 }
 
 // What a stopped run left is cleared; the folder of a batch that runs (its

@@ -5,11 +5,13 @@
 #include "buttonfilefixture.h"
 #include "examples.h"
 #include "fileerror.h"
+#include "heldfile.h"
 #include "qtprinters.h"
 #include "systemwords.h"
 #include "testfiles.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -57,26 +59,52 @@ TEST_F(ButtonFile, NamesWindowsRefusesAreRefusedAndNothingIsWritten)
     EXPECT_EQ(entries(dir.path()), (QStringList{"CONSOLE.vok", "com10.vok", "null.vok"}));
 }
 
-// Windows replaces no file that another program holds open: the save says
-// so, and the file and the folder are as they were.
+// Windows replaces no file that another program holds open. Held for good,
+// with whatever sharing, the save says that another program has it open
+// (never a bare "Access is denied"), and the file and the folder are as they
+// were; once it lets go, the save goes through.
 TEST_F(ButtonFile, AFileAnotherProgramHoldsOpenIsKept)
 {
     const QString file = path(QStringLiteral("shop.vok"));
-    writeBytes(file, gardenClubFile);
-    const HANDLE held = ::CreateFileW(QDir::toNativeSeparators(file).toStdWString().c_str(), GENERIC_READ,
-                                      FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    const QString failure = saveFailure(file);
-    ::CloseHandle(held);
-    EXPECT_TRUE(failure.startsWith(QStringLiteral("Could not save the file “%1”: another program has it open")
-                                       .arg(QDir::toNativeSeparators(file))))
-        << failure.toStdString();
-    EXPECT_EQ(readBytes(file), gardenClubFile);
-    EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("shop.vok")});
+    for (const DWORD sharing : {DWORD(FILE_SHARE_READ), HeldFile::allSharing}) {
+        writeBytes(file, gardenClubFile);
+        QString failure;
+        {
+            const HeldFile held(file, sharing);
+            ASSERT_TRUE(held.held());
+            failure = saveFailure(file);
+        }
+        EXPECT_TRUE(failure.startsWith(QStringLiteral("Could not save the file “%1”: another program has it open, and "
+                                                      "Windows replaces no open file (")
+                                           .arg(QDir::toNativeSeparators(file))))
+            << sharing << ": " << failure.toStdString();
+        EXPECT_EQ(readBytes(file), gardenClubFile);
+        EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("shop.vok")});
 
-    // Once it lets go, the save goes through.
-    EXPECT_EQ(saveFailure(file), QString());
-    EXPECT_EQ(load(readBytes(file)), distinct());
+        EXPECT_EQ(saveFailure(file), QString());
+        EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("shop.vok")});
+        EXPECT_EQ(load(readBytes(file)), distinct());
+        QFile::remove(path(QStringLiteral("load.vok")));
+    }
+}
+
+// A program that holds the file for a moment, as a scanner or a viewer does
+// (the desktop has just been asked to show a file that was saved), is waited
+// for: the save goes through once it lets go.
+TEST_F(ButtonFile, AFileHeldForAMomentIsReplacedOnceItIsLetGo)
+{
+    const QString file = path(QStringLiteral("shop.vok"));
+    for (const DWORD sharing : {DWORD(FILE_SHARE_READ), HeldFile::allSharing}) {
+        writeBytes(file, gardenClubFile);
+        {
+            const HeldFile held(file, sharing, 500);
+            ASSERT_TRUE(held.held());
+            EXPECT_EQ(saveFailure(file), QString()) << sharing;
+        }
+        EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("shop.vok")});
+        EXPECT_EQ(load(readBytes(file)), distinct()) << sharing;
+        QFile::remove(path(QStringLiteral("load.vok")));
+    }
 }
 
 TEST_F(ButtonFile, AReadOnlyFileIsNotReplaced)

@@ -2,6 +2,7 @@
 // them, the reasons named; and the names Windows refuses, told apart from
 // the names it takes.
 #include "filewriterfixture.h"
+#include "links.h"
 #include "qtprinters.h"
 #include "systemwords.h"
 #include "testfiles.h"
@@ -54,6 +55,23 @@ TEST(WindowsNames, TellsTheNamesWindowsRefusesFromTheOthers)
         EXPECT_EQ(refusedName(QString::fromUtf8(name)), std::optional(QString::fromUtf8(reason))) << name;
     for (const char *name : {"CONSOLE", "COM0", "COM10", "LPT", "nul-and-void.txt", ".hidden", "a.b.c", "Ünïcödé.txt"})
         EXPECT_EQ(refusedName(QString::fromUtf8(name)), std::nullopt) << name;
+}
+
+// Only symbolic links and junctions are links. Other reparse points mark
+// ordinary files that a driver keeps in its own way (Wine makes none of
+// them, so the tags are told apart here): OneDrive's files kept in the
+// cloud, deduplicated files, Windows' own app links.
+TEST(Links, OnlySymbolicLinksAndJunctionsAreLinks)
+{
+    EXPECT_TRUE(isLinkTag(IO_REPARSE_TAG_SYMLINK));
+    EXPECT_TRUE(isLinkTag(IO_REPARSE_TAG_MOUNT_POINT));
+    constexpr DWORD cloud = 0x9000001A; // IO_REPARSE_TAG_CLOUD
+    constexpr DWORD cloudSynced = 0x9000101A; // IO_REPARSE_TAG_CLOUD_1
+    constexpr DWORD deduplicated = 0x80000013; // IO_REPARSE_TAG_DEDUP
+    constexpr DWORD appLink = 0x8000001B; // IO_REPARSE_TAG_APPEXECLINK
+    for (const DWORD tag : {cloud, cloudSynced, deduplicated, appLink})
+        EXPECT_FALSE(isLinkTag(tag)) << std::hex << tag;
+    EXPECT_FALSE(isLink(L"C:\\anything", FILE_ATTRIBUTE_NORMAL));
 }
 
 } // namespace

@@ -1,0 +1,64 @@
+#include "heldfiles.h"
+
+#include "handle.h"
+#include "systemcalls.h"
+
+namespace test {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int tries = 10;
+constexpr DWORD waitStep = 25; // milliseconds, more for each try
+
+} // namespace
+
+bool heldOpen(DWORD error, const std::wstring &path)
+{
+    if (error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION || error == ERROR_USER_MAPPED_FILE
+        || error == ERROR_UNABLE_TO_REMOVE_REPLACED)
+        return true;
+    if (error != ERROR_ACCESS_DENIED)
+        return false;
+    const DWORD attributes = ::GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES || (attributes & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_DIRECTORY)))
+        return false;
+    // Opened to be deleted, which its permissions allow: what Windows refused
+    // was its being open.
+    const FileHandle probe(::CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                         nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    return probe.valid() || ::GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
+QString heldOpenReason(DWORD error)
+{
+    return u"another program has it open, and Windows replaces no open file (%1)"_s.arg(reasonForError(error));
+}
+
+namespace {
+
+DWORD retried(const std::function<DWORD()> &call, const std::function<bool(DWORD)> &again)
+{
+    DWORD error = call();
+    for (int attempt = 1; attempt < tries && error != 0 && again(error); ++attempt) {
+        ::Sleep(waitStep * DWORD(attempt));
+        error = call();
+    }
+    return error;
+}
+
+} // namespace
+
+DWORD whileHeld(const std::wstring &path, const std::function<DWORD()> &call)
+{
+    return retried(call, [&path](DWORD error) { return heldOpen(error, path); });
+}
+
+DWORD removeFolderWhileHeld(const std::wstring &folder)
+{
+    return retried([&folder] { return systemCalls().removeDirectory(folder.c_str()) ? DWORD(0) : ::GetLastError(); },
+                   [](DWORD error) { return error == ERROR_DIR_NOT_EMPTY || error == ERROR_SHARING_VIOLATION; });
+}
+
+} // namespace test

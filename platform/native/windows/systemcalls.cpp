@@ -1,0 +1,11 @@
+#include "systemcalls.h"
+
+namespace test {
+
+SystemCalls &systemCalls()
+{
+    static SystemCalls calls;
+    return calls;
+}
+
+} // namespace test
