@@ -8,7 +8,7 @@ target_link_libraries(platform_tests PRIVATE quorvane_batch quorvane_native quor
 
 # Opening documents with the shell's associations.
 add_executable(opendocument_tests platform/windows/opendocument_test.cpp)
-target_link_libraries(opendocument_tests PRIVATE quorvane_documents quorvane_testsupport GTest::gtest_main)
+target_link_libraries(opendocument_tests PRIVATE quorvane_documents quorvane_testsupport Qt6::Test GTest::gtest_main)
 gtest_discover_tests(opendocument_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${discovery_timeout})
 
 # quorvane-code.exe as a user runs it: the same tests as everywhere, and
