@@ -111,15 +111,25 @@ qsizetype read(NativeHandle handle, char *into, qsizetype size)
     return ::GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
 }
 
+// A read at an offset moves a handle's position on Windows, which pread()
+// does not: the position is put back where it was.
 qsizetype readAt(NativeHandle handle, char *into, qsizetype size, qint64 offset)
 {
+    LARGE_INTEGER position = {};
+    if (!::SetFilePointerEx(handleOf(handle), LARGE_INTEGER{}, &position, FILE_CURRENT))
+        return -1;
     OVERLAPPED at = {};
     at.Offset = DWORD(offset & 0xFFFFFFFF);
     at.OffsetHigh = DWORD(quint64(offset) >> 32);
     DWORD got = 0;
-    if (::ReadFile(handleOf(handle), into, DWORD(std::min<qsizetype>(size, 1 << 30)), &got, &at))
+    const bool read = ::ReadFile(handleOf(handle), into, DWORD(std::min<qsizetype>(size, 1 << 30)), &got, &at);
+    const DWORD error = read ? ERROR_SUCCESS : ::GetLastError();
+    if (!::SetFilePointerEx(handleOf(handle), position, nullptr, FILE_BEGIN))
+        return -1;
+    if (read)
         return got;
-    return ::GetLastError() == ERROR_HANDLE_EOF ? 0 : -1;
+    ::SetLastError(error);
+    return error == ERROR_HANDLE_EOF ? 0 : -1;
 }
 
 bool write(NativeHandle handle, const char *bytes, qsizetype size)
