@@ -1,5 +1,6 @@
 #include "options.h"
 
+#include "processsetup.h"
 #include "productversion.h"
 
 #include <QCommandLineParser>
@@ -100,10 +101,13 @@ std::variant<Options, OptionsAnswer> parseOptions(const QStringList &arguments)
     parser.addOptions({help, version, output, stop, batch, buttonTemplate, outDir, nameColumn, check, quiet, verbose});
     parser.addPositionalArgument(u"BUTTON.vok"_s, u"The button file of a single button."_s);
 
-    // The help names the program as it is installed, wherever it was started from.
+    // The help names the program as it is installed, wherever it was started
+    // from; and is given however this system's users ask for it ("/?").
     QStringList named = arguments;
     if (!named.isEmpty())
         named.first() = u"quorvane-code"_s;
+    if (named.size() == 2 && asksForHelp(named.at(1)))
+        named[1] = u"--help"_s;
     if (!parser.parse(named))
         return usage(parser.errorText());
     if (parser.isSet(help)) {

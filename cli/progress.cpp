@@ -83,16 +83,13 @@ void Progress::draw(qint64 done, const char *ending)
         bytes += '\n';
         m_drawnLength = 0;
     }
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), m_err);
+    writeStream(m_err, bytes);
     std::fflush(m_err);
 }
 
 void Progress::clear()
 {
-    if (m_terminal.escapes)
-        std::fputs("\r\033[K", m_err);
-    else
-        std::fputs(('\r' + QByteArray(m_drawnLength, ' ') + '\r').constData(), m_err);
+    writeStream(m_err, m_terminal.escapes ? QByteArray("\r\033[K") : '\r' + QByteArray(m_drawnLength, ' ') + '\r');
     m_drawnLength = 0;
 }
 

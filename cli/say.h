@@ -11,8 +11,7 @@ namespace test {
 // One line of what quorvane-code tells the user.
 inline void say(std::FILE *to, const QString &line)
 {
-    const QByteArray bytes = streamText(line + u'\n');
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), to);
+    writeStream(to, streamText(line + u'\n'));
 }
 
 // A count and what it counts: "1 file", "2 files".

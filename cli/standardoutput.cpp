@@ -3,6 +3,7 @@
 #include "commands.h"
 #include "fileerror.h"
 #include "say.h"
+#include "terminal.h"
 
 #include <cerrno>
 
@@ -22,7 +23,7 @@ QString reason(int error)
 bool writeOut(std::FILE *out, QByteArrayView bytes, const QString &what, std::FILE *err)
 {
     errno = 0;
-    if (std::fwrite(bytes.data(), 1, size_t(bytes.size()), out) == size_t(bytes.size()) && std::fflush(out) == 0)
+    if (writeStream(out, bytes) && std::fflush(out) == 0)
         return true;
     say(err, u"quorvane-code: could not write %1 to standard output: %2"_s.arg(what, reason(errno)));
     // What could not be written is not tried again at the close.

@@ -19,6 +19,14 @@ add_executable(quorvanecode_tests cli/quorvanecode_test.cpp cli/windows/quorvane
 target_link_libraries(quorvanecode_tests PRIVATE quorvane_programtest quorvane_examples)
 gtest_discover_tests(quorvanecode_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${discovery_timeout} PROPERTIES LABELS program)
 
+# A console of a program's own, which Wine gives only on a display: the
+# console tests, which skip elsewhere, on an X server, where they must run.
+add_test(NAME console_tests_on_a_display
+         COMMAND ${CMAKE_CURRENT_SOURCE_DIR}/cli/windows/console-test $<TARGET_FILE:quorvanecode_tests>
+                 --gtest_filter=WindowsConsole.*)
+set_tests_properties(console_tests_on_a_display PROPERTIES LABELS program RUN_SERIAL ON
+                                                           FAIL_REGULAR_EXPRESSION "SKIPPED|Running 0 tests")
+
 # The windows on Wine's desktop, for the test of the window program that
 # drives it from Linux as it drives the Linux program (tests/ui/tst_program).
 add_executable(desktopwindows support/windows/desktopwindows.cpp)

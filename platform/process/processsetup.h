@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace test {
 
 // What the program asks of its process before it does anything else: a
@@ -7,9 +9,13 @@ namespace test {
 // gone) is an error the program reports, never the end of the process; the
 // standard streams are never taken over by a file the program opens, so
 // that a message meant for a closed standard error ("2>&-") cannot land in a
-// file it writes; and what it writes to them reaches them as the bytes it
-// wrote (on Windows, with the console showing UTF-8).
+// file it writes; and what it writes to them reaches a file or a pipe as the
+// bytes it wrote.
 void prepareProcess();
+
+// Whether the argument asks a console tool for its help as this system's
+// users ask: "/?" on Windows. Elsewhere none does; "--help" does everywhere.
+bool asksForHelp(const QString &argument);
 
 // Ends the process now with `status`, as the end of the program would but
 // without the destructors of what is still alive: the standard streams are

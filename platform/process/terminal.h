@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <cstdio>
@@ -21,8 +22,15 @@ struct Terminal
 Terminal terminalOf(std::FILE *stream);
 
 // The bytes of a text for the standard streams: in the encoding of the
-// user's locale on POSIX systems; in UTF-8 on Windows, whose console the
-// program sets to UTF-8 (prepareProcess()), and which files and pipes get.
+// user's locale on POSIX systems; in UTF-8 on Windows, which files and pipes
+// get there.
 QByteArray streamText(const QString &text);
+
+// Writes `bytes` (streamText()'s, or the button code) to the stream, all of
+// them; false, with errno set where the system gives a reason, where they
+// could not be. On Windows a console gets them as the text they are, in its
+// own wide calls, so that nothing of the console (its code page, its modes)
+// is changed for them, and what it shows is right whatever its code page.
+bool writeStream(std::FILE *stream, QByteArrayView bytes);
 
 } // namespace test

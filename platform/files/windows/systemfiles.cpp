@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include <cstring>
 #include <io.h>
 
 namespace test::systemfiles {
@@ -102,8 +103,51 @@ NativeHandle makeCopyFile(const QString &)
     return noHandle;
 }
 
+namespace {
+
+// What is typed at a console, read as the text it is in the console's own
+// wide calls, whatever its code page, and handed out as UTF-8; a line that
+// begins with Ctrl+Z ends it, as for every console program. Only standard
+// input is ever a console.
+qsizetype readConsole(HANDLE console, char *into, qsizetype size)
+{
+    static QByteArray pending;
+    static QString cut; // half of a character that was cut between two reads
+    static bool ended = false;
+    while (pending.isEmpty() && !ended) {
+        wchar_t typed[4096];
+        DWORD got = 0;
+        if (!::ReadConsoleW(console, typed, DWORD(std::size(typed)), &got, nullptr))
+            return -1;
+        if (got == 0) {
+            ended = true;
+            break;
+        }
+        QString text = cut + QString::fromWCharArray(typed, int(got));
+        cut.clear();
+        const qsizetype end = text.indexOf(QChar(0x1A));
+        if (end >= 0 && (end == 0 || text.at(end - 1) == u'\n')) {
+            text.truncate(end);
+            ended = true;
+        } else if (!text.isEmpty() && text.back().isHighSurrogate()) {
+            cut = text.back();
+            text.chop(1);
+        }
+        pending = text.toUtf8();
+    }
+    const qsizetype given = std::min(size, pending.size());
+    std::memcpy(into, pending.constData(), size_t(given));
+    pending.remove(0, given);
+    return given;
+}
+
+} // namespace
+
 qsizetype read(NativeHandle handle, char *into, qsizetype size)
 {
+    DWORD mode = 0;
+    if (::GetFileType(handleOf(handle)) == FILE_TYPE_CHAR && ::GetConsoleMode(handleOf(handle), &mode))
+        return readConsole(handleOf(handle), into, size);
     DWORD got = 0;
     if (::ReadFile(handleOf(handle), into, DWORD(std::min<qsizetype>(size, 1 << 30)), &got, nullptr))
         return got;

@@ -25,4 +25,9 @@ void prepareProcess()
     }
 }
 
+bool asksForHelp(const QString &)
+{
+    return false;
+}
+
 } // namespace test

@@ -20,4 +20,9 @@ QByteArray streamText(const QString &text)
     return text.toLocal8Bit();
 }
 
+bool writeStream(std::FILE *stream, QByteArrayView bytes)
+{
+    return std::fwrite(bytes.data(), 1, size_t(bytes.size()), stream) == size_t(bytes.size());
+}
+
 } // namespace test

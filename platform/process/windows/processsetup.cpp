@@ -8,18 +8,22 @@
 namespace test {
 
 // Windows ends no program for a failed write. What it needs instead: the
-// console shows the program's messages as the UTF-8 they are written in; the
 // bytes written to standard output (the button code, with its CR LF line
 // ends) and standard error (messages, a line each, as on every system)
-// reach them as they are, with no CR put before each LF; and a file that
-// cannot be reached is an error the program reports, not a dialog of the
-// system's own.
+// reach a file or a pipe as they are, with no CR put before each LF; and a
+// file that cannot be reached is an error the program reports, not a dialog
+// of the system's own. A console is left as it was: what it shows is written
+// to it as text (writeStream()).
 void prepareProcess()
 {
-    ::SetConsoleOutputCP(CP_UTF8);
     ::_setmode(::_fileno(stdout), _O_BINARY);
     ::_setmode(::_fileno(stderr), _O_BINARY);
     ::SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+}
+
+bool asksForHelp(const QString &argument)
+{
+    return argument == QStringLiteral("/?");
 }
 
 } // namespace test

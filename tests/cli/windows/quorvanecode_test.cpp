@@ -236,4 +236,143 @@ TEST_F(WindowsBatch, FileNamesAndArgumentsInAnyScript)
         << missing.err.toStdString();
 }
 
+// A console of the test's own, as a user's cmd.exe has one, with the code
+// pages many users' consoles have (850, western Europe's): quorvane-code.exe
+// runs in it, its standard streams the console's, and the console is looked
+// at afterwards.
+class WindowsConsole : public ProgramTest
+{
+protected:
+    void SetUp() override
+    {
+        // A console of its own, not one the test run may have been given.
+        ::FreeConsole();
+        ASSERT_TRUE(::AllocConsole()) << ::GetLastError();
+        if (::GetConsoleOutputCP() == 0)
+            GTEST_SKIP()
+                << "Wine gives a program a console of its own only on a display: run under scripts/with-display";
+        input = ::CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
+                              OPEN_EXISTING, 0, nullptr);
+        output = ::CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, &inherited,
+                               OPEN_EXISTING, 0, nullptr);
+        ASSERT_NE(input, INVALID_HANDLE_VALUE);
+        ASSERT_NE(output, INVALID_HANDLE_VALUE);
+        ASSERT_TRUE(::SetConsoleOutputCP(850));
+        ASSERT_TRUE(::SetConsoleCP(850));
+        ASSERT_TRUE(::GetConsoleMode(output, &outputMode));
+        ASSERT_TRUE(::GetConsoleMode(input, &inputMode));
+    }
+    void TearDown() override
+    {
+        ::CloseHandle(input);
+        ::CloseHandle(output);
+        ::FreeConsole();
+    }
+
+    // Runs quorvane-code.exe with the arguments (as one command line's
+    // rest) in the console; its exit status.
+    DWORD runInConsole(const QString &arguments)
+    {
+        std::wstring line
+            = (u'"' + QDir::toNativeSeparators(quorvanecode()) + QStringLiteral("\" ") + arguments).toStdWString();
+        const std::wstring folder = QDir::toNativeSeparators(dir.path()).toStdWString();
+        STARTUPINFOW start = {};
+        start.cb = sizeof start;
+        start.dwFlags = STARTF_USESTDHANDLES;
+        start.hStdInput = input;
+        start.hStdOutput = output;
+        start.hStdError = output;
+        PROCESS_INFORMATION started = {};
+        if (!::CreateProcessW(nullptr, line.data(), nullptr, nullptr, TRUE, 0, nullptr, folder.c_str(), &start,
+                              &started))
+            return DWORD(-1);
+        ::WaitForSingleObject(started.hProcess, 60000);
+        DWORD status = DWORD(-1);
+        ::GetExitCodeProcess(started.hProcess, &status);
+        ::CloseHandle(started.hThread);
+        ::CloseHandle(started.hProcess);
+        return status;
+    }
+
+    // What the console shows, line after line.
+    QString shown() const
+    {
+        CONSOLE_SCREEN_BUFFER_INFO screen = {};
+        if (!::GetConsoleScreenBufferInfo(output, &screen))
+            return {};
+        QString text;
+        std::vector<wchar_t> row(size_t(screen.dwSize.X));
+        for (SHORT y = 0; y <= screen.dwCursorPosition.Y; ++y) {
+            DWORD read = 0;
+            ::ReadConsoleOutputCharacterW(output, row.data(), DWORD(row.size()), COORD{0, y}, &read);
+            text += QString::fromWCharArray(row.data(), int(read)).trimmed() + u'\n';
+        }
+        return text;
+    }
+
+    // Types the text at the console, as its keyboard would.
+    void type(const QString &text)
+    {
+        std::vector<INPUT_RECORD> keys;
+        for (const QChar character : text) {
+            for (const BOOL down : {TRUE, FALSE}) {
+                INPUT_RECORD key = {};
+                key.EventType = KEY_EVENT;
+                key.Event.KeyEvent.bKeyDown = down;
+                key.Event.KeyEvent.wRepeatCount = 1;
+                key.Event.KeyEvent.uChar.UnicodeChar = character.unicode();
+                key.Event.KeyEvent.wVirtualKeyCode = character == u'\r' ? VK_RETURN : 0;
+                keys.push_back(key);
+            }
+        }
+        DWORD written = 0;
+        ASSERT_TRUE(::WriteConsoleInputW(input, keys.data(), DWORD(keys.size()), &written));
+    }
+
+    SECURITY_ATTRIBUTES inherited{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    HANDLE input = INVALID_HANDLE_VALUE;
+    HANDLE output = INVALID_HANDLE_VALUE;
+    DWORD outputMode = 0;
+    DWORD inputMode = 0;
+};
+
+// What quorvane-code says shows as written, whatever the console's code
+// page, and the console is left as it was found: its code pages and modes.
+TEST_F(WindowsConsole, TheConsoleShowsTheTextAndIsLeftAsItWasFound)
+{
+    EXPECT_EQ(runInConsole(QStringLiteral("\"%1\"").arg(QDir::toNativeSeparators(path(QStringLiteral("Ωmega.vok"))))),
+              DWORD(2));
+    EXPECT_TRUE(shown().contains(QStringLiteral("Ωmega.vok"))) << shown().toStdString();
+    EXPECT_EQ(::GetConsoleOutputCP(), 850u);
+    EXPECT_EQ(::GetConsoleCP(), 850u);
+    DWORD mode = 0;
+    ASSERT_TRUE(::GetConsoleMode(output, &mode));
+    EXPECT_EQ(mode, outputMode);
+    ASSERT_TRUE(::GetConsoleMode(input, &mode));
+    EXPECT_EQ(mode, inputMode);
+}
+
+// A batch typed at the console is read as the text that was typed, letters
+// beyond ASCII too, up to a line that begins with Ctrl+Z.
+TEST_F(WindowsConsole, ABatchTypedAtTheConsoleIsReadAsText)
+{
+    const QString base = saveButton(QStringLiteral("base.vok"), oneItemExample());
+    type(QStringLiteral("Product_ID,price\rCrème,1.00\rTé,2.00\r") + QChar(0x1A) + u'\r');
+    EXPECT_EQ(
+        runInConsole(QStringLiteral("--batch - --template \"%1\" --out-dir out").arg(QDir::toNativeSeparators(base))),
+        DWORD(0))
+        << shown().toStdString();
+    EXPECT_EQ(entries(path(QStringLiteral("out"))),
+              (QStringList{QStringLiteral("Crème.txt"), QStringLiteral("Té.txt")}));
+}
+
+// "/?" asks for the help, as it asks every Windows console tool.
+TEST_F(WindowsBatch, SlashQuestionMarkAsksForTheHelp)
+{
+    const Outcome asked = run({QStringLiteral("/?")});
+    EXPECT_EQ(asked.status, 0) << asked.err.toStdString();
+    EXPECT_TRUE(asked.out.startsWith("Usage: quorvane-code")) << asked.out.toStdString();
+    EXPECT_EQ(asked.out, run({QStringLiteral("--help")}).out);
+}
+
 } // namespace
