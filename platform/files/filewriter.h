@@ -27,8 +27,11 @@ namespace test {
 // standard output redirected to a file (">> log.txt") keeps what the file
 // held. On Windows, a name that Windows keeps for a device (CON, NUL, COM1...)
 // or refuses (a closing dot or blank, <>:"|?*) is refused, a read-only file
-// is not replaced, and a file that another program holds open is named as
-// such; paths may be longer than 260 characters.
+// is not replaced, a file that another program holds open for a moment is
+// waited for and one held for longer is named as such, and the name is made
+// durable by flushing the folder where its file system allows that (NTFS;
+// elsewhere the rename is written when it returns); paths may be longer than
+// 260 characters.
 //
 // Throws FileError naming the file and the system's reason.
 void writeFile(const QString &path, const QByteArray &bytes);
