@@ -2,6 +2,7 @@
 
 #include "about.h"
 #include "buttoncode.h"
+#include "buttoncodewindow.h"
 #include "buttonfile.h"
 #include "filedialog.h"
 #include "startshown.h"
@@ -26,13 +27,15 @@ Form1::Form1(DocumentOpener documentOpener)
 
 namespace {
 
-QList<about *> aboutWindows()
+// The windows that are independent of the main window but do not outlive
+// it: About windows and button code views.
+QWidgetList ownWindows()
 {
-    QList<about *> windows;
+    QWidgetList windows;
     const QWidgetList topLevel = QApplication::topLevelWidgets();
     for (QWidget *window : topLevel) {
-        if (auto *shown = qobject_cast<about *>(window))
-            windows.append(shown);
+        if (qobject_cast<about *>(window) || qobject_cast<ButtonCodeWindow *>(window))
+            windows.append(window);
     }
     return windows;
 }
@@ -51,7 +54,7 @@ Form1::~Form1()
     // ends: Quit in an error report ends the event loop with them open, and
     // one that was closed waits for an event loop that no longer runs to be
     // freed.
-    qDeleteAll(aboutWindows());
+    qDeleteAll(ownWindows());
 }
 
 // Generate Button: the dialog first; the work runs when a name is confirmed.
@@ -111,6 +114,14 @@ void Form1::menuItem6_Click()
     (new about)->show();
 }
 
+// View > Button Code: what Generate Button would write, as the fields change.
+void Form1::buttonCodeItem_Click()
+{
+    auto *window = new ButtonCodeWindow(settings);
+    connect(this, &Form1::settingsChanged, window, &ButtonCodeWindow::refresh);
+    window->show();
+}
+
 // Help > Contents
 void Form1::menuItem9_Click()
 {
@@ -135,8 +146,8 @@ void Form1::closeEvent(QCloseEvent *event)
     QMainWindow::closeEvent(event);
     if (!event->isAccepted())
         return;
-    const QList<about *> windows = aboutWindows();
-    for (about *window : windows)
+    const QWidgetList windows = ownWindows();
+    for (QWidget *window : windows)
         window->close();
 }
 
@@ -174,6 +185,7 @@ void Form1::showSettings()
         section->setVisible(shown->shown);
         section->setTitle(shown->title);
     }
+    Q_EMIT settingsChanged();
 }
 
 void Form1::tabToSelectedType()
@@ -186,19 +198,26 @@ void Form1::bind(QLineEdit *textBox, QString ButtonSettings::*field)
 {
     fieldControls.push_back({textBox, nullptr, field});
     new StartShown(textBox);
-    connect(textBox, &QLineEdit::textEdited, this, [this, field](const QString &text) { settings.*field = text; });
+    connect(textBox, &QLineEdit::textEdited, this, [this, field](const QString &text) {
+        settings.*field = text;
+        Q_EMIT settingsChanged();
+    });
 }
 
 void Form1::bind(QComboBox *comboBox, QString ButtonSettings::*field)
 {
     fieldControls.push_back({nullptr, comboBox, field});
     new StartShown(comboBox->lineEdit(), comboBox);
-    connect(comboBox->lineEdit(), &QLineEdit::textEdited, this,
-            [this, field](const QString &text) { settings.*field = text; });
+    connect(comboBox->lineEdit(), &QLineEdit::textEdited, this, [this, field](const QString &text) {
+        settings.*field = text;
+        Q_EMIT settingsChanged();
+    });
     // A pick from the list. Connected before any handler of the same signal,
     // so that a handler finds the picked text already in the field.
-    connect(comboBox, &QComboBox::activated, this,
-            [this, field, comboBox](int index) { settings.*field = comboBox->itemText(index); });
+    connect(comboBox, &QComboBox::activated, this, [this, field, comboBox](int index) {
+        settings.*field = comboBox->itemText(index);
+        Q_EMIT settingsChanged();
+    });
 }
 
 } // namespace test

@@ -39,6 +39,10 @@ public:
     const ButtonSettings &buttonSettings() const { return settings; }
     const SectionView &sectionView() const { return view; }
 
+Q_SIGNALS:
+    // The record or the section view changed, by the user or the program.
+    void settingsChanged();
+
 protected:
     void closeEvent(QCloseEvent *event) override;
 
@@ -70,6 +74,7 @@ private:
     void menuItem3_Click();
     void menuItem6_Click();
     void menuItem9_Click();
+    void buttonCodeItem_Click();
     void sub_radio_CheckedChanged();
     void listBox2_SelectedIndexChanged();
 
@@ -138,6 +143,8 @@ private:
     QMenu *menuItem2 = nullptr;
     QAction *menuItem6 = nullptr;
     QAction *menuItem9 = nullptr;
+    QMenu *viewMenu = nullptr;
+    QAction *buttonCodeItem = nullptr;
 
     FileDialog *saveFileDialog1 = nullptr;
     FileDialog *openFileDialog2 = nullptr;

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -266,10 +267,23 @@ void Form1::createMenu()
     menuItem5 = menuItem1->addAction(u"&Save"_s);
     menuItem3 = menuItem1->addAction(u"E&xit"_s);
 
+    // Beyond the layout: a view of the button code as the fields change.
+    viewMenu = bar->addMenu(u"&View"_s);
+    viewMenu->setObjectName(u"viewMenu"_s);
+    buttonCodeItem = viewMenu->addAction(u"&Button Code"_s);
+    buttonCodeItem->setObjectName(u"buttonCodeItem"_s);
+
     menuItem2 = bar->addMenu(u"&Help"_s);
     menuItem2->setObjectName(u"menuItem2"_s);
     menuItem6 = menuItem2->addAction(u"&About"_s);
     menuItem9 = menuItem2->addAction(u"&Contents"_s);
+
+    // The keys every desktop program has, shown beside the captions; the
+    // window's own close key (Alt+F4) closes it.
+    menuItem7->setShortcut(QKeySequence::New);
+    menuItem4->setShortcut(QKeySequence::Open);
+    menuItem5->setShortcut(QKeySequence::Save);
+    menuItem9->setShortcut(QKeySequence::HelpContents);
 
     menuItem7->setObjectName(u"menuItem7"_s);
     menuItem4->setObjectName(u"menuItem4"_s);
@@ -338,6 +352,7 @@ void Form1::wireEvents()
             : cart_radio->isChecked()          ? ButtonType::cart
                                                : ButtonType::one;
         tabToSelectedType();
+        Q_EMIT settingsChanged();
     };
     for (QRadioButton *radio : {one_item_radio, cart_radio, sub_radio})
         connect(radio, &QRadioButton::toggled, this, showType);
@@ -352,6 +367,7 @@ void Form1::wireEvents()
     connect(menuItem3, &QAction::triggered, this, handler(this, &Form1::menuItem3_Click));
     connect(menuItem6, &QAction::triggered, this, handler(this, &Form1::menuItem6_Click));
     connect(menuItem9, &QAction::triggered, this, handler(this, &Form1::menuItem9_Click));
+    connect(buttonCodeItem, &QAction::triggered, this, handler(this, &Form1::buttonCodeItem_Click));
     // toggled, unlike clicked, also reports sub_radio losing the selection;
     // the program's own changes are silenced where it makes them.
     connect(sub_radio, &QRadioButton::toggled, this, handler(this, &Form1::sub_radio_CheckedChanged));

@@ -1,6 +1,8 @@
 // The main window's commands, driven through the real window: typed input,
 // clicks, menus by their access keys, and the real file dialogs.
+#include "buttoncode.h"
 #include "buttonfile.h"
+#include "desktop.h"
 #include "fileerror.h"
 #include "form1.h"
 #include "testfiles.h"
@@ -10,15 +12,20 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <QPointer>
+
 #include <memory>
+#include <utility>
 
 using namespace test;
 using namespace uitest;
@@ -49,6 +56,9 @@ private Q_SLOTS:
     void failingSaveIsReportedAndNothingIsLost();
     void failingLoadIsReportedAndChangesNothing();
     void failingOpenOfTheButtonCodeKeepsTheFile();
+    void theKeysOfEveryDesktopProgramRunTheirCommands();
+    void theButtonCodeViewShowsWhatGenerateWrites();
+    // Last: what the run's end leaves behind no later test could use.
     void quitInTheErrorReportEndsTheRun();
 
 private:
@@ -448,3 +458,85 @@ void Commands::quitInTheErrorReportEndsTheRun()
 
 QTEST_MAIN(Commands)
 #include "tst_commands.moc"
+
+// Ctrl+N, Ctrl+O, Ctrl+S and F1, pressed on the session's keyboard, run New,
+// Load, Save and Contents, as in every desktop program.
+void Commands::theKeysOfEveryDesktopProgramRunTheirCommands()
+{
+    typeIn("price", QStringLiteral("5.00"));
+    pressOnKeyboard({QStringLiteral("ctrl+n")});
+    QVERIFY(QTest::qWaitFor([this] { return find<QLineEdit>("price")->text().isEmpty(); }, patience));
+
+    for (const auto &[key, title] : {std::pair{"ctrl+o", "Open Tallyx Button"}, std::pair{"ctrl+s", "Save As"}}) {
+        QString shown;
+        whenModal<QFileDialog>([&shown](QFileDialog *dialog) {
+            shown = dialog->windowTitle();
+            cancel(dialog);
+        });
+        pressOnKeyboard({QString::fromLatin1(key)});
+        QVERIFY2(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, patience), key);
+        QCOMPARE(shown, QString::fromLatin1(title));
+        QVERIFY(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, patience));
+    }
+
+    pressOnKeyboard({QStringLiteral("F1")});
+    QVERIFY(QTest::qWaitFor([this] { return !opened.isEmpty(); }, patience));
+    QVERIFY2(opened.last().endsWith(QStringLiteral("zarn.chm")), qPrintable(opened.last()));
+}
+
+// View > Button Code shows the lines that Generate Button would write, as
+// the fields change, and what the check finds in them; it closes with the
+// main window.
+void Commands::theButtonCodeViewShowsWhatGenerateWrites()
+{
+    chooseMenu(form.get(), Qt::Key_V, Qt::Key_B);
+    QPointer<QWidget> view;
+    QVERIFY(QTest::qWaitFor(
+        [&view] {
+            for (QWidget *window : QApplication::topLevelWidgets()) {
+                if (window->objectName() == QStringLiteral("buttonCodeWindow") && window->isVisible())
+                    view = window;
+            }
+            return !view.isNull();
+        },
+        patience));
+    QCOMPARE(view->windowTitle(), QStringLiteral("Button Code"));
+    auto *code = view->findChild<QPlainTextEdit *>(QStringLiteral("codeView"));
+    auto *findings = view->findChild<QPlainTextEdit *>(QStringLiteral("findingsView"));
+    auto *required = view->findChild<QLabel *>(QStringLiteral("requiredNote"));
+    QVERIFY(code && findings && required);
+    const auto shownCode = [code] { return code->toPlainText() + u'\n'; };
+    const auto written = [this] {
+        return QString::fromUtf8(buttonCode(form->buttonSettings()))
+            .replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    };
+    QCOMPARE(shownCode(), written());
+    QCOMPARE(required->text(),
+             QStringLiteral("Generate Button writes nothing while email, Product_Name, price are empty."));
+
+    QVERIFY(showActive(form.get()));
+    typeIn("Product_Name", QStringLiteral("Blue Mug"));
+    typeIn("price", QStringLiteral("12,50"));
+    typeIn("email", QStringLiteral("shop-account"));
+    QCOMPARE(shownCode(), written());
+    QVERIFY(shownCode().contains(QStringLiteral("&item_name=Blue Mug\n")));
+    QVERIFY(!required->isVisibleTo(view));
+    QVERIFY2(findings->toPlainText().contains(QStringLiteral("price: “12,50” is not a number")),
+             qPrintable(findings->toPlainText()));
+
+    // A rule's change shows too, and the program's own, by File > New.
+    QTest::mouseClick(find<QRadioButton>("sub_radio"), Qt::LeftButton);
+    QCOMPARE(shownCode(), written());
+    QVERIFY(shownCode().startsWith(QStringLiteral("&cmd=_xclick-subscriptions\n")));
+    // The keyboard given back to the main window, as a click on it would.
+    const QList<testsupport::DesktopWindow> mains = testsupport::Desktop::current().windows(form->windowTitle());
+    QVERIFY(!mains.isEmpty() && testsupport::Desktop::current().focus(mains.last()));
+    QVERIFY(QTest::qWaitFor([this] { return keyboardIsOn(form.get()) && form->isActiveWindow(); }, patience));
+    pressOnKeyboard({QStringLiteral("ctrl+n")});
+    QVERIFY(
+        QTest::qWaitFor([&shownCode] { return shownCode().startsWith(QStringLiteral("&cmd=_xclick\n")); }, patience));
+    QCOMPARE(shownCode(), written());
+
+    form->close();
+    QVERIFY(QTest::qWaitFor([&view] { return view.isNull(); }, patience));
+}

@@ -346,7 +346,19 @@ void MainWindow::menusHaveTheirCaptionsAndAccessKeys()
         for (QAction *item : menu->menu()->actions())
             captions.append(item->text());
     }
-    QCOMPARE(captions, (QStringList{"&File", "&New", "&Load", "&Save", "E&xit", "&Help", "&About", "&Contents"}));
+    QCOMPARE(captions,
+             (QStringList{"&File", "&New", "&Load", "&Save", "E&xit", "&View", "&Button Code", "&Help", "&About",
+                          "&Contents"}));
+    // The keys every desktop program has, beside the captions; Exit has the
+    // window's own close key.
+    const std::pair<const char *, QKeySequence> keys[] = {{"menuItem7", QKeySequence(Qt::CTRL | Qt::Key_N)},
+                                                          {"menuItem4", QKeySequence(Qt::CTRL | Qt::Key_O)},
+                                                          {"menuItem5", QKeySequence(Qt::CTRL | Qt::Key_S)},
+                                                          {"menuItem9", QKeySequence(Qt::Key_F1)},
+                                                          {"menuItem3", QKeySequence()},
+                                                          {"menuItem6", QKeySequence()}};
+    for (const auto &[name, key] : keys)
+        QCOMPARE(form->findChild<QAction *>(QString::fromLatin1(name))->shortcut(), key);
 }
 
 void MainWindow::dialogsHaveTheirTitlesFiltersAndExtensions()
