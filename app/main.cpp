@@ -1,6 +1,7 @@
+#include "processsetup.h"
 #include "winmain.h"
 
-int main()
+int main(int argc, char *argv[])
 {
-    return test::WinMain();
+    return test::WinMain(test::programArguments(argc, argv));
 }

@@ -7,10 +7,11 @@
 #include "toolkitsetup.h"
 
 #include <QApplication>
+#include <QTimer>
 
 namespace test {
 
-int WinMain()
+int WinMain(const QStringList &arguments)
 {
     // A failed save is reported like any other, never the end of the
     // program with the user's work.
@@ -30,6 +31,8 @@ int WinMain()
     {
         Form1 form(openDocument);
         form.show();
+        if (!arguments.isEmpty())
+            QTimer::singleShot(0, &form, [&form, file = arguments.first()] { form.loadAtStart(file); });
         QApplication::exec();
     }
     // Every window is gone, and every file the program wrote was closed when

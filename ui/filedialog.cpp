@@ -4,6 +4,7 @@
 #include "focusreturn.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 
 namespace test {
@@ -17,6 +18,11 @@ FileDialog::FileDialog(QWidget *window, QFileDialog::AcceptMode mode, const QStr
     , m_filter(filter)
     , m_defaultSuffix(defaultSuffix)
 { }
+
+void FileDialog::setFileName(const QString &path)
+{
+    m_fileName = QFileInfo(path).absoluteFilePath();
+}
 
 void FileDialog::ShowDialog()
 {

@@ -23,6 +23,8 @@ public:
     // Modal; returns once the dialog has closed.
     void ShowDialog();
     QString FileName() const { return m_fileName; }
+    // As if `path` had been confirmed in the dialog.
+    void setFileName(const QString &path);
 
 Q_SIGNALS:
     void FileOk();

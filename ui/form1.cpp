@@ -4,7 +4,9 @@
 #include "buttoncode.h"
 #include "buttoncodewindow.h"
 #include "buttonfile.h"
+#include "errorreport.h"
 #include "filedialog.h"
+#include "helpfile.h"
 #include "startshown.h"
 
 #include <QApplication>
@@ -91,6 +93,12 @@ void Form1::openFileDialog2_FileOk()
     showSettings();
 }
 
+void Form1::loadAtStart(const QString &path)
+{
+    openFileDialog2->setFileName(path);
+    runHandler([this] { openFileDialog2_FileOk(); });
+}
+
 // File > Save
 void Form1::menuItem5_Click()
 {
@@ -125,7 +133,7 @@ void Form1::buttonCodeItem_Click()
 // Help > Contents
 void Form1::menuItem9_Click()
 {
-    opener(u"zarn.chm"_s);
+    opener(helpFile());
 }
 
 void Form1::sub_radio_CheckedChanged()

@@ -36,6 +36,11 @@ public:
     explicit Form1(DocumentOpener opener);
     ~Form1() override;
 
+    // Loads the button file at `path` as File > Load loads the file confirmed
+    // in its dialog, which then reopens there; a file that cannot be loaded
+    // is reported as there, over the texts the window shows.
+    void loadAtStart(const QString &path);
+
     const ButtonSettings &buttonSettings() const { return settings; }
     const SectionView &sectionView() const { return view; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace test {
 
@@ -12,6 +13,12 @@ namespace test {
 // file it writes; and what it writes to them reaches a file or a pipe as the
 // bytes it wrote.
 void prepareProcess();
+
+// The arguments the program was started with, after its own name, as the
+// system passed them: on POSIX systems the bytes of `argv` in the file
+// system's encoding, on Windows the wide command line (which `argv` holds
+// only in the user's code page).
+QStringList programArguments(int argc, char *argv[]);
 
 // Whether the argument asks a console tool for its help as this system's
 // users ask: "/?" on Windows. Elsewhere none does; "--help" does everywhere.

@@ -31,6 +31,7 @@ private Q_SLOTS:
     void generateWritesTheNameTypedInItsDialog();
     void saveIntoAMissingFolderIsReportedAndEnterOrEscapeGoesOn();
     void loadShowsTheButtonFile();
+    void aButtonFileOnTheCommandLineIsLoaded();
     void aboutOpensAWindowOfItsOwnAndExitEndsTheProgram();
     void aFileSizeLimitFailsTheSaveAndTheProgramGoesOn();
     void escapeAndTheCloseBoxPutTheReportAwayAndOnlyQuitEndsTheProgram();
@@ -46,12 +47,13 @@ using testsupport::DesktopWindow;
 
 // The program under test: this build's, or another build's command line
 // (QUORVANE_UNDER_TEST), such as the Windows build's under Wine.
-void startProgram(QProcess &program)
+void startProgram(QProcess &program, const QStringList &arguments = {})
 {
     QStringList command = QProcess::splitCommand(qEnvironmentVariable("QUORVANE_UNDER_TEST"));
     if (command.isEmpty())
         command = {QStringLiteral(QUORVANE)};
-    program.start(command.takeFirst(), command);
+    const QString executable = command.takeFirst();
+    program.start(executable, command + arguments);
 }
 
 // Whether the program under test is a Windows program, which has no
@@ -123,7 +125,7 @@ bool type(const QString &text)
 class Session
 {
 public:
-    Session()
+    explicit Session(const QStringList &arguments = {})
     {
         QVERIFY(dir.isValid());
         QDir(dir.path()).mkpath(QStringLiteral("desktop"));
@@ -133,7 +135,7 @@ public:
         environment.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(dir.path());
-        startProgram(program);
+        startProgram(program, arguments);
         QVERIFY(program.waitForStarted());
         const std::optional<DesktopWindow> shown = windowTitled(QStringLiteral("Quorvane Version 2.0"));
         QVERIFY2(shown, qPrintable(said()));
@@ -298,6 +300,42 @@ void Program::loadShowsTheButtonFile()
     expected.replace("\r\nGC-100\r\n", "\r\nZGC-100\r\n");
     QCOMPARE(readBytes(session.path(QStringLiteral("copy.vok"))), expected);
     keep(session.path(QStringLiteral("copy.vok")), QStringLiteral("load-copy.vok"));
+}
+
+// A button file given on the command line, as the desktop gives the file a
+// user opened, is loaded as File > Load loads it: a save then holds it. One
+// that cannot be loaded is reported as Load reports it, naming it, over the
+// start texts, and the window goes on.
+void Program::aButtonFileOnTheCommandLineIsLoaded()
+{
+    const QByteArray garden = testsupport::golden("garden-club.vok");
+    {
+        QTemporaryDir files;
+        const QString button = files.filePath(QStringLiteral("garden club.vok"));
+        writeBytes(button, garden);
+        Session session({typed(button)});
+        QVERIFY(session.press(main, {QStringLiteral("alt+f"), QStringLiteral("s")}));
+        QVERIFY(session.confirm(QStringLiteral("Save As"), session.path(QStringLiteral("copy"))));
+        QVERIFY(
+            QTest::qWaitFor([&session] { return QFileInfo::exists(session.path(QStringLiteral("copy.vok"))); }, 10000));
+        QCOMPARE(readBytes(session.path(QStringLiteral("copy.vok"))), garden);
+        keep(session.path(QStringLiteral("copy.vok")), QStringLiteral("argument-copy.vok"));
+    }
+
+    QProcess program;
+    QTemporaryDir dir;
+    program.setWorkingDirectory(dir.path());
+    const QString missing = dir.filePath(QStringLiteral("gone.vok"));
+    startProgram(program, {typed(missing)});
+    QVERIFY(program.waitForStarted());
+    const std::optional<DesktopWindow> shown = windowTitled(report);
+    QVERIFY2(shown, qPrintable(QString::fromLocal8Bit(program.readAllStandardError())));
+    QVERIFY(windowTitled(main));
+    QVERIFY(keys(*shown, {QStringLiteral("Return")}));
+    QVERIFY(gone(report));
+    QCOMPARE(program.state(), QProcess::Running);
+    program.kill();
+    program.waitForFinished();
 }
 
 // Help > About opens a window of its own; its close box closes it and the

@@ -1,5 +1,7 @@
 #include "processsetup.h"
 
+#include <QFile>
+
 #include <csignal>
 #include <fcntl.h>
 #include <initializer_list>
@@ -23,6 +25,14 @@ void prepareProcess()
             ::close(opened);
         }
     }
+}
+
+QStringList programArguments(int argc, char *argv[])
+{
+    QStringList arguments;
+    for (int argument = 1; argument < argc; ++argument)
+        arguments.append(QFile::decodeName(argv[argument]));
+    return arguments;
 }
 
 bool asksForHelp(const QString &)

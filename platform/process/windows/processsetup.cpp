@@ -5,6 +5,8 @@
 #include <io.h>
 #include <windows.h>
 
+#include <shellapi.h>
+
 namespace test {
 
 // Windows ends no program for a failed write. What it needs instead: the
@@ -19,6 +21,17 @@ void prepareProcess()
     ::_setmode(::_fileno(stdout), _O_BINARY);
     ::_setmode(::_fileno(stderr), _O_BINARY);
     ::SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX);
+}
+
+QStringList programArguments(int, char *[])
+{
+    QStringList arguments;
+    int count = 0;
+    wchar_t **given = ::CommandLineToArgvW(::GetCommandLineW(), &count);
+    for (int argument = 1; given && argument < count; ++argument)
+        arguments.append(QString::fromWCharArray(given[argument]));
+    ::LocalFree(given);
+    return arguments;
 }
 
 bool asksForHelp(const QString &argument)
