@@ -76,7 +76,8 @@ wait_for_window() {
   local window _
   for _ in $(seq 150); do
     # --classname leaves out a window manager's frame around the window.
-    window=$(xdotool search --classname --name "^$1\$" 2>/dev/null | head -1)
+    # (A search that finds nothing fails, which only means "not yet".)
+    window=$(xdotool search --classname --name "^$1\$" 2>/dev/null | head -1) || true
     if [ -n "$window" ]; then
       echo "$window"
       return 0
