@@ -1,6 +1,7 @@
 #include "filedialog.h"
 
 #include "boxfocusreturn.h"
+#include "displayserver.h"
 #include "focusreturn.h"
 
 #include <QDir>
@@ -33,9 +34,11 @@ void FileDialog::ShowDialog()
     // costs as much as the rest of the window, which is not spent at start.
     QFileDialog dialog(m_window, m_title);
     dialog.setObjectName(objectName());
-    // Qt's own dialog behaves the same on every desktop: it adds the
-    // default extension and confirms replacing in one place.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // Windows' own dialog where the system has the program use it; Qt's,
+    // the same on every desktop, elsewhere. Both add the default extension
+    // and ask before replacing a file.
+    if (!displayServer().usesSystemFileDialogs())
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(m_mode);
     dialog.setFileMode(m_mode == QFileDialog::AcceptSave ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilter(m_filter);

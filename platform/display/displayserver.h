@@ -27,6 +27,11 @@ public:
     // display server does not show it.
     virtual bool keyboardUnclaimed() const = 0;
 
+    // Whether the system's own file dialogs are the program's: Windows', which
+    // its users know (their side bar, the folders they keep). Elsewhere the
+    // program shows Qt's own, the same on every desktop.
+    virtual bool usesSystemFileDialogs() const = 0;
+
     // Whether the toolkit's own teardown of its connection to the display
     // server can wait for ever, so that the process ends without it once the
     // windows are gone (endProcess()). Qt 6.4's Wayland platform reads the

@@ -256,6 +256,9 @@ void Program::generateWritesTheNameTypedInItsDialog()
 // has it again; the third save, into the folder, holds every key typed.
 void Program::saveIntoAMissingFolderIsReportedAndEnterOrEscapeGoesOn()
 {
+    if (windowsProgram())
+        QSKIP("Windows' own file dialog refuses a folder that is not there itself, before the program is given the "
+              "name: there is nothing for the program to report.");
     Session session;
     const QString dialog = QStringLiteral("Save As");
     Desktop &desktop = Desktop::current();

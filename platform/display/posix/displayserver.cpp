@@ -22,6 +22,7 @@ public:
     bool handsBackKeyboard() const override { return true; }
     bool showsKeyboard() const override { return false; }
     bool keyboardUnclaimed() const override { return false; }
+    bool usesSystemFileDialogs() const override { return false; }
     bool teardownMayHang() const override { return true; }
 };
 
@@ -32,6 +33,7 @@ public:
     bool handsBackKeyboard() const override { return false; }
     bool showsKeyboard() const override { return false; }
     bool keyboardUnclaimed() const override { return false; }
+    bool usesSystemFileDialogs() const override { return false; }
     bool teardownMayHang() const override { return false; }
 };
 

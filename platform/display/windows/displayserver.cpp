@@ -20,6 +20,7 @@ public:
         const HWND foreground = ::GetForegroundWindow();
         return foreground == nullptr || foreground == ::GetDesktopWindow() || foreground == ::GetShellWindow();
     }
+    bool usesSystemFileDialogs() const override { return true; }
     bool teardownMayHang() const override { return false; }
 };
 

@@ -27,13 +27,59 @@ std::string utf8(const std::wstring &text)
     return bytes;
 }
 
-BOOL CALLBACK listed(HWND window, LPARAM)
+std::wstring textOf(HWND window)
 {
     const int length = ::GetWindowTextLengthW(window);
+    std::vector<wchar_t> text(size_t(length) + 1);
+    ::GetWindowTextW(window, text.data(), length + 1);
+    return std::wstring(text.data(), size_t(length));
+}
+
+// Whether the window has a button with that caption.
+bool hasButton(HWND window, const wchar_t *caption)
+{
+    struct Search
+    {
+        const wchar_t *caption;
+        bool found;
+    } search{caption, false};
+    ::EnumChildWindows(
+        window,
+        [](HWND child, LPARAM data) {
+            auto *looked = reinterpret_cast<Search *>(data);
+            wchar_t kind[16] = {};
+            ::GetClassNameW(child, kind, 16);
+            if (std::wcscmp(kind, L"Button") == 0 && textOf(child) == looked->caption)
+                looked->found = true;
+            return looked->found ? FALSE : TRUE;
+        },
+        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+// The title a user sees: a file dialog that a program gives no title of its
+// own has the one Windows gives its kind ("Save As", "Open"), which Wine
+// leaves out.
+std::wstring titleOf(HWND window)
+{
+    const std::wstring title = textOf(window);
+    wchar_t kind[16] = {};
+    ::GetClassNameW(window, kind, 16);
+    if (!title.empty() || std::wcscmp(kind, L"#32770") != 0)
+        return title;
+    if (hasButton(window, L"Save"))
+        return L"Save As";
+    if (hasButton(window, L"Open"))
+        return L"Open";
+    return title;
+}
+
+BOOL CALLBACK listed(HWND window, LPARAM)
+{
+    const std::wstring title = titleOf(window);
+    const int length = int(title.size());
     if (!::IsWindowVisible(window) || length == 0)
         return TRUE;
-    std::vector<wchar_t> title(size_t(length) + 1);
-    ::GetWindowTextW(window, title.data(), length + 1);
     DWORD process = 0;
     ::GetWindowThreadProcessId(window, &process);
     RECT contents = {};
@@ -43,7 +89,7 @@ BOOL CALLBACK listed(HWND window, LPARAM)
     std::printf("%llx\t%lu\t%d\t%ld\t%ld\t%ld\t%ld\t%s\n",
                 static_cast<unsigned long long>(reinterpret_cast<uintptr_t>(window)), process,
                 window == ::GetForegroundWindow() ? 1 : 0, origin.x, origin.y, contents.right, contents.bottom,
-                utf8(std::wstring(title.data(), size_t(length))).c_str());
+                utf8(title).c_str());
     return TRUE;
 }
 
