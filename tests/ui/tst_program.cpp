@@ -32,6 +32,7 @@ private Q_SLOTS:
     void saveIntoAMissingFolderIsReportedAndEnterOrEscapeGoesOn();
     void loadShowsTheButtonFile();
     void aButtonFileOnTheCommandLineIsLoaded();
+    void theKeysOfEveryDesktopProgramRunTheirCommands();
     void aboutOpensAWindowOfItsOwnAndExitEndsTheProgram();
     void aFileSizeLimitFailsTheSaveAndTheProgramGoesOn();
     void escapeAndTheCloseBoxPutTheReportAwayAndOnlyQuitEndsTheProgram();
@@ -339,6 +340,26 @@ void Program::aButtonFileOnTheCommandLineIsLoaded()
     QCOMPARE(program.state(), QProcess::Running);
     program.kill();
     program.waitForFinished();
+}
+
+// Ctrl+S, Ctrl+O, F1 and Ctrl+N, on the session's keyboard: Save, Load,
+// Contents (reported, the help being absent here) and New, whose cleared
+// fields a save then holds.
+void Program::theKeysOfEveryDesktopProgramRunTheirCommands()
+{
+    Session session;
+    Desktop &desktop = Desktop::current();
+    QVERIFY(desktop.press({QStringLiteral("Tab")}) && desktop.type(QStringLiteral("Blue Mug")));
+    QVERIFY(session.press(main, {QStringLiteral("ctrl+o")}));
+    QVERIFY(session.press(QStringLiteral("Open Tallyx Button"), {QStringLiteral("Escape")}));
+    QVERIFY(session.press(main, {QStringLiteral("F1")}));
+    QVERIFY(session.press(report, {QStringLiteral("Return")}));
+    QVERIFY(session.press(main, {QStringLiteral("ctrl+n")}));
+    QVERIFY(session.press(main, {QStringLiteral("ctrl+s")}));
+    QVERIFY(session.confirm(QStringLiteral("Save As"), session.path(QStringLiteral("new"))));
+    QVERIFY(QTest::qWaitFor([&session] { return QFileInfo::exists(session.path(QStringLiteral("new.vok"))); }, 10000));
+    QCOMPARE(line(readBytes(session.path(QStringLiteral("new.vok"))), 1), QByteArray());
+    keep(session.path(QStringLiteral("new.vok")), QStringLiteral("keys-new.vok"));
 }
 
 // Help > About opens a window of its own; its close box closes it and the
