@@ -53,7 +53,8 @@ bool hasApplication(const std::wstring &extension)
     // The class the shell runs the type's verbs from, as the registry holds
     // it, for a shell that does not answer each of those questions itself.
     HKEY type = nullptr;
-    if (FAILED(::AssocQueryKeyW(ASSOCF_INIT_IGNOREUNKNOWN, ASSOCKEY_SHELLEXECCLASS, extension.c_str(), nullptr, &type))) {
+    if (FAILED(
+            ::AssocQueryKeyW(ASSOCF_INIT_IGNOREUNKNOWN, ASSOCKEY_SHELLEXECCLASS, extension.c_str(), nullptr, &type))) {
         wchar_t name[256] = {};
         DWORD size = sizeof name;
         if (::RegGetValueW(HKEY_CLASSES_ROOT, extension.c_str(), nullptr, RRF_RT_REG_SZ, nullptr, name, &size)
@@ -70,8 +71,8 @@ bool hasApplication(const std::wstring &extension)
     for (const wchar_t *value : {static_cast<const wchar_t *>(nullptr), L"DelegateExecute"}) {
         DWORD length = 0;
         found = found
-            || (::RegGetValueW(type, command.c_str(), value, RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND, nullptr,
-                               nullptr, &length)
+            || (::RegGetValueW(type, command.c_str(), value, RRF_RT_REG_SZ | RRF_RT_REG_EXPAND_SZ | RRF_NOEXPAND,
+                               nullptr, nullptr, &length)
                     == ERROR_SUCCESS
                 && length > sizeof(wchar_t));
     }
