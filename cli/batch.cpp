@@ -20,6 +20,65 @@ QString invisibleNote(const QString &name)
     return {};
 }
 
+// Most names are ASCII, which normalization leaves as it is, and whose
+// letters and digits are those of a-z, A-Z and 0-9: they are made into file
+// names, and fingerprinted, byte by byte.
+bool isAscii(QByteArrayView bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char byte) { return uchar(byte) < 0x80; });
+}
+
+bool isAscii(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar unit) { return unit.unicode() < 0x80; });
+}
+
+char asciiNameCharacter(char byte)
+{
+    const bool kept = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9')
+        || byte == '-' || byte == '_' || byte == '.';
+    return kept ? byte : '_';
+}
+
+char foldedAscii(char byte)
+{
+    return byte >= 'A' && byte <= 'Z' ? char(byte - 'A' + 'a') : byte;
+}
+
+// A name keeps every "." but those it begins with: those of the text.
+QByteArrayView withoutLeadingDots(QByteArrayView text)
+{
+    qsizetype dots = 0;
+    while (dots < text.size() && text[dots] == '.')
+        ++dots;
+    return text.sliced(dots);
+}
+
+// FNV-1a over the UTF-16 units of a folded name, with the finalizer of
+// MurmurHash3 to spread names that differ in a few digits over all the bits.
+class Fnv
+{
+public:
+    void add(char16_t unit)
+    {
+        m_hash ^= unit;
+        m_hash *= 1099511628211ULL;
+    }
+    quint64 spread() const
+    {
+        quint64 hash = m_hash;
+        hash ^= hash >> 33;
+        hash *= 0xFF51AFD7ED558CCDULL;
+        hash ^= hash >> 33;
+        hash *= 0xC4CEB9FE1A85EC53ULL;
+        hash ^= hash >> 33;
+        return hash;
+    }
+
+private:
+    quint64 m_hash = 14695981039346656037ULL;
+};
+
 } // namespace
 
 BatchColumns::BatchColumns(const QStringList &header, const QString &nameColumn)
@@ -30,15 +89,15 @@ BatchColumns::BatchColumns(const QStringList &header, const QString &nameColumn)
         if (header.count(name) > 1)
             throw BatchError(u"the column “%1” appears twice in the header row"_s.arg(visible(name)).toStdString());
         if (name == u"type") {
-            m_columns.append({nullptr, true});
+            m_columns.append({-1, true});
             continue;
         }
         Column column;
         for (const SettingsField &field : settingsFields) {
             if (field.name == name)
-                column.field = field.text;
+                column.field = fieldIndex(field.text);
         }
-        if (!column.field)
+        if (column.field < 0)
             throw BatchError(u"the column “%1” names no field of a button%2"_s.arg(visible(name), invisibleNote(name))
                                  .toStdString());
         m_columns.append(column);
@@ -47,72 +106,97 @@ BatchColumns::BatchColumns(const QStringList &header, const QString &nameColumn)
         throw BatchError(u"the header row has no column “%1” to name the files after"_s.arg(nameColumn).toStdString());
 }
 
-std::variant<BatchButton, QString> BatchColumns::button(const CsvRecord &record,
-                                                        const ButtonSettings &templateSettings) const
+bool BatchColumns::button(const CsvRecord &record, BatchButton &button, QString &why) const
 {
-    BatchButton button{record.row, {}, templateSettings};
+    button.row = record.row;
     for (qsizetype i = 0; i < m_columns.size(); ++i) {
-        const QString &value = record.fields.at(i);
-        if (value.contains(u'\r') || value.contains(u'\n'))
-            return u"%1 holds a line break, which no button file can hold"_s.arg(m_header.at(i));
+        const QByteArrayView value = record.field(i);
+        if (record.holdsLineBreak() && (value.contains('\r') || value.contains('\n'))) {
+            why = u"%1 holds a line break, which no button file can hold"_s.arg(m_header.at(i));
+            return false;
+        }
         if (m_columns.at(i).type) {
             // A batch's type must be one of the three words exactly: unlike a
             // button file's type line, a typing slip makes no subscription.
             const std::optional<ButtonType> type = typeNamed(value);
-            if (!type)
-                return u"type “%1” is none of one, cart, sub"_s.arg(visible(value));
-            button.settings.type = *type;
+            if (!type) {
+                why = u"type “%1” is none of one, cart, sub"_s.arg(visible(textOfUtf8(value)));
+                return false;
+            }
+            button.texts.type = *type;
         } else {
-            button.settings.*m_columns.at(i).field = value;
+            button.texts.texts[size_t(m_columns.at(i).field)] = value;
         }
     }
-    button.fileName = buttonFileName(record.fields.at(m_nameColumn));
-    if (button.fileName.isEmpty())
-        return u"%1 gives no file name"_s.arg(m_header.at(m_nameColumn));
-    return button;
-}
-
-quint32 nameFingerprint(const QString &fileName)
-{
-    // FNV-1a over the UTF-16 units, with the finalizer of MurmurHash3 to
-    // spread names that differ in a few digits over all the bits.
-    quint64 hash = 14695981039346656037ULL;
-    for (const QChar unit : fileName.toCaseFolded()) {
-        hash ^= unit.unicode();
-        hash *= 1099511628211ULL;
+    button.name = record.field(m_nameColumn);
+    if (!makesFileName(button.name)) {
+        why = u"%1 gives no file name"_s.arg(m_header.at(m_nameColumn));
+        return false;
     }
-    hash ^= hash >> 33;
-    hash *= 0xFF51AFD7ED558CCDULL;
-    hash ^= hash >> 33;
-    hash *= 0xC4CEB9FE1A85EC53ULL;
-    hash ^= hash >> 33;
-    return quint32(hash ^ (hash >> 32));
+    return true;
 }
 
-void NameClashes::count(const QString &fileName)
+QString BatchButton::fileName() const
 {
-    m_fingerprints.push_back(nameFingerprint(fileName));
+    return buttonFileName(name);
+}
+
+quint64 BatchButton::fingerprint() const
+{
+    return nameFingerprint(name);
+}
+
+quint64 nameFingerprint(const QString &fileName)
+{
+    if (isAscii(fileName)) {
+        Fnv hash;
+        for (const QChar unit : fileName)
+            hash.add(foldedAscii(char(unit.unicode())));
+        return hash.spread();
+    }
+    Fnv hash;
+    for (const QChar unit : fileName.toCaseFolded())
+        hash.add(unit.unicode());
+    return hash.spread();
+}
+
+quint64 nameFingerprint(QByteArrayView utf8)
+{
+    if (!isAscii(utf8))
+        return nameFingerprint(buttonFileName(textOfUtf8(utf8)));
+    Fnv hash;
+    for (const char byte : withoutLeadingDots(utf8))
+        hash.add(foldedAscii(asciiNameCharacter(byte)));
+    for (const char byte : {'.', 't', 'x', 't'})
+        hash.add(byte);
+    return hash.spread();
 }
 
 bool NameClashes::needSecondReading()
 {
     std::sort(m_fingerprints.begin(), m_fingerprints.end());
     // Only fingerprints that occur twice stay: the files that may clash.
-    std::deque<quint32> repeated;
-    for (auto at = m_fingerprints.begin(); at != m_fingerprints.end();) {
-        const auto next = std::upper_bound(at, m_fingerprints.end(), *at);
+    std::vector<quint64> repeated;
+    for (size_t at = 0; at < m_fingerprints.size();) {
+        size_t next = at + 1;
+        while (next < m_fingerprints.size() && m_fingerprints[next] == m_fingerprints[at])
+            ++next;
         if (next - at > 1)
-            repeated.push_back(*at);
+            repeated.push_back(m_fingerprints[at]);
         at = next;
     }
     m_fingerprints.swap(repeated);
     return !m_fingerprints.empty();
 }
 
+bool NameClashes::mayClash(quint64 fingerprint) const
+{
+    return std::binary_search(m_fingerprints.begin(), m_fingerprints.end(), fingerprint);
+}
+
 void NameClashes::confirm(qint64 row, const QString &fileName)
 {
-    if (std::binary_search(m_fingerprints.begin(), m_fingerprints.end(), nameFingerprint(fileName)))
-        m_candidates[m_foldCase ? fileName.toCaseFolded() : fileName].append({row, fileName});
+    m_candidates[m_foldCase ? fileName.toCaseFolded() : fileName].append({row, fileName});
 }
 
 void NameClashes::endSecondReading()
@@ -140,12 +224,42 @@ void NameClashes::endSecondReading()
         }
     }
     m_candidates.clear();
-    m_fingerprints.clear();
+    m_fingerprints = {};
 }
 
 QString NameClashes::clash(qint64 row) const
 {
     return m_clashes.value(row);
+}
+
+QList<qint64> NameClashes::clashingRows() const
+{
+    QList<qint64> rows = m_clashes.keys();
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+QString buttonFileName(QByteArrayView utf8)
+{
+    if (!isAscii(utf8))
+        return buttonFileName(textOfUtf8(utf8));
+    const QByteArrayView kept = withoutLeadingDots(utf8);
+    if (kept.isEmpty())
+        return {};
+    QString name(kept.size() + 4, Qt::Uninitialized);
+    QChar *out = name.data();
+    for (const char byte : kept)
+        *out++ = QLatin1Char(asciiNameCharacter(byte));
+    for (const char byte : {'.', 't', 'x', 't'})
+        *out++ = QLatin1Char(byte);
+    return name;
+}
+
+bool makesFileName(QByteArrayView utf8)
+{
+    if (!isAscii(utf8))
+        return !buttonFileName(textOfUtf8(utf8)).isEmpty();
+    return !withoutLeadingDots(utf8).isEmpty();
 }
 
 QString buttonFileName(const QString &text)

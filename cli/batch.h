@@ -1,15 +1,15 @@
 #pragma once
 
 #include "buttonsettings.h"
+#include "buttontexts.h"
 #include "csvreader.h"
 
 #include <QHash>
 #include <QList>
 #include <QString>
 
-#include <deque>
 #include <stdexcept>
-#include <variant>
+#include <vector>
 
 namespace test {
 
@@ -21,12 +21,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// One row of the batch turned into a button, and the file it goes to.
+// One row of the batch turned into a button, and the file it goes to. Its
+// texts are those of the record and the template it was made of.
 struct BatchButton
 {
     qint64 row = 0;
-    QString fileName;
-    ButtonSettings settings;
+    QByteArrayView name; // the name column's text
+    ButtonTexts texts;
+
+    QString fileName() const;
+    quint64 fingerprint() const;
 };
 
 // What the header row of a batch says: the columns are named after the fields
@@ -40,16 +44,18 @@ public:
 
     const QStringList &header() const { return m_header; }
 
-    // The button of a record as wide as the header: the template's settings,
-    // with the record's columns over them, and its file named after the name
-    // column. Or why the record makes no button: a value that holds a line
-    // break (no file format can hold one), an unknown type word, no file name.
-    std::variant<BatchButton, QString> button(const CsvRecord &record, const ButtonSettings &templateSettings) const;
+    // Makes `button`, which starts as the template's, the button of a record
+    // as wide as the header: the record's columns over the template's texts,
+    // and its file named after the name column. Each record sets the same
+    // columns, so one button serves every record of a reading. Or says in
+    // `why` why the record makes none: a value that holds a line break (no
+    // file format can hold one), an unknown type word, no file name.
+    bool button(const CsvRecord &record, BatchButton &button, QString &why) const;
 
 private:
     struct Column
     {
-        QString ButtonSettings::*field = nullptr;
+        qsizetype field = -1; // its place in settingsFields
         bool type = false;
     };
 
@@ -58,25 +64,39 @@ private:
     qsizetype m_nameColumn = -1;
 };
 
+// The fingerprint by which the first reading finds the rows whose files may
+// clash: 64 bits of a hash of the name with its letter case folded, the same
+// on every machine. Two of a million names share one by chance once in some
+// thirty million lists, so a second reading is all but only made for names
+// that do clash.
+quint64 nameFingerprint(const QString &fileName);
+// The fingerprint of the file name buttonFileName makes of `utf8`, made
+// without the name where it is ASCII.
+quint64 nameFingerprint(QByteArrayView utf8);
+
 // The rows whose buttons would go to one file: all of them are skipped, so
 // that none overwrites another. Found in two readings of the rows, keeping
-// four bytes per row and then only the rows that may clash.
+// eight bytes per row and then only the rows that may clash.
 class NameClashes
 {
 public:
-    // The first reading: the file name of every row that makes a button.
-    void count(const QString &fileName);
+    // The first reading: the fingerprint of every row that makes a button.
+    void count(quint64 fingerprint) { m_fingerprints.push_back(fingerprint); }
     // Between the readings: whether names that differ only in letter case
     // are one file, as on a folder whose file system does not tell case apart.
     void foldCase(bool folded) { m_foldCase = folded; }
     // Whether a second reading is needed at all.
     bool needSecondReading();
-    // The second reading: every row that makes a button, and its file name.
+    // The second reading: whether a row's file may clash with another's;
+    // then each such row and its file name.
+    bool mayClash(quint64 fingerprint) const;
     void confirm(qint64 row, const QString &fileName);
     void endSecondReading();
 
     // Why the row is skipped, or empty when its file is its own.
     QString clash(qint64 row) const;
+    // The rows that clash, in order.
+    QList<qint64> clashingRows() const;
 
 private:
     struct Candidate
@@ -85,21 +105,19 @@ private:
         QString fileName;
     };
 
-    std::deque<quint32> m_fingerprints; // sorted once the first reading is over
+    std::vector<quint64> m_fingerprints; // sorted once the first reading is over
     bool m_foldCase = false;
     QHash<QString, QList<Candidate>> m_candidates;
     QHash<qint64, QString> m_clashes;
 };
-
-// The fingerprint by which the first reading finds the rows whose files may
-// clash: 32 bits of a hash of the name with its letter case folded, the same
-// on every machine.
-quint32 nameFingerprint(const QString &fileName);
 
 // `text` as a file name, after Unicode normalization (NFC): letters, digits
 // and marks of any script, "-", "_" and "." are kept, any other character
 // becomes "_", and leading dots go. Then ".txt" is added; empty when nothing
 // is left.
 QString buttonFileName(const QString &text);
+QString buttonFileName(QByteArrayView utf8);
+// Whether buttonFileName makes a name of `utf8`.
+bool makesFileName(QByteArrayView utf8);
 
 } // namespace test

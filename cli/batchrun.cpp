@@ -10,6 +10,7 @@
 #include "fileerror.h"
 #include "folders.h"
 #include "progress.h"
+#include "reportspool.h"
 #include "rereadablefile.h"
 #include "say.h"
 #include "terminal.h"
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <limits>
 #include <optional>
 
 namespace test {
@@ -26,11 +28,17 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The copy of the list goes where the batch's files go: the file system of
-// the out-dir (or of the folder it will be made in).
+// The copy of the list, and what a check keeps of its rows, go where the
+// batch's files go: the file system of the out-dir (or of the folder it will
+// be made in).
+QString keepingFolder(const Options &options)
+{
+    return nearestFolder(options.outDir.isEmpty() ? QDir::tempPath() : options.outDir);
+}
+
 RereadableFile openList(const Options &options)
 {
-    const QString copyFolder = nearestFolder(options.outDir.isEmpty() ? QDir::tempPath() : options.outDir);
+    const QString copyFolder = keepingFolder(options);
     if (options.batch == u"-")
         return RereadableFile(RereadableFile::StandardInput(), copyFolder);
     return RereadableFile(options.batch, copyFolder);
@@ -49,21 +57,24 @@ public:
         , m_template(loadButton(options.buttonTemplate, options.stop))
     { }
 
-    // One reading: `visit(row, result)` for every record, the result being
-    // the row's button or why it makes none.
+    // One reading: `visit(row, button, why)` for every record: the row's
+    // button, or null and why it makes none.
     template<class Visit> void read(Visit visit)
     {
         m_csv.rewind();
         CsvReader reader([this](char *into, qsizetype size) { return m_csv.read(into, size); });
-        const std::optional<CsvRecord> header = reader.next();
-        if (!header)
+        CsvRecord record;
+        if (!reader.next(record))
             throw CsvError(0, u"the file has no header row"_s);
         if (!m_columns)
-            m_columns.emplace(header->fields, m_options.nameColumn);
+            m_columns.emplace(record.texts(), m_options.nameColumn);
         qint64 count = 0;
-        while (const std::optional<CsvRecord> record = reader.next()) {
-            checkWidth(*record, m_columns->header());
-            visit(record->row, m_columns->button(*record, m_template));
+        BatchButton button{0, {}, m_template.texts()};
+        QString why;
+        while (reader.next(record)) {
+            checkWidth(record, m_columns->header().size());
+            const bool made = m_columns->button(record, button, why);
+            visit(record.row, made ? &button : nullptr, why);
             m_progress.advance(++count);
         }
         m_rows = count;
@@ -76,7 +87,7 @@ private:
     const Options &m_options;
     Progress &m_progress;
     RereadableFile m_csv;
-    ButtonSettings m_template;
+    Utf8Settings m_template;
     std::optional<BatchColumns> m_columns;
     qint64 m_rows = 0;
 };
@@ -86,9 +97,9 @@ private:
 NameClashes countNames(BatchRows &rows)
 {
     NameClashes clashes;
-    rows.read([&clashes](qint64, const auto &result) {
-        if (const auto *button = std::get_if<BatchButton>(&result))
-            clashes.count(button->fileName);
+    rows.read([&clashes](qint64, const BatchButton *button, const QString &) {
+        if (button)
+            clashes.count(button->fingerprint());
     });
     return clashes;
 }
@@ -98,9 +109,9 @@ void confirmClashes(BatchRows &rows, NameClashes &clashes, bool foldCase)
 {
     clashes.foldCase(foldCase);
     if (clashes.needSecondReading()) {
-        rows.read([&clashes](qint64 row, const auto &result) {
-            if (const auto *button = std::get_if<BatchButton>(&result))
-                clashes.confirm(row, button->fileName);
+        rows.read([&clashes](qint64 row, const BatchButton *button, const QString &) {
+            if (button && clashes.mayClash(button->fingerprint()))
+                clashes.confirm(row, button->fileName());
         });
     }
     clashes.endSecondReading();
@@ -197,16 +208,46 @@ private:
     qint64 m_unwritten = 0;
 };
 
-int checkrows(BatchRows &rows, const NameClashes &clashes, BatchReport &report)
+// The check reads the list once, keeping what it finds; then, where names
+// may clash, once more to confirm them; then it says what it found, row by
+// row, a clashing row skipped in place of its findings.
+int checkList(BatchRows &rows, const Options &options, Progress &progress, BatchReport &report)
 {
-    rows.read([&](qint64 row, const auto &result) {
-        if (const auto *why = std::get_if<QString>(&result))
-            return report.skip(row, *why);
-        if (const QString clash = clashes.clash(row); !clash.isEmpty())
-            return report.skip(row, clash);
-        for (const Finding &finding : checkButton(std::get<BatchButton>(result).settings))
-            report.finding(row, finding);
+    const QString list = options.batch == u"-" ? u"standard input"_s : options.batch;
+    NameClashes clashes;
+    ReportSpool found(keepingFolder(options));
+    progress.begin(u"Checking %1"_s.arg(list), 0);
+    rows.read([&](qint64 row, const BatchButton *button, const QString &why) {
+        if (!button)
+            return found.skip(row, why);
+        clashes.count(button->fingerprint());
+        for (const Finding &finding : checkButton(button->texts))
+            found.finding(row, finding.field, finding.message);
     });
+    progress.end();
+    // Names that the out-dir's file system takes for one clash as equal
+    // names do, where that can be told without writing there.
+    confirmClashes(rows, clashes, !options.outDir.isEmpty() && foldsCaseAt(options.outDir));
+
+    const QList<qint64> clashing = clashes.clashingRows();
+    auto nextClash = clashing.cbegin();
+    qint64 skipped = 0;
+    const auto clashesUpTo = [&](qint64 row) {
+        for (; nextClash != clashing.cend() && *nextClash <= row; ++nextClash) {
+            report.skip(*nextClash, clashes.clash(*nextClash));
+            skipped = *nextClash;
+        }
+    };
+    found.replay([&](qint64 row, const QString &field, const QString &message) {
+        clashesUpTo(row);
+        if (row == skipped)
+            return; // its findings give way to its clash
+        if (field.isNull())
+            report.skip(row, message);
+        else
+            report.finding(row, {field, message});
+    });
+    clashesUpTo(std::numeric_limits<qint64>::max());
     return report.status();
 }
 
@@ -231,18 +272,19 @@ int writeRows(BatchRows &rows, const NameClashes &clashes, BatchWriter &writer, 
         return report.stopped(writer.written(), first, before);
     };
     try {
-        rows.read([&](qint64 row, const auto &result) {
+        rows.read([&](qint64 row, const BatchButton *found, const QString &why) {
             ++read;
             lastRow = row;
-            if (const auto *why = std::get_if<QString>(&result))
-                return report.skip(row, *why);
-            const auto &button = std::get<BatchButton>(result);
+            if (!found)
+                return report.skip(row, why);
+            const BatchButton &button = *found;
             if (const QString clash = clashes.clash(row); !clash.isEmpty())
                 return report.skip(row, clash);
-            if (const auto missing = missingField(button.settings))
+            if (const auto missing = missingField(button.texts))
                 return report.skip(row, u"the required field %1 is empty"_s.arg(fieldName(missing)));
-            if (const std::optional<QString> why = writer.add(button.fileName, buttonCode(button.settings), row))
-                return report.skip(row, u"could not save the file %1: %2"_s.arg(button.fileName, *why));
+            const QString fileName = button.fileName();
+            if (const std::optional<QString> refusal = writer.add(fileName, buttonCode(button.texts), row))
+                return report.skip(row, u"could not save the file %1: %2"_s.arg(fileName, *refusal));
             waiting.emplace_back(row, read - 1);
             if (writer.full()) {
                 writer.flush(refused);
@@ -278,20 +320,15 @@ int runBatch(const Options &options, std::FILE *err)
     Progress progress(err, terminal);
     const QString list = options.batch == u"-" ? u"standard input"_s : options.batch;
     BatchRows rows(options, progress);
-    progress.begin(u"Reading %1"_s.arg(list), 0);
-    NameClashes clashes = countNames(rows);
-    progress.end();
     BatchReport report(options, progress);
     if (options.check) {
-        // Names that the out-dir's file system takes for one clash as equal
-        // names do, where that can be told without writing there.
-        confirmClashes(rows, clashes, !options.outDir.isEmpty() && foldsCaseAt(options.outDir));
-        progress.begin(u"Checking rows"_s, rows.rows());
-        const int status = checkrows(rows, clashes, report);
-        progress.end();
+        const int status = checkList(rows, options, progress, report);
         report.summary(rows.rows(), 0, onTerminal);
         return status;
     }
+    progress.begin(u"Reading %1"_s.arg(list), 0);
+    NameClashes clashes = countNames(rows);
+    progress.end();
 
     makeFolder(options.outDir);
     BatchWriter writer(options.outDir);

@@ -1,6 +1,6 @@
 #include "csvreader.h"
 
-#include <QStringDecoder>
+#include "buttontexts.h"
 
 #include <algorithm>
 #include <cstring>
@@ -15,21 +15,29 @@ namespace {
 // follows is the start of a character cut short at the end, whose rest is
 // still to come; otherwise it is a byte that is not UTF-8.
 //
-// Qt's decoder and its isValidUtf8() say only whether bytes were invalid, not
-// where; the reader must name the row of the first invalid byte, so it finds
-// that byte itself and decodes only what comes before it.
+// Qt's isValidUtf8() says only whether bytes are valid, not where they stop
+// being so; the reader must name the row of the first invalid byte.
 struct Utf8Prefix
 {
     qsizetype whole = 0;
     bool cut = false;
 };
 
-Utf8Prefix utf8Prefix(QByteArrayView bytes)
+Utf8Prefix utf8Prefix(const char *bytes, qsizetype size)
 {
-    const qsizetype size = bytes.size();
     qsizetype i = 0;
     while (i < size) {
-        const auto lead = static_cast<unsigned char>(bytes.at(i));
+        // Text is mostly ASCII: eight bytes at a time while it is.
+        while (i + 8 <= size) {
+            quint64 word;
+            std::memcpy(&word, bytes + i, 8);
+            if (word & 0x8080808080808080ULL)
+                break;
+            i += 8;
+        }
+        if (i == size)
+            break;
+        const auto lead = static_cast<unsigned char>(bytes[i]);
         if (lead < 0x80) {
             ++i;
             continue;
@@ -52,7 +60,7 @@ Utf8Prefix utf8Prefix(QByteArrayView bytes)
         for (qsizetype k = 1; k < length; ++k) {
             if (i + k >= size)
                 return {i, true};
-            const auto byte = static_cast<unsigned char>(bytes.at(i + k));
+            const auto byte = static_cast<unsigned char>(bytes[i + k]);
             if ((byte & 0xC0) != 0x80)
                 return {i, false};
             point = point << 6 | (byte & 0x3F);
@@ -64,7 +72,80 @@ Utf8Prefix utf8Prefix(QByteArrayView bytes)
     return {size, false};
 }
 
+// The bytes that end a field that is not quoted: a comma, a line end, and a
+// quote (which may not stand in one).
+struct PlainEnds
+{
+    bool at[256] = {};
+    constexpr PlainEnds() { at[uchar(',')] = at[uchar('\r')] = at[uchar('\n')] = at[uchar('"')] = true; }
+};
+constexpr PlainEnds plainEnds;
+
 } // namespace
+
+CsvRecord::CsvRecord(qint64 rowNumber, const QStringList &texts)
+    : row(rowNumber)
+{
+    for (const QString &text : texts) {
+        const qsizetype begin = qsizetype(m_bytes.size());
+        m_bytes += text.toStdString();
+        m_fields.emplace_back(begin, qsizetype(m_bytes.size()));
+        m_lineBreak = m_lineBreak || text.contains(u'\r') || text.contains(u'\n');
+    }
+}
+
+CsvRecord::CsvRecord(const CsvRecord &other)
+{
+    copyFrom(other);
+}
+
+CsvRecord &CsvRecord::operator=(const CsvRecord &other)
+{
+    if (this != &other)
+        copyFrom(other);
+    return *this;
+}
+
+void CsvRecord::copyFrom(const CsvRecord &other)
+{
+    row = other.row;
+    m_lineBreak = other.m_lineBreak;
+    m_inBlock = false;
+    m_block = nullptr;
+    std::string bytes;
+    std::vector<std::pair<qsizetype, qsizetype>> fields;
+    for (qsizetype i = 0; i < other.size(); ++i) {
+        const QByteArrayView field = other.field(i);
+        const qsizetype begin = qsizetype(bytes.size());
+        bytes.append(field.data(), size_t(field.size()));
+        fields.emplace_back(begin, qsizetype(bytes.size()));
+    }
+    m_bytes = std::move(bytes);
+    m_fields = std::move(fields);
+}
+
+void CsvRecord::clear(const char *block)
+{
+    m_bytes.clear();
+    m_fields.clear();
+    m_block = block;
+    m_inBlock = block != nullptr;
+    m_lineBreak = false;
+}
+
+QString CsvRecord::text(qsizetype i) const
+{
+    return textOfUtf8(field(i));
+}
+
+QStringList CsvRecord::texts() const
+{
+    QStringList all;
+    all.reserve(size());
+    for (qsizetype i = 0; i < size(); ++i)
+        all.append(text(i));
+    return all;
+}
 
 CsvError::CsvError(qint64 row, const QString &message)
     : std::runtime_error(message.toStdString())
@@ -73,197 +154,218 @@ CsvError::CsvError(qint64 row, const QString &message)
 
 CsvReader::CsvReader(ByteSource source)
     : m_source(std::move(source))
+    , m_buffer(size_t(blockSize + 4))
 { }
 
-qsizetype CsvReader::decode(QByteArrayView bytes)
+bool CsvReader::refill()
 {
-    // Only valid UTF-8 is decoded; where it stops, the reading stops with the
-    // row that holds the first byte that is not. A character cut short by the
-    // end of the chunk waits for its rest, unless the file ends there.
-    const Utf8Prefix prefix = utf8Prefix(bytes);
-    const qsizetype before = m_text.size();
-    m_text.resize(before + prefix.whole); // UTF-16 never takes more units than UTF-8 takes bytes
-    const QChar *end = m_decoder.appendToBuffer(m_text.data() + before, bytes.first(prefix.whole));
-    m_text.resize(end - m_text.constData());
-    const bool waits = prefix.cut && !m_ended;
-    if (prefix.whole < bytes.size() && !waits)
-        m_invalidAt = m_text.size();
-    return waits ? bytes.size() - prefix.whole : 0;
-}
-
-bool CsvReader::available()
-{
-    while (m_pos >= m_text.size()) {
-        if (m_pos == m_invalidAt)
+    while (m_pos >= m_valid) {
+        if (m_invalid)
             throw CsvError(m_inRecord ? m_row : m_row + 1, u"the file is not UTF-8 text"_s);
         if (m_ended)
             return false;
-        // What the records before have used is dropped: one record is held.
-        m_text.resize(0);
-        m_invalidAt = -1;
-        m_pos = 0;
-        // The bytes of a character cut at the end of the last chunk come first.
-        const qsizetype got = m_source(m_buffer.data() + m_cut, chunkSize);
-        const qsizetype total = m_cut + got;
+        // What the records before have used is dropped; the bytes of a
+        // character cut short at the end of the last block come first.
+        const qsizetype kept = m_size - m_valid;
+        std::memmove(m_buffer.data(), m_buffer.data() + m_valid, size_t(kept));
+        const qsizetype got = m_source(m_buffer.data() + kept, blockSize);
         m_ended = got == 0;
+        m_size = kept + got;
+        m_pos = 0;
+        m_valid = 0;
         // The byte-order mark can be judged once three bytes are there.
-        if (m_first && total < 3 && !m_ended) {
-            m_cut = total;
-            continue;
-        }
-        QByteArrayView bytes(m_buffer.data(), total);
         if (m_first) {
+            if (m_size < 3 && !m_ended)
+                continue;
             m_first = false;
-            if (bytes.startsWith("\xEF\xBB\xBF"))
-                bytes = bytes.sliced(3);
+            if (m_size >= 3 && std::memcmp(m_buffer.data(), "\xEF\xBB\xBF", 3) == 0)
+                m_pos = m_valid = 3;
         }
-        m_cut = decode(bytes);
-        std::memmove(m_buffer.data(), bytes.constData() + bytes.size() - m_cut, size_t(m_cut));
+        const Utf8Prefix prefix = utf8Prefix(m_buffer.data() + m_pos, m_size - m_pos);
+        m_valid = m_pos + prefix.whole;
+        // A character cut short by the end of the block waits for its rest,
+        // unless the file ends there.
+        m_invalid = m_valid < m_size && !(prefix.cut && !m_ended);
     }
     return true;
 }
 
-QChar CsvReader::peek()
+void CsvReader::countLength(qsizetype bytes)
 {
-    return m_text.at(m_pos);
-}
-
-QChar CsvReader::take()
-{
-    if (++m_length > maxRecordLength)
+    m_length += bytes;
+    if (m_length <= maxRecordLength)
+        return;
+    // Past the limit in bytes, the record may still be within it in UTF-16
+    // units: a character of two or three bytes is one unit, of four bytes
+    // two. Only the fields' bytes can be beyond ASCII.
+    const std::string &text = m_record->m_bytes;
+    for (; m_unitsCounted < qsizetype(text.size()); ++m_unitsCounted) {
+        const auto byte = static_cast<unsigned char>(text[size_t(m_unitsCounted)]);
+        m_fewerUnits += (byte & 0xC0) == 0x80 ? 1 : 0;
+        m_fewerUnits -= byte >= 0xF0 ? 1 : 0;
+    }
+    if (m_length - m_fewerUnits > maxRecordLength)
         throw CsvError(m_row, u"the row is longer than 1,048,576 characters"_s);
-    return m_text.at(m_pos++);
 }
 
-bool CsvReader::atLineEnd()
+char CsvReader::take()
 {
-    return available() && (peek() == u'\r' || peek() == u'\n');
+    countLength(1);
+    return m_buffer[size_t(m_pos++)];
 }
 
-void CsvReader::skipLineEnd()
+bool CsvReader::skipBlankLines()
 {
-    if (take() == u'\r' && available() && peek() == u'\n')
-        take();
-}
-
-void CsvReader::skipBlankLines()
-{
+    // A pipe may give billions of empty lines: each counts as a row.
     while (available()) {
-        const QChar *text = m_text.constData();
-        const qsizetype size = m_text.size();
-        qsizetype pos = m_pos;
-        while (pos < size && (text[pos] == u'\n' || (text[pos] == u'\r' && pos + 1 < size))) {
-            pos += text[pos] == u'\r' && text[pos + 1] == u'\n' ? 2 : 1;
-            ++m_row;
-        }
-        m_pos = pos;
-        if (pos == size)
-            continue;
-        if (text[pos] != u'\r')
-            return;
-        // A CR at the end of what is decoded: an LF after it may come next.
+        const char byte = peek();
+        if (byte != '\n' && byte != '\r')
+            return true;
         ++m_row;
-        m_length = 0;
-        skipLineEnd();
+        ++m_pos;
+        if (byte == '\r' && available() && peek() == '\n')
+            ++m_pos;
     }
+    return false;
 }
 
-std::optional<CsvRecord> CsvReader::next()
+bool CsvReader::readInBlock(CsvRecord &record)
 {
+    const char *const block = m_buffer.data();
+    const char *const end = block + m_valid;
+    const char *at = block + m_pos;
+    record.clear(block);
     for (;;) {
-        skipBlankLines();
-        if (!available())
-            break;
-        ++m_row;
-        m_length = 0;
-        m_inRecord = true;
-        CsvRecord record{m_row, readRecord()};
-        m_inRecord = false;
-        if (record.fields != QStringList{QString()} || m_lastQuoted)
-            return record;
-    }
-    return std::nullopt;
-}
-
-QStringList CsvReader::readRecord()
-{
-    QStringList fields;
-    for (;;) {
-        if (fields.size() == maxRecordFields)
-            throw CsvError(m_row, u"the row has more than %1 fields"_s.arg(maxRecordFields));
-        fields.append(readField());
-        if (!available())
-            return fields;
-        if (atLineEnd()) {
-            skipLineEnd();
-            return fields;
-        }
-        take(); // the comma
-    }
-}
-
-QString CsvReader::readField()
-{
-    m_lastQuoted = available() && peek() == u'"';
-    return m_lastQuoted ? readQuoted() : readPlain();
-}
-
-void CsvReader::takeRun(QString &field, bool quoted)
-{
-    while (available()) {
-        const QChar *begin = m_text.constData() + m_pos;
-        const QChar *end = m_text.constData() + m_text.size();
-        const QChar *at = begin;
-        if (quoted) {
-            while (at != end && *at != u'"')
-                ++at;
+        if (record.size() == maxRecordFields)
+            return false;
+        const char *begin = at;
+        const char *stop = at;
+        if (at != end && *at == '"') {
+            begin = at + 1;
+            stop = static_cast<const char *>(std::memchr(begin, '"', size_t(end - begin)));
+            // A doubled quote is one quote of the text: the field must be copied.
+            if (!stop || stop + 1 == end || stop[1] == '"')
+                return false;
+            record.m_lineBreak = record.m_lineBreak
+                || std::find_if(begin, stop, [](char byte) { return byte == '\r' || byte == '\n'; }) != stop;
+            at = stop + 1;
         } else {
-            while (at != end && *at != u',' && *at != u'\r' && *at != u'\n' && *at != u'"')
+            while (stop != end && !plainEnds.at[uchar(*stop)])
+                ++stop;
+            at = stop;
+        }
+        if (at == end || *at == '"')
+            return false;
+        record.m_fields.emplace_back(begin - block, stop - block);
+        const char separator = *at++;
+        if (separator == ',')
+            continue;
+        if (separator != '\r' && separator != '\n')
+            return false; // text after a closing quote
+        if (separator == '\r') {
+            // Whether an LF follows is told by the next byte.
+            if (at == end)
+                return false;
+            at += *at == '\n' ? 1 : 0;
+        }
+        m_pos = at - block;
+        return true;
+    }
+}
+
+bool CsvReader::next(CsvRecord &record)
+{
+    if (!skipBlankLines())
+        return false;
+    ++m_row;
+    record.row = m_row;
+    if (readInBlock(record))
+        return true;
+    record.clear(nullptr);
+    m_record = &record;
+    m_length = m_fewerUnits = m_unitsCounted = 0;
+    m_inRecord = true;
+    readRecord();
+    m_inRecord = false;
+    m_record = nullptr;
+    return true;
+}
+
+void CsvReader::readRecord()
+{
+    for (;;) {
+        if (m_record->size() == maxRecordFields)
+            throw CsvError(m_row, u"the row has more than %1 fields"_s.arg(maxRecordFields));
+        const qsizetype begin = qsizetype(m_record->m_bytes.size());
+        if (available() && peek() == '"')
+            readQuoted();
+        else
+            readPlain();
+        m_record->m_fields.emplace_back(begin, qsizetype(m_record->m_bytes.size()));
+        if (!available())
+            return;
+        if (const char byte = take(); byte == '\r' || byte == '\n') {
+            if (byte == '\r' && available() && peek() == '\n')
+                take();
+            return;
+        }
+        // It was the comma.
+    }
+}
+
+void CsvReader::takeRun(bool quoted)
+{
+    while (available()) {
+        const char *begin = m_buffer.data() + m_pos;
+        const char *end = m_buffer.data() + m_valid;
+        const char *at = begin;
+        if (quoted) {
+            at = static_cast<const char *>(std::memchr(begin, '"', size_t(end - begin)));
+            if (!at)
+                at = end;
+            m_record->m_lineBreak = m_record->m_lineBreak
+                || std::find_if(begin, at, [](char byte) { return byte == '\r' || byte == '\n'; }) != at;
+        } else {
+            while (at != end && !plainEnds.at[uchar(*at)])
                 ++at;
         }
-        m_length += at - begin;
-        if (m_length > maxRecordLength)
-            throw CsvError(m_row, u"the row is longer than 1,048,576 characters"_s);
-        field.append(begin, at - begin);
+        m_record->m_bytes.append(begin, size_t(at - begin));
         m_pos += at - begin;
+        countLength(at - begin);
         if (at != end)
             return;
     }
 }
 
-QString CsvReader::readPlain()
+void CsvReader::readPlain()
 {
-    QString field;
-    takeRun(field, false);
-    if (available() && peek() == u'"')
+    takeRun(false);
+    if (available() && peek() == '"')
         throw CsvError(m_row, u"a quote inside a field that does not begin with one"_s);
-    return field;
 }
 
-QString CsvReader::readQuoted()
+void CsvReader::readQuoted()
 {
-    QString field;
     take(); // the opening quote
     for (;;) {
-        takeRun(field, true);
+        takeRun(true);
         if (!available())
             throw CsvError(m_row, u"a quoted field is not closed"_s);
         take(); // a quote: doubled, it is one quote of the text; alone, it closes the field
-        if (available() && peek() == u'"') {
-            field.append(take());
+        if (available() && peek() == '"') {
+            m_record->m_bytes += take();
             continue;
         }
-        if (available() && peek() != u',' && !atLineEnd())
+        if (available() && peek() != ',' && peek() != '\r' && peek() != '\n')
             throw CsvError(m_row, u"text after the closing quote of a field"_s);
-        return field;
+        return;
     }
 }
 
-void checkWidth(const CsvRecord &record, const QStringList &header)
+void checkWidth(const CsvRecord &record, qsizetype headerWidth)
 {
-    if (record.fields.size() != header.size())
-        throw CsvError(record.row,
-                       u"%1 fields, but the header row has %2"_s.arg(record.fields.size()).arg(header.size()));
+    if (record.size() != headerWidth)
+        throw CsvError(record.row, u"%1 fields, but the header row has %2"_s.arg(record.size()).arg(headerWidth));
 }
 
 ByteSource memorySource(const QByteArray &bytes, qsizetype piece)
@@ -279,13 +381,13 @@ ByteSource memorySource(const QByteArray &bytes, qsizetype piece)
 CsvTable readCsv(const QByteArray &bytes)
 {
     CsvReader reader(memorySource(bytes));
-    const std::optional<CsvRecord> header = reader.next();
-    if (!header)
+    CsvRecord record;
+    if (!reader.next(record))
         throw CsvError(1, u"the file has no header row"_s);
-    CsvTable table{header->fields, {}};
-    while (std::optional<CsvRecord> record = reader.next()) {
-        checkWidth(*record, table.header);
-        table.records.append(std::move(*record));
+    CsvTable table{record.texts(), {}};
+    while (reader.next(record)) {
+        checkWidth(record, table.header.size());
+        table.records.append(record);
     }
     return table;
 }

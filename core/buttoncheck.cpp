@@ -3,8 +3,6 @@
 #include "buttoncode.h"
 #include "visible.h"
 
-#include <QRegularExpression>
-
 namespace test {
 
 using namespace Qt::StringLiterals;
@@ -13,92 +11,149 @@ namespace {
 
 enum class Kind { text, amount, count, unit };
 
-Kind kindOf(QString ButtonSettings::*field)
+constexpr Kind kindOf(QString ButtonSettings::*text)
 {
-    if (field == &ButtonSettings::price || field == &ButtonSettings::Tax_Amount || field == &ButtonSettings::t1p
-        || field == &ButtonSettings::t2p || field == &ButtonSettings::t3p)
+    if (text == &ButtonSettings::price || text == &ButtonSettings::Tax_Amount || text == &ButtonSettings::t1p
+        || text == &ButtonSettings::t2p || text == &ButtonSettings::t3p)
         return Kind::amount;
-    if (field == &ButtonSettings::t1d || field == &ButtonSettings::t2d || field == &ButtonSettings::t3d
-        || field == &ButtonSettings::end)
+    if (text == &ButtonSettings::t1d || text == &ButtonSettings::t2d || text == &ButtonSettings::t3d
+        || text == &ButtonSettings::end)
         return Kind::count;
-    if (field == &ButtonSettings::t1dwy || field == &ButtonSettings::t2dwy || field == &ButtonSettings::t3dwy)
+    if (text == &ButtonSettings::t1dwy || text == &ButtonSettings::t2dwy || text == &ButtonSettings::t3dwy)
         return Kind::unit;
     return Kind::text;
 }
 
-QString quoted(const QString &text)
+// The kind of each field, by its place in settingsFields.
+constexpr std::array<Kind, settingsFields.size()> kinds = [] {
+    std::array<Kind, settingsFields.size()> all{};
+    for (size_t i = 0; i < settingsFields.size(); ++i)
+        all[i] = kindOf(settingsFields[i].text);
+    return all;
+}();
+
+QString quoted(QByteArrayView text)
 {
-    return u"“"_s + visible(text) + u"”"_s;
+    return u"“"_s + visible(textOfUtf8(text)) + u"”"_s;
 }
 
-// What is wrong with a text that reaches the button code, or nothing.
-QString problem(QString ButtonSettings::*field, const QString &text)
+// Digits, at least one, from `at` on; where they end.
+qsizetype digitsFrom(QByteArrayView text, qsizetype at)
 {
-    static const QStringList placeholders{u"Select"_s, u"Select Currency"_s, u"Frequency"_s};
-    static const QRegularExpression amount(u"^[0-9]+(\\.[0-9]+)?$"_s);
-    static const QRegularExpression count(u"^[0-9]+$"_s);
-    static const QStringList units{u"D"_s, u"W"_s, u"M"_s, u"Y"_s};
+    while (at < text.size() && text[at] >= '0' && text[at] <= '9')
+        ++at;
+    return at;
+}
 
-    if (text.contains(QChar(0)))
+bool isCount(QByteArrayView text)
+{
+    return !text.isEmpty() && digitsFrom(text, 0) == text.size();
+}
+
+// Digits, then a point and digits, or not.
+bool isAmount(QByteArrayView text)
+{
+    const qsizetype whole = digitsFrom(text, 0);
+    if (whole == 0)
+        return false;
+    if (whole == text.size())
+        return true;
+    return text[whole] == '.' && whole + 1 < text.size() && digitsFrom(text, whole + 1) == text.size();
+}
+
+// The bytes the check looks for, each found in one look at every byte of a
+// text: 0xEF starts U+FFFD in UTF-8 (EF BF BD).
+enum Mark : quint8 { nul = 1, ampersand = 2, equals = 4, percent = 8, replacementLead = 16 };
+
+struct Marks
+{
+    quint8 of[256] = {};
+    constexpr Marks()
+    {
+        of[0] = nul;
+        of[uchar('&')] = ampersand;
+        of[uchar('=')] = equals;
+        of[uchar('%')] = percent;
+        of[0xEF] = replacementLead;
+    }
+};
+constexpr Marks marks;
+
+// What is wrong with a text that reaches the button code, or nothing.
+QString problem(qsizetype field, QByteArrayView text)
+{
+    quint8 found = 0;
+    for (const char byte : text)
+        found |= marks.of[uchar(byte)];
+
+    if (found & nul)
         return u"%1 holds a NUL character, which ends the text early for many programs"_s.arg(quoted(text));
-    if (text.contains(QChar::ReplacementCharacter))
+    if ((found & replacementLead) && text.contains("\xEF\xBF\xBD"))
         return u"%1 holds U+FFFD, the mark of bytes in the button file that were not valid text"_s.arg(quoted(text));
-    if (placeholders.contains(text))
+    if (is(text, "Select") || is(text, "Select Currency") || is(text, "Frequency"))
         return u"the placeholder %1 is still in place"_s.arg(quoted(text));
-    switch (kindOf(field)) {
+    switch (kinds[size_t(field)]) {
     case Kind::amount:
-        if (!amount.match(text).hasMatch())
+        if (!isAmount(text))
             return u"%1 is not a number"_s.arg(quoted(text));
         break;
     case Kind::count:
-        if (!count.match(text).hasMatch())
+        if (!isCount(text))
             return u"%1 is not a whole number"_s.arg(quoted(text));
         break;
     case Kind::unit:
-        if (!units.contains(text))
+        if (!is(text, "D") && !is(text, "W") && !is(text, "M") && !is(text, "Y"))
             return u"%1 is none of D, W, M, Y"_s.arg(quoted(text));
         break;
     case Kind::text:
         break;
     }
-    if (text.contains(u'&'))
+    if (found & ampersand)
         return u"%1 holds “&”, which a button movie takes for the start of the next variable"_s.arg(quoted(text));
-    if (text.contains(u'='))
+    if (found & equals)
         return u"%1 holds “=”, which a button movie takes for the end of a variable's name"_s.arg(quoted(text));
-    if (text.contains(u'%'))
+    if (found & percent)
         return u"%1 holds “%”, which a button movie takes for the start of an escape"_s.arg(quoted(text));
     return {};
 }
 
 } // namespace
 
-QList<Finding> checkButton(const ButtonSettings &settings)
+QList<Finding> checkButton(const ButtonTexts &texts)
 {
+    static constexpr qsizetype price = fieldIndex(&ButtonSettings::price);
+    static constexpr qsizetype end = fieldIndex(&ButtonSettings::end);
     QList<Finding> findings;
-    const auto add = [&findings](QString ButtonSettings::*field, const QString &message) {
-        const Finding finding{fieldName(field).toString(), message};
+    const auto add = [&findings](qsizetype field, const QString &message) {
+        const Finding finding{settingsFields[size_t(field)].name.toString(), message};
         if (!findings.contains(finding))
             findings.append(finding);
     };
 
-    for (QString ButtonSettings::*required : requiredFields) {
-        if (!isnotblank(settings.*required))
-            add(required, u"required, but empty"_s);
+    static constexpr std::array<qsizetype, requiredFields.size()> required{
+        fieldIndex(requiredFields[0]), fieldIndex(requiredFields[1]), fieldIndex(requiredFields[2])};
+    for (const qsizetype field : required) {
+        if (texts[field].isEmpty())
+            add(field, u"required, but empty"_s);
     }
-    for (const ButtonCodeLine &line : buttonCodeLines(settings)) {
-        if (!line.field)
+    for (const ButtonCodeLine &line : buttonCodeLines(texts)) {
+        if (line.field < 0)
             continue;
-        const QString &text = settings.*line.field;
-        if (line.field == &ButtonSettings::end && text.isEmpty()) {
+        if (line.field == end && line.value.isEmpty()) {
             add(line.field, u"empty, but stop is “Yes”"_s);
             continue;
         }
-        if (line.field == &ButtonSettings::price && text.isEmpty())
+        if (line.field == price && line.value.isEmpty())
             continue; // reported as required
-        if (const QString found = problem(line.field, text); !found.isEmpty())
+        if (const QString found = problem(line.field, line.value); !found.isEmpty())
             add(line.field, found);
     }
     return findings;
+}
+
+QList<Finding> checkButton(const ButtonSettings &settings)
+{
+    return checkButton(Utf8Settings(settings).texts());
 }
 
 } // namespace test

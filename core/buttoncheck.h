@@ -1,6 +1,7 @@
 #pragma once
 
 #include "buttonsettings.h"
+#include "buttontexts.h"
 
 #include <QList>
 #include <QString>
@@ -24,5 +25,6 @@ struct Finding
 // character, or U+FFFD (what bytes that were not valid text became on
 // reading); and stop "Yes" with an empty end. In the order of the button code.
 QList<Finding> checkButton(const ButtonSettings &settings);
+QList<Finding> checkButton(const ButtonTexts &texts);
 
 } // namespace test

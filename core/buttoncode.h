@@ -1,13 +1,14 @@
 #pragma once
 
 #include "buttonsettings.h"
+#include "buttontexts.h"
 #include "documentopener.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <array>
-#include <vector>
 
 namespace test {
 
@@ -24,24 +25,41 @@ inline constexpr std::array<QString ButtonSettings::*, 3> requiredFields{
 
 // The first required field that is empty, or null when all hold a text.
 QString ButtonSettings::*missingField(const ButtonSettings &settings);
+QString ButtonSettings::*missingField(const ButtonTexts &texts);
 
 // True when email, Product_Name and price all hold a text.
 bool hasrequiredfields(const ButtonSettings &settings);
 
 // One line of the button code: its fixed text and, for a value line, the
-// field whose text follows it.
+// field (its place in settingsFields) whose text follows it.
 struct ButtonCodeLine
 {
-    const char *text;
-    QString ButtonSettings::*field; // none for a constant line
+    const char *text = nullptr;
+    qsizetype field = -1; // none for a constant line
+    QByteArrayView value;
 };
 
-// The lines of the button code for the settings, in the order of writing.
-std::vector<ButtonCodeLine> buttonCodeLines(const ButtonSettings &settings);
+// The lines of one button's code, in the order of writing: as many as the
+// longest button has, with no allocation, since a batch makes them per row.
+class ButtonCodeLines
+{
+public:
+    void append(const ButtonCodeLine &line) { m_lines[size_t(m_count++)] = line; }
+    const ButtonCodeLine *begin() const { return m_lines.data(); }
+    const ButtonCodeLine *end() const { return m_lines.data() + m_count; }
+
+private:
+    std::array<ButtonCodeLine, 32> m_lines;
+    qsizetype m_count = 0;
+};
+
+// The lines of the button code for the texts, in the order of writing.
+ButtonCodeLines buttonCodeLines(const ButtonTexts &texts);
 
 // The button code file for the settings: one "&name=value" line per payment
 // variable, UTF-8, every line ended by CR LF.
 QByteArray buttonCode(const ButtonSettings &settings);
+QByteArray buttonCode(const ButtonTexts &texts);
 
 // Writes the button code file at `path`, replacing any file there, then has
 // `open` open it. Throws FileError when the file cannot be written (the

@@ -1,5 +1,7 @@
 #include "buttonsettings.h"
 
+#include "buttontexts.h"
+
 namespace test {
 
 using namespace Qt::StringLiterals;
@@ -26,11 +28,31 @@ std::optional<ButtonType> typeNamed(QStringView word)
     return std::nullopt;
 }
 
-int trialPeriods(const QString &listBox2)
+std::optional<ButtonType> typeNamed(QByteArrayView word)
+{
+    if (is(word, "one"))
+        return ButtonType::one;
+    if (is(word, "cart"))
+        return ButtonType::cart;
+    if (is(word, "sub"))
+        return ButtonType::sub;
+    return std::nullopt;
+}
+
+int trialPeriods(QStringView listBox2)
 {
     if (listBox2 == u"0")
         return 0;
     if (listBox2 == u"1")
+        return 1;
+    return 2;
+}
+
+int trialPeriods(QByteArrayView listBox2)
+{
+    if (is(listBox2, "0"))
+        return 0;
+    if (is(listBox2, "1"))
         return 1;
     return 2;
 }

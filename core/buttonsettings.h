@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringView>
 
@@ -16,6 +17,7 @@ QString typeWord(ButtonType type);
 // The button type that `word` names exactly (letter case counting, nothing
 // trimmed), or nothing for any other text.
 std::optional<ButtonType> typeNamed(QStringView word);
+std::optional<ButtonType> typeNamed(QByteArrayView word);
 
 // Everything the user defines about one payment button. Every field is a text
 // named after the main window's input control that shows it, and holds exactly
@@ -93,6 +95,16 @@ inline constexpr std::array<SettingsField, 27> settingsFields{{
     {u"t3dwy", &ButtonSettings::t3dwy},
 }};
 
+// Where a text of the record stands in settingsFields, or -1.
+constexpr qsizetype fieldIndex(QString ButtonSettings::*text)
+{
+    for (size_t i = 0; i < settingsFields.size(); ++i) {
+        if (settingsFields[i].text == text)
+            return qsizetype(i);
+    }
+    return -1;
+}
+
 // The name of a text of the record.
 QStringView fieldName(QString ButtonSettings::*text);
 
@@ -114,7 +126,8 @@ inline constexpr std::array<SubscriptionPeriod, 3> subscriptionPeriods{{
 // How many trial periods the trial count text asks for: exactly "0" gives 0,
 // exactly "1" gives 1, and every other text, "Select" and "2" among them, 2.
 // The slot after the trials holds the main period.
-int trialPeriods(const QString &listBox2);
+int trialPeriods(QStringView listBox2);
+int trialPeriods(QByteArrayView listBox2);
 
 // Resets the record for a new button. allownote and stop keep their texts.
 void NewButton(ButtonSettings &settings);

@@ -4,7 +4,9 @@
 // read a few bytes at a time give the same records or the same error; every
 // record has the header's width; rows are numbered upward; what is read,
 // written back as CSV, reads back the same; and the file name made from any
-// value holds no "/", no NUL and no leading dot.
+// value holds no "/", no NUL and no leading dot, and is the same made from
+// its bytes as from its text, with the same fingerprint; a record says that it holds a line break
+// exactly when one of its fields does.
 #include "batch.h"
 #include "csvreader.h"
 
@@ -39,8 +41,9 @@ Reading readInPieces(const QByteArray &bytes, qsizetype piece)
     CsvReader reader(memorySource(bytes, piece));
     Reading reading;
     try {
-        while (std::optional<CsvRecord> record = reader.next())
-            reading.records.append(*record);
+        CsvRecord record;
+        while (reader.next(record))
+            reading.records.append(record);
     } catch (const CsvError &error) {
         reading.error = {error.row(), error.what()};
     }
@@ -57,7 +60,7 @@ QByteArray written(const QStringList &header, const QList<CsvRecord> &records)
     };
     QByteArray bytes = line(header);
     for (const CsvRecord &record : records)
-        bytes += line(record.fields);
+        bytes += line(record.texts());
     return bytes;
 }
 
@@ -75,18 +78,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     require(whole.records.size() == pieces.records.size());
     for (qsizetype i = 0; i < whole.records.size(); ++i)
         require(whole.records.at(i).row == pieces.records.at(i).row
-                && whole.records.at(i).fields == pieces.records.at(i).fields);
+                && whole.records.at(i).texts() == pieces.records.at(i).texts());
 
     int previous = 0;
     for (const CsvRecord &record : whole.records) {
         require(record.row > previous);
         previous = record.row;
-        for (const QString &value : record.fields) {
+        bool lineBreak = false;
+        for (qsizetype i = 0; i < record.size(); ++i) {
+            const QString value = record.text(i);
             const QString name = buttonFileName(value);
             require(name.isEmpty()
                     || (!name.contains(u'/') && !name.contains(QChar(0)) && !name.startsWith(u'.')
                         && name.endsWith(QStringLiteral(".txt"))));
+            require(buttonFileName(record.field(i)) == name);
+            require(makesFileName(record.field(i)) == !name.isEmpty());
+            require(name.isEmpty() || nameFingerprint(record.field(i)) == nameFingerprint(name));
+            lineBreak = lineBreak || value.contains(u'\r') || value.contains(u'\n');
         }
+        require(record.holdsLineBreak() == lineBreak);
     }
 
     CsvTable table;
@@ -96,7 +106,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         return 0;
     }
     for (const CsvRecord &record : table.records)
-        require(record.fields.size() == table.header.size());
+        require(record.size() == table.header.size());
 
     // Written back with every field quoted, it reads back the same, unless a
     // value holds text that is not valid Unicode, which UTF-8 cannot carry.
@@ -105,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     };
     if (!valid(table.header)
         || !std::all_of(table.records.begin(), table.records.end(),
-                        [&valid](const CsvRecord &record) { return valid(record.fields); }))
+                        [&valid](const CsvRecord &record) { return valid(record.texts()); }))
         return 0;
     // A first header field that begins with U+FEFF is written as the bytes of
     // a byte-order mark, which reading skips.
@@ -115,6 +125,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     require(again.header == table.header);
     require(again.records.size() == table.records.size());
     for (qsizetype i = 0; i < table.records.size(); ++i)
-        require(again.records.at(i).fields == table.records.at(i).fields);
+        require(again.records.at(i).texts() == table.records.at(i).texts());
     return 0;
 }

@@ -1,4 +1,5 @@
 #include "batch.h"
+#include "buttontexts.h"
 #include "qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -12,20 +13,27 @@ CsvRecord record(int row, const QStringList &fields)
     return {row, fields};
 }
 
+QString textOf(const ButtonTexts &texts, QString ButtonSettings::*field)
+{
+    return QString::fromUtf8(texts[fieldIndex(field)]);
+}
+
 TEST(Batch, RowsOverrideTheTemplate)
 {
     ButtonSettings base;
     base.email = QStringLiteral("shop-account");
     base.price = QStringLiteral("1.00");
+    const Utf8Settings templateTexts(base);
     const BatchColumns columns({"Product_ID", "price", "type"}, QStringLiteral("Product_ID"));
-    const auto result = columns.button(record(2, {"MUG-01", "12.50", "cart"}), base);
-    ASSERT_TRUE(std::holds_alternative<BatchButton>(result));
-    const BatchButton &button = std::get<BatchButton>(result);
+    const CsvRecord row = record(2, {"MUG-01", "12.50", "cart"});
+    BatchButton button{0, {}, templateTexts.texts()};
+    QString why;
+    ASSERT_TRUE(columns.button(row, button, why)) << why.toStdString();
     EXPECT_EQ(button.row, 2);
-    EXPECT_EQ(button.fileName, QStringLiteral("MUG-01.txt"));
-    EXPECT_EQ(button.settings.price, QStringLiteral("12.50"));
-    EXPECT_EQ(button.settings.type, ButtonType::cart);
-    EXPECT_EQ(button.settings.email, QStringLiteral("shop-account"));
+    EXPECT_EQ(button.fileName(), QStringLiteral("MUG-01.txt"));
+    EXPECT_EQ(textOf(button.texts, &ButtonSettings::price), QStringLiteral("12.50"));
+    EXPECT_EQ(button.texts.type, ButtonType::cart);
+    EXPECT_EQ(textOf(button.texts, &ButtonSettings::email), QStringLiteral("shop-account"));
 }
 
 TEST(Batch, SaysWhyARowMakesNoButton)
@@ -36,10 +44,13 @@ TEST(Batch, SaysWhyARowMakesNoButton)
         {{"C", "ok", "Cart"}, QStringLiteral("type “Cart” is none of one, cart, sub")},
         {{"..", "ok", "one"}, QStringLiteral("Product_ID gives no file name")},
     };
+    const Utf8Settings none{ButtonSettings()};
     for (const auto &[fields, why] : rows) {
-        const auto result = columns.button(record(3, fields), ButtonSettings());
-        ASSERT_TRUE(std::holds_alternative<QString>(result)) << fields.join(u',').toStdString();
-        EXPECT_EQ(std::get<QString>(result), why);
+        const CsvRecord row = record(3, fields);
+        BatchButton button{0, {}, none.texts()};
+        QString said;
+        EXPECT_FALSE(columns.button(row, button, said)) << fields.join(u',').toStdString();
+        EXPECT_EQ(said, why);
     }
 }
 
@@ -67,34 +78,51 @@ TEST(Batch, HeaderMustNameFieldsAndTheNameColumn)
 }
 
 // Every row of a clash is skipped and names the others; names that only
-// share a fingerprint are no clash.
+// share a fingerprint are no clash. The fingerprints here collide on
+// purpose: every name of a length shares one.
 TEST(Batch, ClashingRowsAreFoundInTwoReadings)
 {
-    // Two names that share a fingerprint (found by a search over p0.txt,
-    // p1.txt, ...): only the second reading tells them apart.
-    const QString twin = QStringLiteral("p30889.txt");
-    const QString other = QStringLiteral("p72017.txt");
-    ASSERT_EQ(nameFingerprint(twin), nameFingerprint(other));
     const std::pair<int, QString> rows[] = {
-        {2, "A.txt"}, {3, "D.txt"}, {4, twin}, {5, "D.txt"}, {6, "D.txt"}, {7, other},
+        {2, "A.txt"}, {3, "D.txt"}, {4, "p30889.txt"}, {5, "D.txt"}, {6, "D.txt"}, {7, "p72017.txt"}, {8, "B.txt"},
     };
+    const auto byLength = [](const QString &name) { return quint64(name.size()); };
     NameClashes clashes;
     for (const auto &[row, name] : rows)
-        clashes.count(name);
+        clashes.count(byLength(name));
     ASSERT_TRUE(clashes.needSecondReading());
-    for (const auto &[row, name] : rows)
+    for (const auto &[row, name] : rows) {
+        ASSERT_TRUE(clashes.mayClash(byLength(name)));
         clashes.confirm(row, name);
+    }
     clashes.endSecondReading();
     EXPECT_EQ(clashes.clash(2), QString());
     EXPECT_EQ(clashes.clash(3), QStringLiteral("its file D.txt is also the file of row 5, 6"));
+    EXPECT_EQ(clashes.clash(5), QStringLiteral("its file D.txt is also the file of row 3, 6"));
     EXPECT_EQ(clashes.clash(6), QStringLiteral("its file D.txt is also the file of row 3, 5"));
-    EXPECT_EQ(clashes.clash(4), QString());
-    EXPECT_EQ(clashes.clash(7), QString());
+    for (const int alone : {4, 7, 8})
+        EXPECT_EQ(clashes.clash(alone), QString()) << alone;
 
+    // With the real fingerprints, a long list of names of their own needs no
+    // second reading.
     NameClashes none;
-    for (int row = 2; row < 10000; ++row)
-        none.count(QStringLiteral("P%1.txt").arg(row));
+    for (int row = 2; row < 200000; ++row)
+        none.count(nameFingerprint(QStringLiteral("P%1.txt").arg(row)));
     EXPECT_FALSE(none.needSecondReading());
+}
+
+// The fingerprint a row's name field gives is that of the file name made of
+// it, however the name is written: names that fold into one share it.
+TEST(Batch, AFieldsFingerprintIsItsFileNames)
+{
+    const QString fields[] = {"MUG-01", "mug-01", "..a b/c", "Grüner Tee", "GRÜNER TEE", "Cafe\u0301", "Straße"};
+    for (const QString &field : fields) {
+        const QByteArray utf8 = field.toUtf8();
+        EXPECT_EQ(nameFingerprint(QByteArrayView(utf8)), nameFingerprint(buttonFileName(field))) << field.toStdString();
+        EXPECT_EQ(buttonFileName(QByteArrayView(utf8)), buttonFileName(field)) << field.toStdString();
+    }
+    EXPECT_EQ(nameFingerprint(QStringLiteral("MUG-01.txt")), nameFingerprint(QStringLiteral("mug-01.txt")));
+    EXPECT_EQ(nameFingerprint(QStringLiteral("Grüner_Tee.txt")), nameFingerprint(QStringLiteral("GRÜNER_TEE.txt")));
+    EXPECT_NE(nameFingerprint(QStringLiteral("MUG-01.txt")), nameFingerprint(QStringLiteral("MUG-02.txt")));
 }
 
 // Names that differ only in letter case are one file where the folder's file
@@ -103,8 +131,8 @@ TEST(Batch, NamesDifferingInCaseClashOnlyWhereCaseIsFolded)
 {
     for (const bool folded : {true, false}) {
         NameClashes clashes;
-        clashes.count(QStringLiteral("MUG-01.txt"));
-        clashes.count(QStringLiteral("mug-01.txt"));
+        clashes.count(nameFingerprint(QStringLiteral("MUG-01.txt")));
+        clashes.count(nameFingerprint(QStringLiteral("mug-01.txt")));
         clashes.foldCase(folded);
         ASSERT_TRUE(clashes.needSecondReading());
         clashes.confirm(2, QStringLiteral("MUG-01.txt"));

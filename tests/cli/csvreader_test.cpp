@@ -28,8 +28,9 @@ QList<QStringList> readInPieces(const QByteArray &bytes, qsizetype piece)
 {
     CsvReader reader(memorySource(bytes, piece));
     QList<QStringList> rows;
-    while (const std::optional<CsvRecord> record = reader.next())
-        rows.append(record->fields);
+    CsvRecord record;
+    while (reader.next(record))
+        rows.append(record.texts());
     return rows;
 }
 
@@ -41,7 +42,7 @@ TEST_P(CsvReading, GivesTheFieldsOfEachRow)
     const CsvTable table = readCsv(GetParam().bytes);
     QList<QStringList> rows{table.header};
     for (const CsvRecord &record : table.records)
-        rows.append(record.fields);
+        rows.append(record.texts());
     EXPECT_EQ(rows, GetParam().rows);
     // Characters, marks and line ends cut between pieces read the same.
     for (const qsizetype piece : {1, 2, 3})
@@ -127,6 +128,39 @@ INSTANTIATE_TEST_SUITE_P(
                 "the row is longer than 1,048,576 characters"}),
     testsupport::CaseName());
 
+// The limit counts characters as a text holds them (UTF-16 units), the
+// separators and the line end among them, not bytes: a character of two or
+// three bytes is one, of four bytes two.
+TEST(CsvReader, TheRowLimitCountsCharactersNotBytes)
+{
+    const auto row = [](const QByteArray &character, qsizetype count, const QByteArray &end) {
+        return "a\r\n" + character.repeated(count) + end;
+    };
+    const struct
+    {
+        QByteArray bytes;
+        bool accepted;
+    } cases[] = {
+        {row("x", 1024 * 1024 - 2, "\r\n"), true},
+        {row("x", 1024 * 1024 - 1, "\r\n"), false},
+        {row("x", 1024 * 1024, ""), true},
+        {row("\xC3\xA9", 1024 * 1024 - 2, "\r\n"), true}, // é: 2 bytes, one character
+        {row("\xE2\x82\xAC", 1024 * 1024 - 2, "\r\n"), true}, // €: 3 bytes, one character
+        {row("\xF0\x9F\x8D\xB5", 512 * 1024 - 1, "\r\n"), true}, // 🍵: 4 bytes, two UTF-16 units
+        {row("\xF0\x9F\x8D\xB5", 512 * 1024, "\r\n"), false},
+    };
+    for (const auto &[bytes, accepted] : cases) {
+        SCOPED_TRACE(bytes.size());
+        if (accepted) {
+            const CsvTable table = readCsv(bytes);
+            ASSERT_EQ(table.records.size(), 1);
+            EXPECT_EQ(table.records.first().field(0), bytes.sliced(3).chopped(bytes.endsWith("\r\n") ? 2 : 0));
+        } else {
+            EXPECT_THROW(readCsv(bytes), CsvError);
+        }
+    }
+}
+
 // An endless source, such as /dev/zero, ends in an error once a row passes
 // the limit, having held no more than about one row.
 TEST(CsvReader, AnEndlessRowEndsAtTheLimit)
@@ -138,7 +172,8 @@ TEST(CsvReader, AnEndlessRowEndsAtTheLimit)
         return size;
     });
     try {
-        reader.next();
+        CsvRecord record;
+        reader.next(record);
         FAIL() << "no error";
     } catch (const CsvError &error) {
         EXPECT_EQ(error.row(), 1);
@@ -175,9 +210,10 @@ TEST(CsvReader, RowNumbersPastTwoBillionAreCountedInFull)
         }
         return filled;
     });
-    ASSERT_EQ(reader.next()->row, 1);
-    const std::optional<CsvRecord> record = reader.next();
-    ASSERT_TRUE(record);
-    EXPECT_EQ(record->row, 2 + blank);
-    EXPECT_EQ(record->fields, QStringList{QStringLiteral("P1")});
+    CsvRecord record;
+    ASSERT_TRUE(reader.next(record));
+    ASSERT_EQ(record.row, 1);
+    ASSERT_TRUE(reader.next(record));
+    EXPECT_EQ(record.row, 2 + blank);
+    EXPECT_EQ(record.texts(), QStringList{QStringLiteral("P1")});
 }

@@ -133,6 +133,32 @@ TEST_F(QuorvaneCode, ChecksAButtonAndABatchWithoutWriting)
               "quorvane-code: products.csv:3: price: “12,50” is not a number\n"
               "quorvane-code: products.csv:3: Style_of_Page: the placeholder “Select” is still in place\n");
     EXPECT_EQ(entries(dir.path()), (QStringList{"broken.vok", "fine.vok", "products.csv"}));
+
+    // Row by row, as the rows stand: a row that makes no button, findings,
+    // and two rows whose files clash, skipped in place of their findings.
+    writeBytes(path(QStringLiteral("mixed.csv")),
+               "Product_ID,email,Product_Name\r\nA1,shop,\"two\nlines\"\r\n"
+               "A2,,Mug\r\nA1,shop,Cup\r\nA3,shop,Pot\r\nA1,shop,Jug\r\n");
+    const Outcome mixed = run({QStringLiteral("--check"), QStringLiteral("--batch"), QStringLiteral("mixed.csv"),
+                               QStringLiteral("--template"), file});
+    EXPECT_EQ(mixed.status, 1);
+    EXPECT_EQ(mixed.err.toStdString(),
+              "quorvane-code: mixed.csv:2: Product_Name holds a line break, which no button file can hold; skipped\n"
+              "quorvane-code: mixed.csv:3: email: required, but empty\n"
+              "quorvane-code: mixed.csv:3: price: “12,50” is not a number\n"
+              "quorvane-code: mixed.csv:3: Style_of_Page: the placeholder “Select” is still in place\n"
+              "quorvane-code: mixed.csv:4: its file A1.txt is also the file of row 6; skipped\n"
+              "quorvane-code: mixed.csv:5: price: “12,50” is not a number\n"
+              "quorvane-code: mixed.csv:5: Style_of_Page: the placeholder “Select” is still in place\n"
+              "quorvane-code: mixed.csv:6: its file A1.txt is also the file of row 4; skipped\n");
+
+    // A malformed list is refused before anything is said of its rows.
+    writeBytes(path(QStringLiteral("bad.csv")), "Product_ID,email\r\nA1,shop\r\nA2,\r\nA3,say \"hi\"\r\n");
+    const Outcome bad = run({QStringLiteral("--check"), QStringLiteral("--batch"), QStringLiteral("bad.csv"),
+                             QStringLiteral("--template"), file});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err.toStdString(),
+              "quorvane-code: bad.csv:4: a quote inside a field that does not begin with one; nothing was written\n");
 }
 
 TEST_F(QuorvaneCode, NamesTheMissingRequiredField)
