@@ -250,11 +250,12 @@ void BM_batch_memory(benchmark::State &state)
 
 // Run with --benchmark_repetitions=3 --benchmark_enable_random_interleaving=true
 // so that the machine's moods fall on the batch and its floors alike.
-BENCHMARK(BM_batch)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+BENCHMARK(BM_batch)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_batch_on_a_terminal)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 BENCHMARK(BM_floor_write_sync_rename_sync)
     ->Arg(10000)
     ->Arg(100000)
+    ->Arg(1000000)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->UseRealTime();

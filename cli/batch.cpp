@@ -106,6 +106,16 @@ BatchColumns::BatchColumns(const QStringList &header, const QString &nameColumn)
         throw BatchError(u"the header row has no column “%1” to name the files after"_s.arg(nameColumn).toStdString());
 }
 
+std::array<bool, settingsFields.size()> BatchColumns::fieldsSet() const
+{
+    std::array<bool, settingsFields.size()> set{};
+    for (const Column &column : m_columns) {
+        if (column.field >= 0)
+            set[size_t(column.field)] = true;
+    }
+    return set;
+}
+
 bool BatchColumns::button(const CsvRecord &record, BatchButton &button, QString &why) const
 {
     button.row = record.row;
@@ -174,24 +184,29 @@ quint64 nameFingerprint(QByteArrayView utf8)
 
 bool NameClashes::needSecondReading()
 {
-    std::sort(m_fingerprints.begin(), m_fingerprints.end());
     // Only fingerprints that occur twice stay: the files that may clash.
-    std::vector<quint64> repeated;
-    for (size_t at = 0; at < m_fingerprints.size();) {
-        size_t next = at + 1;
-        while (next < m_fingerprints.size() && m_fingerprints[next] == m_fingerprints[at])
-            ++next;
-        if (next - at > 1)
-            repeated.push_back(m_fingerprints[at]);
-        at = next;
+    bool repeats = false;
+    for (std::vector<quint64> &run : m_fingerprints) {
+        std::sort(run.begin(), run.end());
+        std::vector<quint64> repeated;
+        for (size_t at = 0; at < run.size();) {
+            size_t next = at + 1;
+            while (next < run.size() && run[next] == run[at])
+                ++next;
+            if (next - at > 1)
+                repeated.push_back(run[at]);
+            at = next;
+        }
+        run.swap(repeated);
+        repeats = repeats || !run.empty();
     }
-    m_fingerprints.swap(repeated);
-    return !m_fingerprints.empty();
+    return repeats;
 }
 
 bool NameClashes::mayClash(quint64 fingerprint) const
 {
-    return std::binary_search(m_fingerprints.begin(), m_fingerprints.end(), fingerprint);
+    const std::vector<quint64> &run = m_fingerprints[fingerprint >> 56];
+    return std::binary_search(run.begin(), run.end(), fingerprint);
 }
 
 void NameClashes::confirm(qint64 row, const QString &fileName)
@@ -224,7 +239,8 @@ void NameClashes::endSecondReading()
         }
     }
     m_candidates.clear();
-    m_fingerprints = {};
+    for (std::vector<quint64> &run : m_fingerprints)
+        run = {};
 }
 
 QString NameClashes::clash(qint64 row) const

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 
+#include <array>
 #include <stdexcept>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
     BatchColumns(const QStringList &header, const QString &nameColumn);
 
     const QStringList &header() const { return m_header; }
+    // Which fields of the button settings the rows set.
+    std::array<bool, settingsFields.size()> fieldsSet() const;
 
     // Makes `button`, which starts as the template's, the button of a record
     // as wide as the header: the record's columns over the template's texts,
@@ -81,7 +84,7 @@ class NameClashes
 {
 public:
     // The first reading: the fingerprint of every row that makes a button.
-    void count(quint64 fingerprint) { m_fingerprints.push_back(fingerprint); }
+    void count(quint64 fingerprint) { m_fingerprints[fingerprint >> 56].push_back(fingerprint); }
     // Between the readings: whether names that differ only in letter case
     // are one file, as on a folder whose file system does not tell case apart.
     void foldCase(bool folded) { m_foldCase = folded; }
@@ -105,7 +108,10 @@ private:
         QString fileName;
     };
 
-    std::vector<quint64> m_fingerprints; // sorted once the first reading is over
+    // By their top byte, so that each run is sorted on its own, within the
+    // processor's caches, once the first reading is over; and so that no
+    // one array of them all is moved as it grows.
+    std::array<std::vector<quint64>, 256> m_fingerprints;
     bool m_foldCase = false;
     QHash<QString, QList<Candidate>> m_candidates;
     QHash<qint64, QString> m_clashes;

@@ -82,6 +82,8 @@ public:
 
     // The records of the file, once it has been read.
     qint64 rows() const { return m_rows; }
+    // The check of its rows, once its header has been read.
+    ButtonChecker checker() const { return ButtonChecker(m_template.texts(), m_columns->fieldsSet()); }
 
 private:
     const Options &m_options;
@@ -217,11 +219,14 @@ int checkList(BatchRows &rows, const Options &options, Progress &progress, Batch
     NameClashes clashes;
     ReportSpool found(keepingFolder(options));
     progress.begin(u"Checking %1"_s.arg(list), 0);
+    std::optional<ButtonChecker> check;
     rows.read([&](qint64 row, const BatchButton *button, const QString &why) {
         if (!button)
             return found.skip(row, why);
         clashes.count(button->fingerprint());
-        for (const Finding &finding : checkButton(button->texts))
+        if (!check)
+            check.emplace(rows.checker());
+        for (const Finding &finding : (*check)(button->texts))
             found.finding(row, finding.field, finding.message);
     });
     progress.end();

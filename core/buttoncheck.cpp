@@ -119,7 +119,16 @@ QString problem(qsizetype field, QByteArrayView text)
 
 } // namespace
 
-QList<Finding> checkButton(const ButtonTexts &texts)
+ButtonChecker::ButtonChecker(const ButtonTexts &shared, const std::array<bool, settingsFields.size()> &varies)
+    : m_varies(varies)
+{
+    for (size_t field = 0; field < settingsFields.size(); ++field) {
+        if (!m_varies[field])
+            m_problems[field] = problem(qsizetype(field), shared[qsizetype(field)]);
+    }
+}
+
+QList<Finding> ButtonChecker::operator()(const ButtonTexts &texts) const
 {
     static constexpr qsizetype price = fieldIndex(&ButtonSettings::price);
     static constexpr qsizetype end = fieldIndex(&ButtonSettings::end);
@@ -145,10 +154,17 @@ QList<Finding> checkButton(const ButtonTexts &texts)
         }
         if (line.field == price && line.value.isEmpty())
             continue; // reported as required
-        if (const QString found = problem(line.field, line.value); !found.isEmpty())
+        const QString found
+            = m_varies[size_t(line.field)] ? problem(line.field, line.value) : m_problems[size_t(line.field)];
+        if (!found.isEmpty())
             add(line.field, found);
     }
     return findings;
+}
+
+QList<Finding> checkButton(const ButtonTexts &texts)
+{
+    return ButtonChecker(texts, {})(texts);
 }
 
 QList<Finding> checkButton(const ButtonSettings &settings)

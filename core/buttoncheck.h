@@ -6,6 +6,8 @@
 #include <QList>
 #include <QString>
 
+#include <array>
+
 namespace test {
 
 // Something that would make a broken button, and the field that holds it.
@@ -26,5 +28,21 @@ struct Finding
 // reading); and stop "Yes" with an empty end. In the order of the button code.
 QList<Finding> checkButton(const ButtonSettings &settings);
 QList<Finding> checkButton(const ButtonTexts &texts);
+
+// The check of many buttons whose fields, but for some, hold the same texts,
+// as a batch's rows over its template do: what is wrong with those texts is
+// found once.
+class ButtonChecker
+{
+public:
+    // `shared` holds every button's texts in the fields `varies` leaves out.
+    ButtonChecker(const ButtonTexts &shared, const std::array<bool, settingsFields.size()> &varies);
+
+    QList<Finding> operator()(const ButtonTexts &texts) const;
+
+private:
+    std::array<bool, settingsFields.size()> m_varies;
+    std::array<QString, settingsFields.size()> m_problems; // of the shared texts
+};
 
 } // namespace test

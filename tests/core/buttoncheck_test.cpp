@@ -35,6 +35,22 @@ TEST_P(ButtonCheck, FindsWhatWouldBreakTheButton)
     EXPECT_EQ(found, GetParam().expected) << (found.isEmpty() ? "" : found.first().message.toStdString());
 }
 
+// A batch checks its rows over a template whose problems it finds once: the
+// same findings, whichever fields the rows set.
+TEST_P(ButtonCheck, FindsTheSameWhereOtherFieldsAreShared)
+{
+    const Utf8Settings shared(testsupport::subscriptionExample());
+    ButtonSettings settings = testsupport::subscriptionExample();
+    GetParam().change(settings);
+    const Utf8Settings row(settings);
+    std::array<bool, settingsFields.size()> varies{};
+    for (size_t field = 0; field < varies.size(); ++field)
+        varies[field] = shared.texts()[qsizetype(field)] != row.texts()[qsizetype(field)];
+    EXPECT_EQ(ButtonChecker(shared.texts(), varies)(row.texts()), GetParam().expected);
+    // And where the row's own texts are the shared ones.
+    EXPECT_EQ(ButtonChecker(row.texts(), {})(row.texts()), GetParam().expected);
+}
+
 Finding f(const char *field, const QString &message)
 {
     return {QString::fromUtf8(field), message};
