@@ -6,6 +6,8 @@
 #   prepare_wine        exports WINE, WINEPREFIX and what Wine reads, and
 #                       makes the prefix if the cache has none
 #   windows_path PATH   the Windows form of a Linux path (Z:\...)
+#   keep_wine_running   starts Wine once for many programs in a row (end it
+#                       with "wineserver -k")
 
 # shellcheck source=scripts/lib/cache.sh
 source "$(dirname "${BASH_SOURCE[0]}")/cache.sh"
@@ -16,6 +18,15 @@ windows_path() {
   local path
   path=$(realpath -m "$1")
   echo "Z:${path//\//\\}"
+}
+
+# Wine ends when its last program has ended, and the next program starts it
+# again, services and all: some two seconds, and a moment in which a program
+# that starts as Wine ends gets no Wine. One Wine for a whole run of tests,
+# started with no test's output, so that its services hold none of them.
+keep_wine_running() {
+  /usr/lib/wine/wineserver -p </dev/null >/dev/null 2>&1
+  "$WINE" wineboot </dev/null >/dev/null 2>&1
 }
 
 prepare_wine() {
