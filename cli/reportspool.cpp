@@ -4,6 +4,8 @@
 #include "fileerror.h"
 #include "systemfiles.h"
 
+#include <QDir>
+
 #include <cstring>
 
 namespace test {
@@ -29,7 +31,8 @@ void appendText(QByteArray &bytes, const QString &text)
 } // namespace
 
 ReportSpool::ReportSpool(const QString &folder)
-    : m_file(systemfiles::makeCopyFile(folder))
+    : m_folder(folder)
+    , m_file(systemfiles::makeCopyFile(folder))
 {
     if (m_file == systemfiles::noHandle)
         fail();
@@ -43,7 +46,9 @@ ReportSpool::~ReportSpool()
 void ReportSpool::fail() const
 {
     const QString reason = systemfiles::lastError();
-    throw FileError(u"Could not keep what the check found: %1."_s.arg(reason), QString(), reason);
+    throw FileError(
+        u"Could not keep what the check found in “%1”: %2."_s.arg(QDir::toNativeSeparators(m_folder), reason), m_folder,
+        reason);
 }
 
 void ReportSpool::add(qint64 row, const QString &field, const QString &message)

@@ -34,6 +34,7 @@ private:
     void flush();
     [[noreturn]] void fail() const;
 
+    QString m_folder;
     qintptr m_file;
     QByteArray m_pending;
     qint64 m_size = 0;

@@ -322,6 +322,31 @@ TEST_F(Conventions, TheCheckFindsNamesTheOutDirWouldTakeForOne)
     EXPECT_EQ(without.status, 0) << without.err.toStdString();
 }
 
+// A check keeps what it finds until the list has been read; where that
+// cannot be kept (a full disk), it says so, names the folder, and says
+// nothing of the rows.
+TEST_F(Conventions, ACheckThatCannotKeepItsFindingsSaysWhereAndWhy)
+{
+    writeBytes(path(QStringLiteral("products.csv")), "Product_ID,price\r\nA1,x\r\nA2,y\r\n");
+    const QString button = saveButton(QStringLiteral("base.vok"), oneItemExample());
+    QDir().mkdir(path(QStringLiteral("out")));
+    const QStringList check{QStringLiteral("--check"),
+                            QStringLiteral("--batch"),
+                            QStringLiteral("products.csv"),
+                            QStringLiteral("--template"),
+                            button,
+                            QStringLiteral("--out-dir"),
+                            QStringLiteral("out")};
+    EXPECT_EQ(run(check).status, 1);
+    // The first write keeps the list's copy; the second, what was found.
+    const Outcome full
+        = run(check, RunOptions().environment(withFileCalls({QStringLiteral("FILECALLS_FAIL=write:2:ENOSPC")})));
+    EXPECT_EQ(full.status, 2);
+    EXPECT_EQ(full.err,
+              QStringLiteral("quorvane-code: Could not keep what the check found in “%1”: No space left on device.\n")
+                  .arg(QDir(dir.path()).canonicalPath() + QStringLiteral("/out")));
+}
+
 // A write to standard output that fails says why.
 TEST_F(Conventions, AFailedWriteToStandardOutputSaysWhy)
 {
