@@ -3,6 +3,7 @@
 #include "visible.h"
 
 #include <algorithm>
+#include <numeric>
 #include <optional>
 
 namespace test {
@@ -33,14 +34,14 @@ bool isAscii(const QString &text)
     return std::all_of(text.cbegin(), text.cend(), [](QChar unit) { return unit.unicode() < 0x80; });
 }
 
-char asciiNameCharacter(char byte)
+constexpr char asciiNameCharacter(char byte)
 {
     const bool kept = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') || (byte >= '0' && byte <= '9')
         || byte == '-' || byte == '_' || byte == '.';
     return kept ? byte : '_';
 }
 
-char foldedAscii(char byte)
+constexpr char foldedAscii(char byte)
 {
     return byte >= 'A' && byte <= 'Z' ? char(byte - 'A' + 'a') : byte;
 }
@@ -54,30 +55,90 @@ QByteArrayView withoutLeadingDots(QByteArrayView text)
     return text.sliced(dots);
 }
 
-// FNV-1a over the UTF-16 units of a folded name, with the finalizer of
-// MurmurHash3 to spread names that differ in a few digits over all the bits.
-class Fnv
+// The bytes of an ASCII file name as its fingerprint folds them.
+struct FoldedNameBytes
+{
+    char of[128] = {};
+    constexpr FoldedNameBytes()
+    {
+        for (int byte = 0; byte < 128; ++byte)
+            of[byte] = foldedAscii(asciiNameCharacter(char(byte)));
+    }
+};
+constexpr FoldedNameBytes foldedNameBytes;
+
+// The finalizer of MurmurHash3, which spreads names that differ in a few
+// digits over all the bits.
+quint64 spread(quint64 hash)
+{
+    hash ^= hash >> 33;
+    hash *= 0xFF51AFD7ED558CCDULL;
+    hash ^= hash >> 33;
+    hash *= 0xC4CEB9FE1A85EC53ULL;
+    hash ^= hash >> 33;
+    return hash;
+}
+
+// A folded name whose characters are all ASCII, hashed eight of them at a
+// time, however they were found.
+class AsciiNameHash
 {
 public:
-    void add(char16_t unit)
+    void add(char byte)
     {
-        m_hash ^= unit;
-        m_hash *= 1099511628211ULL;
+        m_word |= quint64(uchar(byte)) << (8 * (m_length % 8));
+        if (++m_length % 8 == 0)
+            mix();
     }
-    quint64 spread() const
+    quint64 result()
     {
-        quint64 hash = m_hash;
-        hash ^= hash >> 33;
-        hash *= 0xFF51AFD7ED558CCDULL;
-        hash ^= hash >> 33;
-        hash *= 0xC4CEB9FE1A85EC53ULL;
-        hash ^= hash >> 33;
-        return hash;
+        if (m_length % 8 != 0)
+            mix();
+        return spread(m_hash ^ m_length);
     }
 
 private:
-    quint64 m_hash = 14695981039346656037ULL;
+    void mix()
+    {
+        m_hash = (m_hash ^ m_word) * 0x9E3779B97F4A7C15ULL;
+        m_hash ^= m_hash >> 29;
+        m_word = 0;
+    }
+
+    quint64 m_hash = 0x243F6A8885A308D3ULL;
+    quint64 m_word = 0;
+    quint64 m_length = 0;
 };
+
+// FNV-1a over the UTF-16 units of a folded name beyond ASCII.
+quint64 unitsHash(const QString &folded)
+{
+    quint64 hash = 14695981039346656037ULL;
+    for (const QChar unit : folded) {
+        hash ^= unit.unicode();
+        hash *= 1099511628211ULL;
+    }
+    return spread(hash);
+}
+
+// Fingerprints of one top byte, sorted into `sorted`: by their next byte
+// first, in one pass, which leaves parts small enough to sort within the
+// processor's nearest cache (at a million rows, some sixteen fingerprints
+// each); under half the time of sorting them whole.
+void sortFingerprints(const std::vector<quint64> &run, std::vector<quint64> &sorted)
+{
+    const auto part = [](quint64 fingerprint) { return size_t(fingerprint >> 48 & 0xFF); };
+    std::array<size_t, 257> starts{};
+    for (const quint64 fingerprint : run)
+        ++starts[part(fingerprint) + 1];
+    std::partial_sum(starts.begin(), starts.end(), starts.begin());
+    sorted.resize(run.size());
+    std::array<size_t, 257> next = starts;
+    for (const quint64 fingerprint : run)
+        sorted[next[part(fingerprint)]++] = fingerprint;
+    for (size_t at = 0; at < 256; ++at)
+        std::sort(sorted.begin() + qsizetype(starts[at]), sorted.begin() + qsizetype(starts[at + 1]));
+}
 
 } // namespace
 
@@ -156,45 +217,45 @@ quint64 BatchButton::fingerprint() const
     return nameFingerprint(name);
 }
 
+// A name folds into ASCII from ASCII or from beyond it (the Kelvin sign
+// folds into "k"): either way its fingerprint is that of its ASCII.
 quint64 nameFingerprint(const QString &fileName)
 {
-    if (isAscii(fileName)) {
-        Fnv hash;
-        for (const QChar unit : fileName)
-            hash.add(foldedAscii(char(unit.unicode())));
-        return hash.spread();
-    }
-    Fnv hash;
-    for (const QChar unit : fileName.toCaseFolded())
-        hash.add(unit.unicode());
-    return hash.spread();
+    const QString folded = isAscii(fileName) ? fileName : fileName.toCaseFolded();
+    if (!isAscii(folded))
+        return unitsHash(folded);
+    AsciiNameHash hash;
+    for (const QChar unit : folded)
+        hash.add(foldedAscii(char(unit.unicode())));
+    return hash.result();
 }
 
 quint64 nameFingerprint(QByteArrayView utf8)
 {
     if (!isAscii(utf8))
         return nameFingerprint(buttonFileName(textOfUtf8(utf8)));
-    Fnv hash;
+    AsciiNameHash hash;
     for (const char byte : withoutLeadingDots(utf8))
-        hash.add(foldedAscii(asciiNameCharacter(byte)));
+        hash.add(foldedNameBytes.of[uchar(byte)]);
     for (const char byte : {'.', 't', 'x', 't'})
         hash.add(byte);
-    return hash.spread();
+    return hash.result();
 }
 
 bool NameClashes::needSecondReading()
 {
     // Only fingerprints that occur twice stay: the files that may clash.
     bool repeats = false;
+    std::vector<quint64> sorted;
     for (std::vector<quint64> &run : m_fingerprints) {
-        std::sort(run.begin(), run.end());
+        sortFingerprints(run, sorted);
         std::vector<quint64> repeated;
-        for (size_t at = 0; at < run.size();) {
+        for (size_t at = 0; at < sorted.size();) {
             size_t next = at + 1;
-            while (next < run.size() && run[next] == run[at])
+            while (next < sorted.size() && sorted[next] == sorted[at])
                 ++next;
             if (next - at > 1)
-                repeated.push_back(run[at]);
+                repeated.push_back(sorted[at]);
             at = next;
         }
         run.swap(repeated);

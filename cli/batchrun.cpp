@@ -226,7 +226,8 @@ int checkList(BatchRows &rows, const Options &options, Progress &progress, Batch
         clashes.count(button->fingerprint());
         if (!check)
             check.emplace(rows.checker());
-        for (const Finding &finding : (*check)(button->texts))
+        const QList<Finding> findings = (*check)(button->texts);
+        for (const Finding &finding : findings)
             found.finding(row, finding.field, finding.message);
     });
     progress.end();

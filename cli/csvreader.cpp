@@ -1,6 +1,7 @@
 #include "csvreader.h"
 
 #include "buttontexts.h"
+#include "bytesearch.h"
 
 #include <algorithm>
 #include <cstring>
@@ -80,6 +81,21 @@ struct PlainEnds
     constexpr PlainEnds() { at[uchar(',')] = at[uchar('\r')] = at[uchar('\n')] = at[uchar('"')] = true; }
 };
 constexpr PlainEnds plainEnds;
+
+// Where a field that is not quoted ends: the first of its ends from `at` on,
+// or `end`. A chunk at a time, since this is the look at nearly every byte of
+// a list.
+const char *plainEnd(const char *at, const char *end)
+{
+    using namespace bytesearch;
+    for (; end - at >= chunkSize; at += chunkSize) {
+        if (const int place = firstOf<',', '\r', '\n', '"'>(at); place < chunkSize)
+            return at + place;
+    }
+    while (at != end && !plainEnds.at[uchar(*at)])
+        ++at;
+    return at;
+}
 
 } // namespace
 
@@ -250,9 +266,7 @@ bool CsvReader::readInBlock(CsvRecord &record)
                 || std::find_if(begin, stop, [](char byte) { return byte == '\r' || byte == '\n'; }) != stop;
             at = stop + 1;
         } else {
-            while (stop != end && !plainEnds.at[uchar(*stop)])
-                ++stop;
-            at = stop;
+            stop = at = plainEnd(at, end);
         }
         if (at == end || *at == '"')
             return false;
@@ -326,8 +340,7 @@ void CsvReader::takeRun(bool quoted)
             m_record->m_lineBreak = m_record->m_lineBreak
                 || std::find_if(begin, at, [](char byte) { return byte == '\r' || byte == '\n'; }) != at;
         } else {
-            while (at != end && !plainEnds.at[uchar(*at)])
-                ++at;
+            at = plainEnd(begin, end);
         }
         m_record->m_bytes.append(begin, size_t(at - begin));
         m_pos += at - begin;

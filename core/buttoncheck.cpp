@@ -1,6 +1,7 @@
 #include "buttoncheck.h"
 
 #include "buttoncode.h"
+#include "bytesearch.h"
 #include "visible.h"
 
 namespace test {
@@ -79,34 +80,86 @@ struct Marks
 };
 constexpr Marks marks;
 
-// What is wrong with a text that reaches the button code, or nothing.
-QString problem(qsizetype field, QByteArrayView text)
+quint8 marksIn(QByteArrayView text)
 {
     quint8 found = 0;
     for (const char byte : text)
         found |= marks.of[uchar(byte)];
+    return found;
+}
+
+// Whether `text` holds any byte the check looks for: a chunk of bytes at a
+// time, the last chunk of a longer text overlapping those before it.
+bool holdsMark(QByteArrayView text)
+{
+    using namespace bytesearch;
+    if (text.size() < chunkSize)
+        return marksIn(text) != 0;
+    const auto marked = [](const char *at) { return anyOf<0, '&', '=', '%', 0xEF>(at); };
+    const char *at = text.data();
+    const char *const last = at + text.size() - chunkSize;
+    for (; at < last; at += chunkSize) {
+        if (marked(at))
+            return true;
+    }
+    return marked(last);
+}
+
+bool isPlaceholder(QByteArrayView text)
+{
+    return is(text, "Select") || is(text, "Select Currency") || is(text, "Frequency");
+}
+
+bool isUnit(QByteArrayView text)
+{
+    return is(text, "D") || is(text, "W") || is(text, "M") || is(text, "Y");
+}
+
+// Whether a text is of the kind its field needs.
+bool ofItsKind(qsizetype field, QByteArrayView text)
+{
+    switch (kinds[size_t(field)]) {
+    case Kind::amount:
+        return isAmount(text);
+    case Kind::count:
+        return isCount(text);
+    case Kind::unit:
+        return isUnit(text);
+    case Kind::text:
+        return true;
+    }
+    return true;
+}
+
+// Whether nothing is wrong with a text: what nearly every text of a batch is
+// found to be, so it is found without a word of a message.
+bool sound(qsizetype field, QByteArrayView text)
+{
+    return !holdsMark(text) && !isPlaceholder(text) && ofItsKind(field, text);
+}
+
+// What is wrong with a text that reaches the button code, or nothing.
+QString problem(qsizetype field, QByteArrayView text)
+{
+    const quint8 found = marksIn(text);
 
     if (found & nul)
         return u"%1 holds a NUL character, which ends the text early for many programs"_s.arg(quoted(text));
     if ((found & replacementLead) && text.contains("\xEF\xBF\xBD"))
         return u"%1 holds U+FFFD, the mark of bytes in the button file that were not valid text"_s.arg(quoted(text));
-    if (is(text, "Select") || is(text, "Select Currency") || is(text, "Frequency"))
+    if (isPlaceholder(text))
         return u"the placeholder %1 is still in place"_s.arg(quoted(text));
-    switch (kinds[size_t(field)]) {
-    case Kind::amount:
-        if (!isAmount(text))
+    if (!ofItsKind(field, text)) {
+        switch (kinds[size_t(field)]) {
+        case Kind::amount:
             return u"%1 is not a number"_s.arg(quoted(text));
-        break;
-    case Kind::count:
-        if (!isCount(text))
+        case Kind::count:
             return u"%1 is not a whole number"_s.arg(quoted(text));
-        break;
-    case Kind::unit:
-        if (!is(text, "D") && !is(text, "W") && !is(text, "M") && !is(text, "Y"))
+        case Kind::unit:
             return u"%1 is none of D, W, M, Y"_s.arg(quoted(text));
-        break;
-    case Kind::text:
-        break;
+        case Kind::text:
+            break;
+        }
     }
     if (found & ampersand)
         return u"%1 holds “&”, which a button movie takes for the start of the next variable"_s.arg(quoted(text));
@@ -154,10 +207,14 @@ QList<Finding> ButtonChecker::operator()(const ButtonTexts &texts) const
         }
         if (line.field == price && line.value.isEmpty())
             continue; // reported as required
-        const QString found
-            = m_varies[size_t(line.field)] ? problem(line.field, line.value) : m_problems[size_t(line.field)];
-        if (!found.isEmpty())
-            add(line.field, found);
+        if (!m_varies[size_t(line.field)]) {
+            if (!m_problems[size_t(line.field)].isEmpty())
+                add(line.field, m_problems[size_t(line.field)]);
+        } else if (!sound(line.field, line.value)) {
+            // A mark may be no fault: 0xEF starts other characters than U+FFFD.
+            if (const QString found = problem(line.field, line.value); !found.isEmpty())
+                add(line.field, found);
+        }
     }
     return findings;
 }

@@ -44,12 +44,18 @@ struct ButtonCodeLine
 class ButtonCodeLines
 {
 public:
-    void append(const ButtonCodeLine &line) { m_lines[size_t(m_count++)] = line; }
-    const ButtonCodeLine *begin() const { return m_lines.data(); }
-    const ButtonCodeLine *end() const { return m_lines.data() + m_count; }
+    void append(const ButtonCodeLine &line) { m_room.lines[m_count++] = line; }
+    const ButtonCodeLine *begin() const { return m_room.lines; }
+    const ButtonCodeLine *end() const { return m_room.lines + m_count; }
 
 private:
-    std::array<ButtonCodeLine, 32> m_lines;
+    // Left uninitialized, since only the lines appended are read: filling
+    // all of them was most of the time of making a row's lines.
+    union Room
+    {
+        Room() { }
+        ButtonCodeLine lines[32];
+    } m_room;
     qsizetype m_count = 0;
 };
 

@@ -6,8 +6,10 @@
 // written back as CSV, reads back the same; and the file name made from any
 // value holds no "/", no NUL and no leading dot, and is the same made from
 // its bytes as from its text, with the same fingerprint; a record says that it holds a line break
-// exactly when one of its fields does.
+// exactly when one of its fields does; and the check finds the same in a
+// record's texts whether they are a row's or shared by all rows.
 #include "batch.h"
+#include "buttoncheck.h"
 #include "csvreader.h"
 
 #include <QByteArray>
@@ -97,6 +99,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
             lineBreak = lineBreak || value.contains(u'\r') || value.contains(u'\n');
         }
         require(record.holdsLineBreak() == lineBreak);
+
+        // The check finds in a row's texts what it finds in the same texts
+        // shared by every row: its quick look at the texts of each row
+        // misses nothing.
+        ButtonTexts texts;
+        texts.type = ButtonType(record.row % 3);
+        for (qsizetype i = 0; i < record.size(); ++i)
+            texts.texts[size_t(i) % texts.texts.size()] = record.field(i);
+        std::array<bool, settingsFields.size()> varies;
+        varies.fill(true);
+        require(ButtonChecker(texts, varies)(texts) == checkButton(texts));
     }
 
     CsvTable table;

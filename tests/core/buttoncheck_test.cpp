@@ -115,6 +115,20 @@ INSTANTIATE_TEST_SUITE_P(
         CheckCase{"Percent",
                   [](ButtonSettings &s) { s.Product_ID = QStringLiteral("100%"); },
                   {f("Product_ID", "“100%” holds “%”, which a button movie takes for the start of an escape")}},
+        // Texts are looked at sixteen bytes at a time: a mark in the last
+        // bytes of a longer text, past its last whole sixteen, is found too.
+        CheckCase{"PercentPastTheLastWholeSixteenBytes",
+                  [](ButtonSettings &s) { s.Product_ID = QStringLiteral("MUG-0000001-BLUE-10%"); },
+                  {f("Product_ID",
+                     "“MUG-0000001-BLUE-10%” holds “%”, which a button movie takes for the start of an escape")}},
+        CheckCase{"EqualsSignLastOfSixteenBytes",
+                  [](ButtonSettings &s) { s.Suc_Purchase_Url = QStringLiteral("shop.example/ab="); },
+                  {f("Suc_Purchase_Url",
+                     "“shop.example/ab=” holds “=”, which a button movie takes for the end of a variable's name")}},
+        // U+FFFD is EF BF BD in UTF-8; other characters begin with EF too.
+        CheckCase{"FullWidthLettersAreText",
+                  [](ButtonSettings &s) { s.Product_Name = QStringLiteral("\uFF34\uFF45\uFF41 Cup \uFEFF"); },
+                  {}},
         CheckCase{"OneItemIgnoresPeriods",
                   [](ButtonSettings &s) { s.type = ButtonType::cart, s.t1dwy = QStringLiteral("x"); },
                   {}}),
