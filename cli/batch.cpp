@@ -3,7 +3,6 @@
 #include "visible.h"
 
 #include <algorithm>
-#include <numeric>
 #include <optional>
 
 namespace test {
@@ -121,25 +120,6 @@ quint64 unitsHash(const QString &folded)
     return spread(hash);
 }
 
-// Fingerprints of one top byte, sorted into `sorted`: by their next byte
-// first, in one pass, which leaves parts small enough to sort within the
-// processor's nearest cache (at a million rows, some sixteen fingerprints
-// each); under half the time of sorting them whole.
-void sortFingerprints(const std::vector<quint64> &run, std::vector<quint64> &sorted)
-{
-    const auto part = [](quint64 fingerprint) { return size_t(fingerprint >> 48 & 0xFF); };
-    std::array<size_t, 257> starts{};
-    for (const quint64 fingerprint : run)
-        ++starts[part(fingerprint) + 1];
-    std::partial_sum(starts.begin(), starts.end(), starts.begin());
-    sorted.resize(run.size());
-    std::array<size_t, 257> next = starts;
-    for (const quint64 fingerprint : run)
-        sorted[next[part(fingerprint)]++] = fingerprint;
-    for (size_t at = 0; at < 256; ++at)
-        std::sort(sorted.begin() + qsizetype(starts[at]), sorted.begin() + qsizetype(starts[at + 1]));
-}
-
 } // namespace
 
 BatchColumns::BatchColumns(const QStringList &header, const QString &nameColumn)
@@ -240,80 +220,6 @@ quint64 nameFingerprint(QByteArrayView utf8)
     for (const char byte : {'.', 't', 'x', 't'})
         hash.add(byte);
     return hash.result();
-}
-
-bool NameClashes::needSecondReading()
-{
-    // Only fingerprints that occur twice stay: the files that may clash.
-    bool repeats = false;
-    std::vector<quint64> sorted;
-    for (std::vector<quint64> &run : m_fingerprints) {
-        sortFingerprints(run, sorted);
-        std::vector<quint64> repeated;
-        for (size_t at = 0; at < sorted.size();) {
-            size_t next = at + 1;
-            while (next < sorted.size() && sorted[next] == sorted[at])
-                ++next;
-            if (next - at > 1)
-                repeated.push_back(sorted[at]);
-            at = next;
-        }
-        run.swap(repeated);
-        repeats = repeats || !run.empty();
-    }
-    return repeats;
-}
-
-bool NameClashes::mayClash(quint64 fingerprint) const
-{
-    const std::vector<quint64> &run = m_fingerprints[fingerprint >> 56];
-    return std::binary_search(run.begin(), run.end(), fingerprint);
-}
-
-void NameClashes::confirm(qint64 row, const QString &fileName)
-{
-    m_candidates[m_foldCase ? fileName.toCaseFolded() : fileName].append({row, fileName});
-}
-
-void NameClashes::endSecondReading()
-{
-    for (auto at = m_candidates.cbegin(); at != m_candidates.cend(); ++at) {
-        if (at.value().size() < 2)
-            continue; // two names that only share a fingerprint
-        for (const Candidate &clashing : at.value()) {
-            QStringList others;
-            bool folded = false;
-            for (const Candidate &other : at.value()) {
-                if (other.row == clashing.row)
-                    continue;
-                if (other.fileName == clashing.fileName) {
-                    others.append(QString::number(other.row));
-                } else {
-                    others.append(u"%1 (%2)"_s.arg(other.row).arg(other.fileName));
-                    folded = true;
-                }
-            }
-            QString why = u"its file %1 is also the file of row %2"_s.arg(clashing.fileName, others.join(u", "_s));
-            if (folded)
-                why += u" on this folder's file system, which does not tell letter case apart"_s;
-            m_clashes.insert(clashing.row, why);
-        }
-    }
-    m_candidates.clear();
-    for (std::vector<quint64> &run : m_fingerprints)
-        run = {};
-}
-
-QString NameClashes::clash(qint64 row) const
-{
-    return m_clashes.value(row);
-}
-
-QList<qint64> NameClashes::clashingRows() const
-{
-    QList<qint64> rows = m_clashes.keys();
-    std::sort(rows.begin(), rows.end());
-    return rows;
 }
 
 QString buttonFileName(QByteArrayView utf8)

@@ -4,13 +4,11 @@
 #include "buttontexts.h"
 #include "csvreader.h"
 
-#include <QHash>
 #include <QList>
 #include <QString>
 
 #include <array>
 #include <stdexcept>
-#include <vector>
 
 namespace test {
 
@@ -76,46 +74,6 @@ quint64 nameFingerprint(const QString &fileName);
 // The fingerprint of the file name buttonFileName makes of `utf8`, made
 // without the name where it is ASCII.
 quint64 nameFingerprint(QByteArrayView utf8);
-
-// The rows whose buttons would go to one file: all of them are skipped, so
-// that none overwrites another. Found in two readings of the rows, keeping
-// eight bytes per row and then only the rows that may clash.
-class NameClashes
-{
-public:
-    // The first reading: the fingerprint of every row that makes a button.
-    void count(quint64 fingerprint) { m_fingerprints[fingerprint >> 56].push_back(fingerprint); }
-    // Between the readings: whether names that differ only in letter case
-    // are one file, as on a folder whose file system does not tell case apart.
-    void foldCase(bool folded) { m_foldCase = folded; }
-    // Whether a second reading is needed at all.
-    bool needSecondReading();
-    // The second reading: whether a row's file may clash with another's;
-    // then each such row and its file name.
-    bool mayClash(quint64 fingerprint) const;
-    void confirm(qint64 row, const QString &fileName);
-    void endSecondReading();
-
-    // Why the row is skipped, or empty when its file is its own.
-    QString clash(qint64 row) const;
-    // The rows that clash, in order.
-    QList<qint64> clashingRows() const;
-
-private:
-    struct Candidate
-    {
-        qint64 row;
-        QString fileName;
-    };
-
-    // By their top byte, so that each run is sorted on its own, within the
-    // processor's caches, once the first reading is over; and so that no
-    // one array of them all is moved as it grows.
-    std::array<std::vector<quint64>, 256> m_fingerprints;
-    bool m_foldCase = false;
-    QHash<QString, QList<Candidate>> m_candidates;
-    QHash<qint64, QString> m_clashes;
-};
 
 // `text` as a file name, after Unicode normalization (NFC): letters, digits
 // and marks of any script, "-", "_" and "." are kept, any other character

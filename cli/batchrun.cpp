@@ -9,6 +9,7 @@
 #include "csvreader.h"
 #include "fileerror.h"
 #include "folders.h"
+#include "nameclashes.h"
 #include "progress.h"
 #include "reportspool.h"
 #include "rereadablefile.h"
@@ -28,9 +29,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The copy of the list, and what a check keeps of its rows, go where the
-// batch's files go: the file system of the out-dir (or of the folder it will
-// be made in).
+// The copy of the list, the fingerprints of its file names, and what a check
+// keeps of its rows go where the batch's files go: the file system of the
+// out-dir (or of the folder it will be made in).
 QString keepingFolder(const Options &options)
 {
     return nearestFolder(options.outDir.isEmpty() ? QDir::tempPath() : options.outDir);
@@ -96,14 +97,12 @@ private:
 
 // The first reading: every row's file name; it also checks the whole file,
 // so that a malformed one stops the batch before anything is written.
-NameClashes countNames(BatchRows &rows)
+void countNames(BatchRows &rows, NameClashes &clashes)
 {
-    NameClashes clashes;
     rows.read([&clashes](qint64, const BatchButton *button, const QString &) {
         if (button)
             clashes.count(button->fingerprint());
     });
-    return clashes;
 }
 
 // The second reading, where the first found names that may clash.
@@ -216,7 +215,7 @@ private:
 int checkList(BatchRows &rows, const Options &options, Progress &progress, BatchReport &report)
 {
     const QString list = options.batch == u"-" ? u"standard input"_s : options.batch;
-    NameClashes clashes;
+    NameClashes clashes(keepingFolder(options));
     ReportSpool found(keepingFolder(options));
     progress.begin(u"Checking %1"_s.arg(list), 0);
     std::optional<ButtonChecker> check;
@@ -333,7 +332,8 @@ int runBatch(const Options &options, std::FILE *err)
         return status;
     }
     progress.begin(u"Reading %1"_s.arg(list), 0);
-    NameClashes clashes = countNames(rows);
+    NameClashes clashes(keepingFolder(options));
+    countNames(rows, clashes);
     progress.end();
 
     makeFolder(options.outDir);

@@ -1,6 +1,9 @@
 #include "batch.h"
 #include "buttontexts.h"
+#include "nameclashes.h"
 #include "qtprinters.h"
+
+#include <QDir>
 
 #include <gtest/gtest.h>
 
@@ -86,7 +89,7 @@ TEST(Batch, ClashingRowsAreFoundInTwoReadings)
         {2, "A.txt"}, {3, "D.txt"}, {4, "p30889.txt"}, {5, "D.txt"}, {6, "D.txt"}, {7, "p72017.txt"}, {8, "B.txt"},
     };
     const auto byLength = [](const QString &name) { return quint64(name.size()); };
-    NameClashes clashes;
+    NameClashes clashes(QDir::tempPath());
     for (const auto &[row, name] : rows)
         clashes.count(byLength(name));
     ASSERT_TRUE(clashes.needSecondReading());
@@ -104,10 +107,32 @@ TEST(Batch, ClashingRowsAreFoundInTwoReadings)
 
     // With the real fingerprints, a long list of names of their own needs no
     // second reading.
-    NameClashes none;
+    NameClashes none(QDir::tempPath());
     for (int row = 2; row < 200000; ++row)
         none.count(nameFingerprint(QStringLiteral("P%1.txt").arg(row)));
     EXPECT_FALSE(none.needSecondReading());
+}
+
+// The fingerprints wait in a file, a block at a time: a repeat is found
+// between two blocks of the file, between a block and those still waiting,
+// and among those still waiting.
+TEST(Batch, RepeatedFingerprintsAreFoundWhereverTheyWait)
+{
+    NameClashes clashes(QDir::tempPath());
+    // All of one top byte, so that they fill its blocks: 3,000 make five
+    // blocks of 512 and leave 440 waiting.
+    for (quint64 fingerprint = 1; fingerprint <= 3000; ++fingerprint) {
+        clashes.count(fingerprint);
+        if (fingerprint == 1000)
+            clashes.count(5); // in the second block, as in the first
+    }
+    for (const quint64 again : {7, 1100, 2999})
+        clashes.count(again);
+    ASSERT_TRUE(clashes.needSecondReading());
+    for (const quint64 repeated : {5, 7, 1100, 2999})
+        EXPECT_TRUE(clashes.mayClash(repeated)) << repeated;
+    for (const quint64 once : {1, 6, 512, 513, 2998, 3000, 3001})
+        EXPECT_FALSE(clashes.mayClash(once)) << once;
 }
 
 // The fingerprint a row's name field gives is that of the file name made of
@@ -123,6 +148,15 @@ TEST(Batch, AFieldsFingerprintIsItsFileNames)
     EXPECT_EQ(nameFingerprint(QStringLiteral("MUG-01.txt")), nameFingerprint(QStringLiteral("mug-01.txt")));
     EXPECT_EQ(nameFingerprint(QStringLiteral("Grüner_Tee.txt")), nameFingerprint(QStringLiteral("GRÜNER_TEE.txt")));
     EXPECT_NE(nameFingerprint(QStringLiteral("MUG-01.txt")), nameFingerprint(QStringLiteral("MUG-02.txt")));
+    // Names hashed eight characters at a time: a difference in any of them,
+    // and in the length, tells them apart.
+    EXPECT_NE(nameFingerprint(QStringLiteral("ABCDEFGH.txt")), nameFingerprint(QStringLiteral("ABCDEFGX.txt")));
+    EXPECT_NE(nameFingerprint(QStringLiteral("ABCDEFGH.txt")), nameFingerprint(QStringLiteral("ABCDEFGH_.txt")));
+    // A name beyond ASCII may fold into ASCII: into the same file name as
+    // an ASCII one, with the same fingerprint.
+    const QByteArray euro = QStringLiteral("a\u20ACb").toUtf8();
+    EXPECT_EQ(nameFingerprint(QByteArrayView(euro)), nameFingerprint(QByteArrayView("a_b")));
+    EXPECT_EQ(nameFingerprint(QStringLiteral("\u212A.txt")), nameFingerprint(QStringLiteral("k.txt")));
 }
 
 // Names that differ only in letter case are one file where the folder's file
@@ -130,7 +164,7 @@ TEST(Batch, AFieldsFingerprintIsItsFileNames)
 TEST(Batch, NamesDifferingInCaseClashOnlyWhereCaseIsFolded)
 {
     for (const bool folded : {true, false}) {
-        NameClashes clashes;
+        NameClashes clashes(QDir::tempPath());
         clashes.count(nameFingerprint(QStringLiteral("MUG-01.txt")));
         clashes.count(nameFingerprint(QStringLiteral("mug-01.txt")));
         clashes.foldCase(folded);

@@ -347,6 +347,56 @@ TEST_F(Conventions, ACheckThatCannotKeepItsFindingsSaysWhereAndWhy)
                   .arg(QDir(dir.path()).canonicalPath() + QStringLiteral("/out")));
 }
 
+// A long list's fingerprints wait in a file, a block at a time, until it has
+// been read; where they cannot (a full disk), the batch says so, names the
+// folder, says nothing of the rows and writes nothing.
+TEST_F(Conventions, ABatchThatCannotKeepItsFingerprintsSaysWhereAndWhy)
+{
+    // Enough rows to fill a block of one top byte's fingerprints.
+    QByteArray list = "Product_ID,price\r\n";
+    for (int row = 0; row < 150000; ++row)
+        list += "A" + QByteArray::number(row) + ",1\r\n";
+    writeBytes(path(QStringLiteral("products.csv")), list);
+    const QString button = saveButton(QStringLiteral("base.vok"), oneItemExample());
+    const QString out = path(QStringLiteral("out"));
+    QDir().mkdir(out);
+    const QStringList batch{QStringLiteral("--batch"),    QStringLiteral("products.csv"),
+                            QStringLiteral("--template"), button,
+                            QStringLiteral("--out-dir"),  QStringLiteral("out")};
+    const QStringList check = QStringList{QStringLiteral("--check")} + batch;
+
+    // The first write of 4 KiB is the first block of fingerprints; before
+    // it, checking or writing, only the list's copy is written.
+    const QString log = path(QStringLiteral("calls.log"));
+    ASSERT_EQ(run(check, RunOptions().environment(withFileCalls({QStringLiteral("FILECALLS_LOG=") + log}))).status, 0);
+    int writes = 0;
+    int firstBlock = 0;
+    for (const QByteArray &line : readBytes(log).split('\n')) {
+        const QList<QByteArray> word = line.split(' ');
+        if (word.first() != "write")
+            continue;
+        ++writes;
+        if (word.size() == 3 && word.at(2) == "4096") {
+            firstBlock = writes;
+            break;
+        }
+    }
+    ASSERT_GT(firstBlock, 0);
+
+    for (const QStringList &arguments : {check, batch}) {
+        const Outcome full = run(arguments,
+                                 RunOptions().environment(withFileCalls(
+                                     {QStringLiteral("FILECALLS_FAIL=write:%1:ENOSPC").arg(firstBlock)})));
+        EXPECT_EQ(full.status, 2) << arguments.first().toStdString();
+        EXPECT_EQ(full.err,
+                  QStringLiteral("quorvane-code: Could not keep the fingerprints of the rows' file names in "
+                                 "“%1”: No space left on device.\n")
+                      .arg(QDir(out).canonicalPath()))
+            << arguments.first().toStdString();
+        EXPECT_EQ(QDir(out).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+}
+
 // A write to standard output that fails says why.
 TEST_F(Conventions, AFailedWriteToStandardOutputSaysWhy)
 {
