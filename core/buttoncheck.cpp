@@ -80,6 +80,7 @@ struct Marks
 };
 constexpr Marks marks;
 
+// The marks of every byte of `text`, byte by byte: what a message says.
 quint8 marksIn(QByteArrayView text)
 {
     quint8 found = 0;
