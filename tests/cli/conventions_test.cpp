@@ -397,6 +397,26 @@ TEST_F(Conventions, ABatchThatCannotKeepItsFingerprintsSaysWhereAndWhy)
     }
 }
 
+// A long list's fingerprints wait in a file: names that clash are found
+// however far apart their rows are, and only they.
+TEST_F(Conventions, TheCheckFindsClashesFarApartInALongList)
+{
+    QByteArray list = "Product_ID,price\r\n";
+    for (int row = 0; row < 150000; ++row)
+        list += "A" + QByteArray::number(row) + ",1\r\n";
+    list += "A7,1\r\n";
+    writeBytes(path(QStringLiteral("products.csv")), list);
+    const QString button = saveButton(QStringLiteral("base.vok"), oneItemExample());
+    const Outcome found = run({QStringLiteral("--check"), QStringLiteral("--batch"), QStringLiteral("products.csv"),
+                               QStringLiteral("--template"), button});
+    EXPECT_EQ(found.status, 1);
+    EXPECT_EQ(found.err,
+              QStringLiteral("quorvane-code: products.csv:9: its file A7.txt is also the file of row 150002; "
+                             "skipped\n"
+                             "quorvane-code: products.csv:150002: its file A7.txt is also the file of row 9; "
+                             "skipped\n"));
+}
+
 // A write to standard output that fails says why.
 TEST_F(Conventions, AFailedWriteToStandardOutputSaysWhy)
 {
