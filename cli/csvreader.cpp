@@ -319,6 +319,9 @@ void CsvReader::readRecord()
         if (!available())
             return;
         if (const char byte = take(); byte == '\r' || byte == '\n') {
+            // The record has ended: the byte after its CR, an LF or not,
+            // belongs to the next row.
+            m_inRecord = false;
             if (byte == '\r' && available() && peek() == '\n')
                 take();
             return;

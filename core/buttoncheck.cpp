@@ -202,18 +202,18 @@ QList<Finding> ButtonChecker::operator()(const ButtonTexts &texts) const
     for (const ButtonCodeLine &line : buttonCodeLines(texts)) {
         if (line.field < 0)
             continue;
-        if (line.field == end && line.value.isEmpty()) {
+        if (line.field == end && line.value().isEmpty()) {
             add(line.field, u"empty, but stop is “Yes”"_s);
             continue;
         }
-        if (line.field == price && line.value.isEmpty())
+        if (line.field == price && line.value().isEmpty())
             continue; // reported as required
         if (!m_varies[size_t(line.field)]) {
             if (!m_problems[size_t(line.field)].isEmpty())
                 add(line.field, m_problems[size_t(line.field)]);
-        } else if (!sound(line.field, line.value)) {
+        } else if (!sound(line.field, line.value())) {
             // A mark may be no fault: 0xEF starts other characters than U+FFFD.
-            if (const QString found = problem(line.field, line.value); !found.isEmpty())
+            if (const QString found = problem(line.field, line.value()); !found.isEmpty())
                 add(line.field, found);
         }
     }

@@ -35,8 +35,11 @@ public:
         , m_lines(lines)
     { }
 
-    void line(const char *text) { m_lines.append({text, -1, {}}); }
-    void value(const char *key, qsizetype field) { m_lines.append({key, field, m_texts[field]}); }
+    void line(const char *text) { m_lines.append({text, -1, nullptr, 0}); }
+    void value(const char *key, qsizetype field)
+    {
+        m_lines.append({key, field, m_texts[field].data(), m_texts[field].size()});
+    }
 
 private:
     const ButtonTexts &m_texts;
@@ -97,6 +100,15 @@ void writeSubscription(ButtonCodeWriter &out, const ButtonTexts &texts)
         writePeriod(out, periodFields[1], secondTrial);
     writePeriod(out, periodFields[size_t(trials)], mainPeriod);
 }
+
+// A constant expression makes lines in their unset room only where each
+// appended line is an object whose lifetime has begun.
+static_assert([] {
+    ButtonCodeLines lines;
+    lines.append({"&cmd=_cart", -1, nullptr, 0});
+    lines.append({"&amount=", 2, "9.95", 4});
+    return lines.end() - lines.begin() == 2 && lines.begin()[1].value().size() == 4;
+}());
 
 } // namespace
 
@@ -175,12 +187,12 @@ QByteArray buttonCode(const ButtonTexts &texts)
     const ButtonCodeLines lines = buttonCodeLines(texts);
     qsizetype size = 0;
     for (const ButtonCodeLine &line : lines)
-        size += qsizetype(std::strlen(line.text)) + line.value.size() + 2;
+        size += qsizetype(std::strlen(line.text)) + line.valueSize + 2;
     QByteArray bytes;
     bytes.reserve(size);
     for (const ButtonCodeLine &line : lines) {
         bytes.append(line.text);
-        bytes.append(line.value);
+        bytes.append(line.value());
         bytes.append("\r\n");
     }
     return bytes;

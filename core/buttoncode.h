@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <array>
+#include <type_traits>
 
 namespace test {
 
@@ -32,30 +33,32 @@ bool hasrequiredfields(const ButtonSettings &settings);
 
 // One line of the button code: its fixed text and, for a value line, the
 // field (its place in settingsFields) whose text follows it.
+// Trivial to make: the room for a button's lines is left unset (see
+// ButtonCodeLines).
 struct ButtonCodeLine
 {
-    const char *text = nullptr;
-    qsizetype field = -1; // none for a constant line
-    QByteArrayView value;
+    const char *text;
+    qsizetype field; // -1 for a constant line
+    const char *valueData;
+    qsizetype valueSize;
+
+    constexpr QByteArrayView value() const { return {valueData, valueSize}; }
 };
+static_assert(std::is_trivially_default_constructible_v<ButtonCodeLine>);
 
 // The lines of one button's code, in the order of writing: as many as the
 // longest button has, with no allocation, since a batch makes them per row.
 class ButtonCodeLines
 {
 public:
-    void append(const ButtonCodeLine &line) { m_room.lines[m_count++] = line; }
-    const ButtonCodeLine *begin() const { return m_room.lines; }
-    const ButtonCodeLine *end() const { return m_room.lines + m_count; }
+    constexpr void append(const ButtonCodeLine &line) { m_lines[m_count++] = line; }
+    constexpr const ButtonCodeLine *begin() const { return m_lines; }
+    constexpr const ButtonCodeLine *end() const { return m_lines + m_count; }
 
 private:
-    // Left uninitialized, since only the lines appended are read: filling
-    // all of them was most of the time of making a row's lines.
-    union Room
-    {
-        Room() { }
-        ButtonCodeLine lines[32];
-    } m_room;
+    // Lines whose values are left unset, since only the lines appended are
+    // read: filling all of them was most of the time of making a row's lines.
+    ButtonCodeLine m_lines[32];
     qsizetype m_count = 0;
 };
 

@@ -53,7 +53,9 @@ EOF
   export XDG_RUNTIME_DIR="$SWAY_WORK/runtime"
   export WAYLAND_DISPLAY SWAYSOCK="$runtime/sway.sock"
   unset DISPLAY
-  wtype -s 86400000 -- '' >"$SWAY_WORK/keyboard.log" 2>&1 &
+  # wtype sleeps its milliseconds as 32-bit microseconds: 4,294,000 ms (71
+  # minutes, longer than any suite may run) is the longest hold it keeps.
+  wtype -s 4294000 -- '' >"$SWAY_WORK/keyboard.log" 2>&1 &
   KEYBOARD_PID=$!
   wait_until_ready "the virtual keyboard" "$KEYBOARD_PID" print_sway_log seat_has_keyboard || return 1
 }

@@ -343,7 +343,7 @@ Desktop &Desktop::current()
     static WineDesktop wine(qEnvironmentVariable("QUORVANE_WINE_DESKTOP"));
     if (qEnvironmentVariableIsSet("QUORVANE_WINE_DESKTOP"))
         return wine;
-    if (qgetenv("QT_QPA_PLATFORM") == "wayland")
+    if (qgetenv("QT_QPA_PLATFORM").startsWith("wayland"))
         return wayland;
     return x11;
 }

@@ -1,6 +1,7 @@
 // The main window as it opens, its keyboard order, its menus and dialogs, and
 // the About windows.
 #include "about.h"
+#include "displayserver.h"
 #include "form1.h"
 #include "layoutscale.h"
 #include "uitest.h"
@@ -50,6 +51,7 @@ private Q_SLOTS:
     void aboutOpensAWindowEachTime();
     void exitClosesAtOnceWithTheAboutWindows();
     void theEndOfTheRunFreesEveryAboutWindow();
+    void theDisplayServerIsTheOneItRunsOn();
 
 private:
     template<class Control> Control *find(const char *name) const { return control<Control>(form.get(), name); }
@@ -473,6 +475,25 @@ void MainWindow::theEndOfTheRunFreesEveryAboutWindow()
     form.reset();
     for (const QPointer<about> &window : std::as_const(windows))
         QVERIFY2(!window, "an About window outlived the main window");
+}
+
+// What the program knows of the display server it runs on, which decides who
+// hands the keyboard back and how the program ends: a Wayland compositor on
+// each of Qt's Wayland plugins, an X server on xcb.
+void MainWindow::theDisplayServerIsTheOneItRunsOn()
+{
+    const QString platform = QGuiApplication::platformName();
+    const DisplayServer &server = displayServer();
+    if (platform.startsWith(QStringLiteral("wayland"))) {
+        QVERIFY2(server.handsBackKeyboard(), qPrintable(platform));
+        QVERIFY2(!server.showsKeyboard(), qPrintable(platform));
+        QVERIFY2(server.teardownMayHang(), qPrintable(platform));
+    } else if (platform == QStringLiteral("xcb")) {
+        QVERIFY(server.showsKeyboard());
+        QVERIFY(!server.teardownMayHang());
+    } else {
+        QSKIP("Neither an X server nor a Wayland compositor.");
+    }
 }
 
 QTEST_MAIN(MainWindow)

@@ -45,7 +45,9 @@ std::unique_ptr<DisplayServer> connectedDisplayServer()
             return std::make_unique<X11DisplayServer>(x11->connection());
     }
 #endif
-    if (QGuiApplication::platformName() == u"wayland"_s)
+    // Every plugin of Qt's Wayland platform: "wayland", "wayland-egl" and the
+    // others its integrations bring.
+    if (QGuiApplication::platformName().startsWith(u"wayland"_s))
         return std::make_unique<WaylandDisplayServer>();
     return std::make_unique<NoDisplayServer>();
 }
