@@ -5,10 +5,12 @@
 // standard output redirected to a file keeps what the file held.
 #include "buttoncode.h"
 #include "examples.h"
+#include "hold.h"
 #include "programfixture.h"
 #include "qtprinters.h"
 #include "testfiles.h"
 
+#include <QDir>
 #include <QFile>
 #include <QProcess>
 
@@ -102,6 +104,39 @@ TEST_F(SaveSafety, AReplacedFileKeepsItsSetIdBits)
         EXPECT_EQ(status.st_mode & 07777, mode) << std::oct << mode;
         EXPECT_EQ(readBytes(out), buttonCode(oneItemExample()));
     }
+}
+
+// Where a file system has no unnamed files (NFS, SMB, sshfs), the new contents
+// of a file only its owner may read stand for a moment under a temporary name
+// beside it: nobody else may open that one either, from the moment it is
+// made, since a descriptor opened then would read the final file.
+TEST_F(SaveSafety, ThePrivateFileIsPrivateWhileItIsWritten)
+{
+    const QString button = saveButton(QStringLiteral("mug.vok"), oneItemExample());
+    const QString out = path(QStringLiteral("code.txt"));
+    writeBytes(out, "earlier");
+    ASSERT_EQ(::chmod(QFile::encodeName(out).constData(), 0600), 0);
+
+    Hold made(path(QStringLiteral("made")));
+    QProcess save;
+    save.setWorkingDirectory(dir.path());
+    save.setEnvironment(QProcess::systemEnvironment()
+                        + withFileCalls({QStringLiteral("FILECALLS_NO_TMPFILE=1"),
+                                         QStringLiteral("FILECALLS_STALL=.code.txt.quorvane-:") + made.wait()}));
+    save.start(quorvanecode(), {button, QStringLiteral("-o"), QStringLiteral("code.txt")});
+    ASSERT_TRUE(made.reached()) << "the save made no temporary file";
+    const QStringList temporary
+        = QDir(dir.path()).entryList({QStringLiteral(".code.txt.quorvane-*")}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(temporary.size(), 1);
+    struct stat status = {};
+    ASSERT_EQ(::stat(QFile::encodeName(path(temporary.first())).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 077, 0u) << std::oct << (status.st_mode & 07777);
+    made.release();
+    ASSERT_TRUE(save.waitForFinished(60000));
+    EXPECT_EQ(save.exitCode(), 0) << save.readAllStandardError().toStdString();
+    ASSERT_EQ(::stat(QFile::encodeName(out).constData(), &status), 0);
+    EXPECT_EQ(status.st_mode & 07777, 0600u);
+    EXPECT_EQ(readBytes(out), buttonCode(oneItemExample()));
 }
 
 // The calls of one save, recorded: after the new file takes its name, the

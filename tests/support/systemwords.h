@@ -13,8 +13,6 @@ QString notFound();
 QString notFolder();
 // Why a folder is no file to read or write.
 QString isFolder();
-// Why a file that may not be changed is not replaced.
-QString accessDenied();
 // Things that a path names but that are no regular files, each made in
 // `folder` where it must be made: a pipe, a device.
 QStringList specialFiles(const QString &folder);

@@ -202,6 +202,17 @@ std::optional<QString> BatchWriter::add(const QString &name, const QByteArray &b
     if (!file.valid())
         d->stop(wide, tag, ::GetLastError());
     d->m_entries.push_back({temporary, wide, tag, std::nullopt});
+    // What the file it will replace keeps, given before the writing, while
+    // the file is open to this writer alone. In a folder that was empty, only
+    // a file another program makes meanwhile can be there: it gets them when
+    // it is replaced.
+    if (!d->m_own->targetWasEmpty()) {
+        const std::wstring target = d->m_folder + L"\\" + wide;
+        const DWORD attributes = ::GetFileAttributesW(target.c_str());
+        if (attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY)
+            && !isLink(target, attributes))
+            keepWhatReplacedKeeps(target, temporary, attributes);
+    }
     if (const DWORD error = writeAll(file.get(), bytes))
         d->stop(wide, tag, error);
     if (!systemCalls().flushFileBuffers(file.get()))
@@ -276,7 +287,7 @@ std::optional<BatchWriter::Refused> BatchWriter::State::replace(Entry &entry)
             return refusal(u"the folder's file system takes its name for the name of another file"_s, found->second);
     }
     if (attributes & FILE_ATTRIBUTE_READONLY)
-        return refusal(reasonForError(ERROR_ACCESS_DENIED));
+        return refusal(readOnlyReason());
     if (const DWORD error = replaceFile(target, entry.temporary, attributes, 0)) {
         if (heldOpen(error, target) || heldOpen(error, entry.temporary))
             return refusal(heldOpenReason(error));

@@ -154,7 +154,11 @@ void writeAtomically(const QString &shown, const QByteArray &target, const QByte
 
     BesideNames names(folder.get(), name);
     NewFile file;
-    if (const int error = file.create(folder.get(), names))
+    // The new version of a file is its owner's alone until it has that file's
+    // permissions: where it stands under a temporary name, a reader that
+    // opened it sooner would keep reading it. A file made anew gets what the
+    // system gives new files (the umask, a folder's default ACL).
+    if (const int error = file.create(folder.get(), names, existing ? 0600 : 0666))
         fail(shown, error);
     if (const int error = writeAll(file.fd(), bytes.constData(), bytes.size()))
         fail(shown, error);

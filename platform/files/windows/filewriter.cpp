@@ -62,7 +62,9 @@ std::wstring destinationOf(const QString &shown, const std::wstring &path, DWORD
 class NewFile
 {
 public:
-    NewFile(const QString &shown, const std::wstring &target)
+    // `attributes` are those of the file at `target`, or
+    // INVALID_FILE_ATTRIBUTES where there is none.
+    NewFile(const QString &shown, const std::wstring &target, DWORD attributes)
     {
         const std::wstring stem = folderOf(target) + L"\\." + nameOf(target).substr(0, 200) + L".quorvane-";
         for (int attempt = 0; attempt < 100 && !m_file.valid(); ++attempt) {
@@ -74,6 +76,8 @@ public:
         }
         if (!m_file.valid())
             fail(shown, ERROR_FILE_EXISTS);
+        if (attributes != INVALID_FILE_ATTRIBUTES)
+            keepWhatReplacedKeeps(target, m_path, attributes);
     }
     ~NewFile()
     {
@@ -125,9 +129,9 @@ void writeFile(const QString &path, const QByteArray &bytes)
         failFile(doing, path, reasonFor(EISDIR));
     // A file the user may not change is not replaced behind its back.
     if (exists && (attributes & FILE_ATTRIBUTE_READONLY))
-        fail(path, ERROR_ACCESS_DENIED);
+        failFile(doing, path, readOnlyReason());
 
-    NewFile file(path, target);
+    NewFile file(path, target, attributes);
     if (const DWORD error = writeAll(file.handle(), bytes))
         fail(path, error);
     if (!systemCalls().flushFileBuffers(file.handle()))

@@ -46,11 +46,11 @@ NewFile::NewFile(NewFile &&other) noexcept
     , m_temporary(std::exchange(other.m_temporary, QByteArray()))
 { }
 
-int NewFile::create(int folder, TemporaryNames &names)
+int NewFile::create(int folder, TemporaryNames &names, mode_t mode)
 {
     m_names = &names;
     if (names.unnamedFiles) {
-        m_file = Descriptor(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+        m_file = Descriptor(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
         if (m_file.valid())
             return 0;
         if (!noUnnamedFiles(errno))
@@ -59,7 +59,7 @@ int NewFile::create(int folder, TemporaryNames &names)
     }
     for (int attempt = 0; attempt < attempts; ++attempt) {
         const QByteArray name = names.fresh();
-        m_file = Descriptor(::openat(names.folder(), name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0666));
+        m_file = Descriptor(::openat(names.folder(), name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode));
         if (m_file.valid()) {
             m_temporary = name;
             return 0;

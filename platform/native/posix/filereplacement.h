@@ -53,9 +53,9 @@ public:
     NewFile &operator=(const NewFile &) = delete;
 
     // Opens a new empty file on the file system of `folder`, unnamed where it
-    // can be, otherwise under a temporary name of `names`. 0 or the error
-    // number.
-    int create(int folder, TemporaryNames &names);
+    // can be, otherwise under a temporary name of `names`, with `mode` as
+    // the system's rules for new files leave it. 0 or the error number.
+    int create(int folder, TemporaryNames &names, mode_t mode = 0666);
     // Open from create() until close().
     int fd() const { return m_file.get(); }
     // The temporary name it stands under, or empty while it is unnamed or

@@ -92,6 +92,11 @@ QString reasonForError(DWORD error)
     return reason;
 }
 
+QString readOnlyReason()
+{
+    return QStringLiteral("the file is read-only");
+}
+
 DWORD writeAll(HANDLE handle, QByteArrayView bytes)
 {
     const char *at = bytes.data();

@@ -52,6 +52,10 @@ std::wstring nameOf(const std::wstring &path);
 // closing full stop.
 QString reasonForError(DWORD error);
 
+// Why a file marked read-only is not replaced: what the user sees in its
+// properties, not Windows' "Access is denied".
+QString readOnlyReason();
+
 // Writes all of `bytes` at the handle's position. 0, or the error code.
 DWORD writeAll(HANDLE handle, QByteArrayView bytes);
 

@@ -55,13 +55,18 @@ void keepPermissions(const std::wstring &target, const std::wstring &replacement
 
 } // namespace
 
-DWORD replaceFile(const std::wstring &target, const std::wstring &replacement, DWORD attributes, DWORD flags)
+void keepWhatReplacedKeeps(const std::wstring &target, const std::wstring &replacement, DWORD attributes)
 {
     constexpr DWORD kept
         = FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM | FILE_ATTRIBUTE_ARCHIVE | FILE_ATTRIBUTE_NOT_CONTENT_INDEXED;
     if (attributes != INVALID_FILE_ATTRIBUTES && (attributes & kept))
         ::SetFileAttributesW(replacement.c_str(), attributes & kept);
     keepPermissions(target, replacement);
+}
+
+DWORD replaceFile(const std::wstring &target, const std::wstring &replacement, DWORD attributes, DWORD flags)
+{
+    keepWhatReplacedKeeps(target, replacement, attributes);
     return whileHeld(target, [&] {
         {
             const FileHandle probe(

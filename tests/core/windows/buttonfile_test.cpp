@@ -114,8 +114,7 @@ TEST_F(ButtonFile, AReadOnlyFileIsNotReplaced)
     const std::wstring native = QDir::toNativeSeparators(file).toStdWString();
     ASSERT_TRUE(::SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_READONLY));
     EXPECT_EQ(saveFailure(file),
-              QStringLiteral("Could not save the file “%1”: %2.")
-                  .arg(QDir::toNativeSeparators(file), systemwords::accessDenied()));
+              QStringLiteral("Could not save the file “%1”: the file is read-only.").arg(QDir::toNativeSeparators(file)));
     ::SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(readBytes(file), gardenClubFile);
     EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("shop.vok")});

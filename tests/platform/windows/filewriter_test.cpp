@@ -1,9 +1,11 @@
 // The file writer on Windows: files replaced whole, nothing left beside
 // them, the reasons named; and the names Windows refuses, told apart from
 // the names it takes.
+#include "batchwriter.h"
 #include "filewriterfixture.h"
 #include "links.h"
 #include "qtprinters.h"
+#include "systemcalls.h"
 #include "systemwords.h"
 #include "testfiles.h"
 #include "windowsnames.h"
@@ -12,6 +14,9 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <aclapi.h>
+#include <sddl.h>
 
 using namespace test;
 using namespace testsupport;
@@ -29,6 +34,86 @@ TEST_F(FileWriter, FailuresNameTheFileAndTheReason)
         EXPECT_EQ(failure(target, code),
                   QStringLiteral("Could not save the file “%1”: %2.").arg(QDir::toNativeSeparators(target), reason));
     EXPECT_TRUE(entries(dir.path()).isEmpty());
+}
+
+// The permissions of an open file, in Windows' own notation.
+QString permissionsOf(HANDLE file)
+{
+    PSECURITY_DESCRIPTOR descriptor = nullptr;
+    if (::GetSecurityInfo(file, SE_FILE_OBJECT, DACL_SECURITY_INFORMATION, nullptr, nullptr, nullptr, nullptr,
+                          &descriptor)
+        != ERROR_SUCCESS)
+        return QStringLiteral("unreadable");
+    wchar_t *text = nullptr;
+    ::ConvertSecurityDescriptorToStringSecurityDescriptorW(descriptor, SDDL_REVISION_1, DACL_SECURITY_INFORMATION,
+                                                           &text, nullptr);
+    const QString permissions = text ? QString::fromWCharArray(text) : QString();
+    ::LocalFree(text);
+    ::LocalFree(descriptor);
+    return permissions;
+}
+
+// What a file's permissions were when the writer last wrote into it: the
+// new file's, whose bytes are written after the batch's own mark.
+QString permissionsAtLastWrite;
+
+BOOL WINAPI lookingWrite(HANDLE file, LPCVOID bytes, DWORD size, LPDWORD written, LPOVERLAPPED overlapped)
+{
+    permissionsAtLastWrite = permissionsOf(file);
+    return ::WriteFile(file, bytes, size, written, overlapped);
+}
+
+// The permissions of the file at `path`.
+QString permissionsOf(const QString &path)
+{
+    const HANDLE file = ::CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(), READ_CONTROL,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                      0, nullptr);
+    const QString permissions = permissionsOf(file);
+    ::CloseHandle(file);
+    return permissions;
+}
+
+// A private file (here one that only the system and administrators may open,
+// whatever its folder lets others do) is replaced by a new file that has its
+// permissions before anything is written into it: never does the new content
+// stand in a file that lets more users open it than the file it becomes. So
+// for a save and for a batch. (Wine keeps a file's permissions in its mode
+// bits, and the batch's file takes its folder's inheritable ones, as Windows
+// takes a folder's inheritable permissions into a file whose own are not
+// protected.)
+TEST_F(FileWriter, TheNewFileHasItsPermissionsBeforeItIsWritten)
+{
+    const QString file = path(QStringLiteral("code.txt"));
+    const std::pair<const char *, std::function<void()>> writers[] = {
+        {"a save", [&file] { test::writeFile(file, code); }},
+        {"a batch",
+         [this] {
+             test::BatchWriter batch(dir.path());
+             EXPECT_EQ(batch.add(QStringLiteral("code.txt"), code, 1), std::nullopt);
+             batch.finish(
+                 [](const test::BatchWriter::Refused &refused) { ADD_FAILURE() << refused.reason.toStdString(); });
+         }},
+    };
+    for (const auto &[what, write] : writers) {
+        writeBytes(file, "earlier");
+        PSECURITY_DESCRIPTOR own = nullptr;
+        ASSERT_TRUE(::ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;FA;;;SY)(A;;FA;;;BA)",
+                                                                           SDDL_REVISION_1, &own, nullptr));
+        ASSERT_TRUE(::SetFileSecurityW(QDir::toNativeSeparators(file).toStdWString().c_str(),
+                                       DACL_SECURITY_INFORMATION, own));
+        ::LocalFree(own);
+
+        const test::SystemCalls saved = test::systemCalls();
+        test::systemCalls().writeFile = lookingWrite;
+        permissionsAtLastWrite = QString();
+        write();
+        test::systemCalls() = saved;
+
+        EXPECT_FALSE(permissionsAtLastWrite.isEmpty()) << what;
+        EXPECT_EQ(permissionsAtLastWrite, permissionsOf(file)) << what;
+        EXPECT_EQ(readBytes(file), code) << what;
+    }
 }
 
 TEST(WindowsNames, TellsTheNamesWindowsRefusesFromTheOthers)

@@ -22,11 +22,6 @@ QString isFolder()
     return QStringLiteral("Is a directory");
 }
 
-QString accessDenied()
-{
-    return QStringLiteral("Permission denied");
-}
-
 QStringList specialFiles(const QString &folder)
 {
     const QString fifo = folder + QStringLiteral("/pipe.vok");

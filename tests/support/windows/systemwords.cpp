@@ -38,11 +38,6 @@ QString isFolder()
     return QStringLiteral("Is a directory");
 }
 
-QString accessDenied()
-{
-    return textOn(ERROR_ACCESS_DENIED);
-}
-
 QStringList specialFiles(const QString &)
 {
     return {QStringLiteral("NUL")};
