@@ -113,8 +113,9 @@ TEST_F(ButtonFile, AReadOnlyFileIsNotReplaced)
     writeBytes(file, gardenClubFile);
     const std::wstring native = QDir::toNativeSeparators(file).toStdWString();
     ASSERT_TRUE(::SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_READONLY));
-    EXPECT_EQ(saveFailure(file),
-              QStringLiteral("Could not save the file “%1”: the file is read-only.").arg(QDir::toNativeSeparators(file)));
+    EXPECT_EQ(
+        saveFailure(file),
+        QStringLiteral("Could not save the file “%1”: the file is read-only.").arg(QDir::toNativeSeparators(file)));
     ::SetFileAttributesW(native.c_str(), FILE_ATTRIBUTE_NORMAL);
     EXPECT_EQ(readBytes(file), gardenClubFile);
     EXPECT_EQ(entries(dir.path()), QStringList{QStringLiteral("shop.vok")});

@@ -66,9 +66,9 @@ BOOL WINAPI lookingWrite(HANDLE file, LPCVOID bytes, DWORD size, LPDWORD written
 // The permissions of the file at `path`.
 QString permissionsOf(const QString &path)
 {
-    const HANDLE file = ::CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(), READ_CONTROL,
-                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
-                                      0, nullptr);
+    const HANDLE file
+        = ::CreateFileW(QDir::toNativeSeparators(path).toStdWString().c_str(), READ_CONTROL,
+                        FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING, 0, nullptr);
     const QString permissions = permissionsOf(file);
     ::CloseHandle(file);
     return permissions;
@@ -100,8 +100,8 @@ TEST_F(FileWriter, TheNewFileHasItsPermissionsBeforeItIsWritten)
         PSECURITY_DESCRIPTOR own = nullptr;
         ASSERT_TRUE(::ConvertStringSecurityDescriptorToSecurityDescriptorW(L"D:P(A;;FA;;;SY)(A;;FA;;;BA)",
                                                                            SDDL_REVISION_1, &own, nullptr));
-        ASSERT_TRUE(::SetFileSecurityW(QDir::toNativeSeparators(file).toStdWString().c_str(),
-                                       DACL_SECURITY_INFORMATION, own));
+        ASSERT_TRUE(
+            ::SetFileSecurityW(QDir::toNativeSeparators(file).toStdWString().c_str(), DACL_SECURITY_INFORMATION, own));
         ::LocalFree(own);
 
         const test::SystemCalls saved = test::systemCalls();
