@@ -9,8 +9,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr int tries = 10;
-constexpr DWORD waitStep = 25; // milliseconds, more for each try
+constexpr int retries = 10;
+constexpr DWORD waitStep = 25; // milliseconds, more for each retry
 
 } // namespace
 
@@ -41,8 +41,8 @@ namespace {
 DWORD retried(const std::function<DWORD()> &call, const std::function<bool(DWORD)> &again)
 {
     DWORD error = call();
-    for (int attempt = 1; attempt < tries && error != 0 && again(error); ++attempt) {
-        ::Sleep(waitStep * DWORD(attempt));
+    for (int retry = 1; retry <= retries && error != 0 && again(error); ++retry) {
+        ::Sleep(waitStep * DWORD(retry));
         error = call();
     }
     return error;

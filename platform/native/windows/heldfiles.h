@@ -26,9 +26,9 @@ bool heldOpen(DWORD error, const std::wstring &path);
 QString heldOpenReason(DWORD error);
 
 // Runs `call` (0, or an error code) and, only where it failed because
-// another program holds the file at `path` open, again after a growing wait
-// (25 ms more each time, as SQLite waits, 1.4 s in all), until it succeeds,
-// fails otherwise, or has been tried ten times. Its last error code, or 0.
+// another program holds the file at `path` open, again after a growing wait,
+// as SQLite waits: up to ten times more, 25 ms longer each time, 1.375 s in
+// all, until it succeeds or fails otherwise. Its last error code, or 0.
 DWORD whileHeld(const std::wstring &path, const std::function<DWORD()> &call);
 
 // Removes the empty folder at `folder`, waiting as whileHeld() does while

@@ -11,6 +11,7 @@
 #include "windowsnames.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -114,6 +115,42 @@ TEST_F(FileWriter, TheNewFileHasItsPermissionsBeforeItIsWritten)
         EXPECT_EQ(permissionsAtLastWrite, permissionsOf(file)) << what;
         EXPECT_EQ(readBytes(file), code) << what;
     }
+}
+
+// How often a rename was tried, each time refused as when another program
+// holds the file open.
+int heldMoves = 0;
+
+BOOL WINAPI heldMove(LPCWSTR, LPCWSTR, DWORD)
+{
+    ++heldMoves;
+    ::SetLastError(ERROR_SHARING_VIOLATION);
+    return FALSE;
+}
+
+// A file that another program holds for good is tried again ten times, with
+// a wait that grows by 25 ms each time: 1.375 s in all, as SQLite waits for
+// a scanner; then the save names the holder, and nothing is left beside the
+// file.
+TEST_F(FileWriter, AFileHeldForGoodIsTriedTenTimesMoreOverASecondAndAHalf)
+{
+    const QString file = path(QStringLiteral("code.txt"));
+    const test::SystemCalls saved = test::systemCalls();
+    test::systemCalls().moveFileEx = heldMove;
+    heldMoves = 0;
+    QElapsedTimer waited;
+    waited.start();
+    const QString said = failure(file, code);
+    const qint64 elapsed = waited.elapsed();
+    test::systemCalls() = saved;
+
+    EXPECT_EQ(heldMoves, 11);
+    // A little less, where the clock ticks coarser than the waits.
+    EXPECT_GE(elapsed, 1300);
+    EXPECT_TRUE(said.startsWith(QStringLiteral("Could not save the file “%1”: another program has it open")
+                                    .arg(QDir::toNativeSeparators(file))))
+        << said.toStdString();
+    EXPECT_TRUE(entries(dir.path()).isEmpty());
 }
 
 TEST(WindowsNames, TellsTheNamesWindowsRefusesFromTheOthers)
