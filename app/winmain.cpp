@@ -4,6 +4,7 @@
 #include "form1.h"
 #include "opendocument.h"
 #include "processsetup.h"
+#include "startarguments.h"
 #include "toolkitsetup.h"
 
 #include <QApplication>
@@ -16,6 +17,12 @@ int WinMain(const QStringList &arguments)
     // A failed save is reported like any other, never the end of the
     // program with the user's work.
     prepareProcess();
+    const std::variant<StartFile, StartAnswer> start = readStartArguments(arguments);
+    if (const auto *answer = std::get_if<StartAnswer>(&start)) {
+        tellBeforeWindow(answer->text, answer->status != 0);
+        return answer->status;
+    }
+    const QString file = std::get<StartFile>(start).path;
 
     // Qt would take options such as -style from the command line; the program
     // reads none, so the toolkit gets only the program's name. Every widget
@@ -31,8 +38,8 @@ int WinMain(const QStringList &arguments)
     {
         Form1 form(openDocument);
         form.show();
-        if (!arguments.isEmpty())
-            QTimer::singleShot(0, &form, [&form, file = arguments.first()] { form.loadAtStart(file); });
+        if (!file.isEmpty())
+            QTimer::singleShot(0, &form, [&form, file] { form.loadAtStart(file); });
         QApplication::exec();
     }
     // Every window is gone, and every file the program wrote was closed when

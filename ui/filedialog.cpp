@@ -22,7 +22,9 @@ FileDialog::FileDialog(QWidget *window, QFileDialog::AcceptMode mode, const QStr
 
 void FileDialog::setFileName(const QString &path)
 {
-    m_fileName = QFileInfo(path).absoluteFilePath();
+    // As the text it is: QFileInfo would take a name that is not UTF-8 to
+    // bytes and back, and lose what was not.
+    m_fileName = QDir::cleanPath(QDir::isAbsolutePath(path) ? path : QDir::current().filePath(path));
 }
 
 void FileDialog::ShowDialog()
@@ -45,13 +47,16 @@ void FileDialog::ShowDialog()
     dialog.setDefaultSuffix(m_defaultSuffix);
     // Its own boxes hand the keyboard back to it, as it does to the window.
     new BoxFocusReturn(&dialog);
-    // Until a name is confirmed, start in the user's home folder: the
-    // desktop starts the program in the folder of its help file, which the
-    // user cannot write to.
-    if (m_fileName.isEmpty())
-        dialog.setDirectory(QDir::homePath());
-    else
-        dialog.selectFile(m_fileName);
+    // The folder and the name last confirmed, each given on its own: Windows'
+    // dialog takes only a name from selectFile(). Until a name is confirmed,
+    // where the system's dialogs start, never the program's current folder.
+    if (m_fileName.isEmpty()) {
+        dialog.setDirectory(firstDialogFolder());
+    } else {
+        const QFileInfo last(m_fileName);
+        dialog.setDirectory(last.absolutePath());
+        dialog.selectFile(last.fileName());
+    }
     // QFileDialog announces the confirmed name while it is still open,
     // and closes once every receiver has returned.
     connect(&dialog, &QFileDialog::fileSelected, this, [this, &dialog](const QString &path) {

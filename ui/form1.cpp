@@ -97,6 +97,11 @@ void Form1::loadAtStart(const QString &path)
 {
     openFileDialog2->setFileName(path);
     runHandler([this] { openFileDialog2_FileOk(); });
+    // The window opens with the keyboard on the selected type: the file's.
+    for (QRadioButton *radio : {one_item_radio, cart_radio, sub_radio}) {
+        if (radio->isChecked())
+            radio->setFocus();
+    }
 }
 
 // File > Save

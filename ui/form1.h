@@ -38,7 +38,8 @@ public:
 
     // Loads the button file at `path` as File > Load loads the file confirmed
     // in its dialog, which then reopens there; a file that cannot be loaded
-    // is reported as there, over the texts the window shows.
+    // is reported as there, over the texts the window shows. The window,
+    // which opens so, has the keyboard on the type the file gives.
     void loadAtStart(const QString &path);
 
     const ButtonSettings &buttonSettings() const { return settings; }

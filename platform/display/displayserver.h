@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QString>
+
 namespace test {
 
 // What the display server does for the program's windows, where an X server,
@@ -48,5 +50,10 @@ public:
 // (Qt's offscreen platform), where nothing hands the keyboard back and
 // nothing can be seen of it.
 const DisplayServer &displayServer();
+
+// Where a file dialog opens before anything was chosen in it: where the
+// system's own dialogs open for a program that names no folder (the user's
+// Documents on Windows), and the home folder elsewhere.
+QString firstDialogFolder();
 
 } // namespace test

@@ -20,6 +20,12 @@ void prepareProcess();
 // only in the user's code page).
 QStringList programArguments(int argc, char *argv[]);
 
+// Tells the user what a window program says instead of opening its window
+// (its help, its version, why its arguments were refused): on standard
+// output or, for a `problem`, standard error; on Windows, where a window
+// program has no console, in a message box of the system's own.
+void tellBeforeWindow(const QString &text, bool problem);
+
 // Whether the argument asks a console tool for its help as this system's
 // users ask: "/?" on Windows. Elsewhere none does; "--help" does everywhere.
 bool asksForHelp(const QString &argument);

@@ -16,9 +16,11 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <fcntl.h>
 #include <functional>
 #include <optional>
 #include <sys/resource.h>
+#include <unistd.h>
 
 using testsupport::readBytes;
 using testsupport::writeBytes;
@@ -32,6 +34,9 @@ private Q_SLOTS:
     void saveIntoAMissingFolderIsReportedAndEnterOrEscapeGoesOn();
     void loadShowsTheButtonFile();
     void aButtonFileOnTheCommandLineIsLoaded();
+    void aButtonFileWhoseNameIsNotUtf8IsLoaded();
+    void everyDialogReopensWithTheFolderAndNameLastChosenInIt();
+    void theCommandLineTakesTheHelpTheVersionAndOneFile();
     void theKeysOfEveryDesktopProgramRunTheirCommands();
     void aboutOpensAWindowOfItsOwnAndExitEndsTheProgram();
     void aFileSizeLimitFailsTheSaveAndTheProgramGoesOn();
@@ -126,17 +131,34 @@ bool type(const QString &text)
 class Session
 {
 public:
-    explicit Session(const QStringList &arguments = {})
+    // `files` are put in the program's folder before it starts: a name (as
+    // the system's bytes), and what the file holds. Where `shell` is given,
+    // it is the program's arguments as a shell reads them, in place of
+    // `arguments`, which can give only names that are UTF-8.
+    explicit Session(const QStringList &arguments = {}, const QList<std::pair<QByteArray, QByteArray>> &files = {},
+                     const QString &shell = {})
     {
         QVERIFY(dir.isValid());
         QDir(dir.path()).mkpath(QStringLiteral("desktop"));
+        for (const auto &[name, bytes] : files) {
+            const int fd = ::open((QFile::encodeName(dir.path()) + '/' + name).constData(),
+                                  O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+            QVERIFY(fd >= 0);
+            const bool written = ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size();
+            ::close(fd);
+            QVERIFY(written);
+        }
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char *variable : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"})
             environment.insert(QString::fromLatin1(variable), path(QStringLiteral("desktop")));
         environment.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(dir.path());
-        startProgram(program, arguments);
+        if (shell.isEmpty())
+            startProgram(program, arguments);
+        else
+            program.start(QStringLiteral("/bin/sh"),
+                          {QStringLiteral("-c"), QStringLiteral("exec \"$0\" ") + shell, QStringLiteral(QUORVANE)});
         QVERIFY(program.waitForStarted());
         const std::optional<DesktopWindow> shown = windowTitled(QStringLiteral("Quorvane Version 2.0"));
         QVERIFY2(shown, qPrintable(said()));
@@ -217,6 +239,26 @@ bool saveAs(const DesktopWindow &window, const QString &file)
     const std::optional<DesktopWindow> dialog = windowTitled(QStringLiteral("Save As"));
     return dialog && keys(*dialog, {QStringLiteral("ctrl+a")}) && type(typed(file))
         && keys(*dialog, {QStringLiteral("Return")});
+}
+
+// The question whether to replace a file, asked in the save dialog titled
+// `dialog`: Qt's box takes the dialog's title, and is the second window of
+// that title, as Wine's is where the dialog has a title; Windows' own is
+// titled "Confirm Save As".
+std::optional<DesktopWindow> replaceQuestion(const QString &dialog)
+{
+    std::optional<DesktopWindow> question;
+    const bool asked = QTest::qWaitFor(
+        [&] {
+            const QList<DesktopWindow> confirm = Desktop::current().windows(QStringLiteral("Confirm Save As"));
+            const QList<DesktopWindow> titled = Desktop::current().windows(dialog);
+            question = !confirm.isEmpty() ? std::optional(confirm.last())
+                : titled.size() == 2      ? std::optional(titled.last())
+                                          : std::nullopt;
+            return question.has_value();
+        },
+        20000);
+    return asked ? question : std::nullopt;
 }
 
 } // namespace
@@ -310,6 +352,10 @@ void Program::loadShowsTheButtonFile()
 // user opened, is loaded as File > Load loads it: a save then holds it. One
 // that cannot be loaded is reported as Load reports it, naming it, over the
 // start texts, and the window goes on.
+//
+// The window opens with the keyboard on the file's type, a subscription's:
+// Space there changes nothing. A name that begins with "-" is given after
+// "--", as to every program.
 void Program::aButtonFileOnTheCommandLineIsLoaded()
 {
     const QByteArray garden = testsupport::golden("garden-club.vok");
@@ -318,12 +364,21 @@ void Program::aButtonFileOnTheCommandLineIsLoaded()
         const QString button = files.filePath(QStringLiteral("garden club.vok"));
         writeBytes(button, garden);
         Session session({typed(button)});
+        QVERIFY(session.press(main, {QStringLiteral("space")}));
         QVERIFY(session.press(main, {QStringLiteral("alt+f"), QStringLiteral("s")}));
         QVERIFY(session.confirm(QStringLiteral("Save As"), session.path(QStringLiteral("copy"))));
         QVERIFY(
             QTest::qWaitFor([&session] { return QFileInfo::exists(session.path(QStringLiteral("copy.vok"))); }, 10000));
         QCOMPARE(readBytes(session.path(QStringLiteral("copy.vok"))), garden);
         keep(session.path(QStringLiteral("copy.vok")), QStringLiteral("argument-copy.vok"));
+    }
+    {
+        Session session({QStringLiteral("--"), QStringLiteral("-garden.vok")}, {{"-garden.vok", garden}});
+        QVERIFY(session.press(main, {QStringLiteral("ctrl+s")}));
+        QVERIFY(session.confirm(QStringLiteral("Save As"), session.path(QStringLiteral("dashed"))));
+        QVERIFY(QTest::qWaitFor([&session] { return QFileInfo::exists(session.path(QStringLiteral("dashed.vok"))); },
+                                10000));
+        QCOMPARE(readBytes(session.path(QStringLiteral("dashed.vok"))), garden);
     }
 
     QProcess program;
@@ -340,6 +395,20 @@ void Program::aButtonFileOnTheCommandLineIsLoaded()
     QCOMPARE(program.state(), QProcess::Running);
     program.kill();
     program.waitForFinished();
+}
+
+// A name as the system passes it, in bytes that are not UTF-8 (a file made
+// on a system of another encoding) is the file's name: the file is loaded.
+void Program::aButtonFileWhoseNameIsNotUtf8IsLoaded()
+{
+    if (windowsProgram())
+        QSKIP("Windows passes names as UTF-16 text, which holds every name.");
+    const QByteArray garden = testsupport::golden("garden-club.vok");
+    Session session({}, {{"caf\xE9.vok", garden}}, QStringLiteral("\"$(printf 'caf\\351.vok')\""));
+    QVERIFY(session.press(main, {QStringLiteral("ctrl+s")}));
+    QVERIFY(session.confirm(QStringLiteral("Save As"), session.path(QStringLiteral("copy"))));
+    QVERIFY(QTest::qWaitFor([&session] { return QFileInfo::exists(session.path(QStringLiteral("copy.vok"))); }, 10000));
+    QCOMPARE(readBytes(session.path(QStringLiteral("copy.vok"))), garden);
 }
 
 // Ctrl+S, Ctrl+O, F1 and Ctrl+N, on the session's keyboard: Save, Load,
@@ -570,6 +639,110 @@ void Program::exitAndTheCloseBoxEndTheProgramEveryTime()
                                          ? QStringLiteral("ended with status %1").arg(session.program.exitCode())
                                          : QStringLiteral("still running"),
                                      session.said())));
+    }
+}
+
+// Each dialog opens in the folder of the file last chosen in it, with its
+// name: Load after a button file the desktop opened (loaded again by Enter),
+// Save and Generate after a first file (Enter there asks whether to replace
+// that file). With Windows' own dialog too, which takes a folder only when
+// it is given one.
+void Program::everyDialogReopensWithTheFolderAndNameLastChosenInIt()
+{
+    const QByteArray garden = testsupport::golden("garden-club.vok");
+    QTemporaryDir downloads;
+    const QString button = downloads.filePath(QStringLiteral("garden.vok"));
+    writeBytes(button, garden);
+    Session session({typed(button)});
+    QDir(session.dir.path()).mkpath(QStringLiteral("X"));
+    Desktop &desktop = Desktop::current();
+
+    // From the type, Tab reaches the product's name.
+    QVERIFY(session.press(main, {QStringLiteral("Tab")}) && desktop.type(QStringLiteral("Z")));
+    QVERIFY(session.press(main, {QStringLiteral("ctrl+o")}));
+    QVERIFY(session.press(QStringLiteral("Open Tallyx Button"), {QStringLiteral("Return")}));
+    QVERIFY2(gone(QStringLiteral("Open Tallyx Button")), "Enter did not load the file the desktop opened");
+    QVERIFY(session.keysOn(main));
+
+    const QString same = session.path(QStringLiteral("X/same.vok"));
+    QVERIFY(session.press(main, {QStringLiteral("ctrl+s")}));
+    QVERIFY(session.confirm(QStringLiteral("Save As"), session.path(QStringLiteral("X/same"))));
+    QVERIFY(QTest::qWaitFor([&same] { return QFileInfo::exists(same); }, 10000));
+    QCOMPARE(readBytes(same), garden);
+    QVERIFY(gone(QStringLiteral("Save As")));
+    QVERIFY(session.keysOn(main));
+    QVERIFY(desktop.type(QStringLiteral("Y")));
+    QVERIFY(session.press(main, {QStringLiteral("ctrl+s")}));
+    QVERIFY(session.press(QStringLiteral("Save As"), {QStringLiteral("Return")}));
+    std::optional<DesktopWindow> question = replaceQuestion(QStringLiteral("Save As"));
+    QVERIFY2(question, "Enter in Save asked nothing: it did not propose the file saved first");
+    QVERIFY(keys(*question, {QStringLiteral("alt+y")}));
+    QVERIFY(QTest::qWaitFor([&same] { return line(readBytes(same), 1) == "YGarden Club Membership"; }, 10000));
+    QVERIFY(gone(QStringLiteral("Save As")));
+
+    // Generate: Shift+Tab from the type goes round to the Generate button.
+    const QString code = session.path(QStringLiteral("X/code.txt"));
+    const QString dialog = QStringLiteral("Save Button Code");
+    QVERIFY(session.press(main, {QStringLiteral("shift+Tab"), QStringLiteral("shift+Tab"), QStringLiteral("space")}));
+    QVERIFY(session.confirm(dialog, session.path(QStringLiteral("X/code"))));
+    QVERIFY(session.press(report, {QStringLiteral("Return")}));
+    QVERIFY(QTest::qWaitFor([&code] { return QFileInfo::exists(code); }, 10000));
+    const QByteArray generated = readBytes(code);
+    QVERIFY(generated.startsWith("&cmd=_xclick-subscriptions\r\n"));
+    writeBytes(code, "earlier");
+    QVERIFY(session.press(main, {QStringLiteral("space")}));
+    QVERIFY(session.press(dialog, {QStringLiteral("Return")}));
+    question = replaceQuestion(dialog);
+    QVERIFY2(question, "Enter in Generate asked nothing: it did not propose the file generated first");
+    QVERIFY(keys(*question, {QStringLiteral("alt+y")}));
+    QVERIFY(session.press(report, {QStringLiteral("Return")}));
+    QVERIFY(QTest::qWaitFor([&code, &generated] { return readBytes(code) == generated; }, 10000));
+    QCOMPARE(testsupport::entries(session.dir.path()), (QStringList{QStringLiteral("X"), QStringLiteral("desktop")}));
+}
+
+// The window program takes its help, its version, "--" and one button file;
+// an unknown option, a second file or an empty name is refused with a
+// message and status 2, and no window opens. On Windows, where a window
+// program has no console, each is said in a message box.
+void Program::theCommandLineTakesTheHelpTheVersionAndOneFile()
+{
+    struct Case
+    {
+        QStringList arguments;
+        int status;
+        QString said; // on standard output for 0, standard error otherwise
+    };
+    const Case cases[] = {
+        {{QStringLiteral("--help")}, 0, QStringLiteral("Usage: quorvane [options] [BUTTON.vok]\n")},
+        {{QStringLiteral("--version")}, 0, QStringLiteral("quorvane (Quorvane) 2.0\n")},
+        {{QStringLiteral("--anything")}, 2, QStringLiteral("quorvane: Unknown option 'anything'.\n")},
+        {{QStringLiteral("a.vok"), QStringLiteral("b.vok")},
+         2,
+         QStringLiteral("quorvane: one button file at a time\n")},
+        {{QString()}, 2, QStringLiteral("quorvane: an empty file name names no file\n")},
+    };
+    for (const Case &given : cases) {
+        const QString what = given.arguments.join(u' ');
+        QTemporaryDir dir;
+        QProcess program;
+        program.setWorkingDirectory(dir.path());
+        startProgram(program, given.arguments);
+        QVERIFY2(program.waitForStarted(), qPrintable(what));
+        if (windowsProgram()) {
+            const std::optional<DesktopWindow> box = windowTitled(QStringLiteral("Quorvane"));
+            QVERIFY2(box, qPrintable(what));
+            QVERIFY2(keys(*box, {QStringLiteral("Return")}), qPrintable(what));
+        }
+        QVERIFY2(program.waitForFinished(20000), qPrintable(what));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QVERIFY2(program.exitCode() == given.status, qPrintable(what));
+        if (!windowsProgram()) {
+            const QString said = QString::fromUtf8(given.status == 0 ? program.readAllStandardOutput()
+                                                                     : program.readAllStandardError());
+            QVERIFY2(said.startsWith(given.said), qPrintable(what + QStringLiteral(": ") + said));
+        }
+        QVERIFY2(Desktop::current().windows(main).isEmpty(), qPrintable(what));
+        QVERIFY(testsupport::entries(dir.path()).isEmpty());
     }
 }
 

@@ -3,6 +3,7 @@
 #include "batchfolder.h"
 #include "descriptor.h"
 #include "filereplacement.h"
+#include "nativenames.h"
 #include "placedfiles.h"
 
 #include <QDir>

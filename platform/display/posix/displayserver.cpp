@@ -1,5 +1,6 @@
 #include "displayserver.h"
 
+#include <QDir>
 #include <QGuiApplication>
 
 #if QT_CONFIG(xcb)
@@ -59,6 +60,11 @@ const DisplayServer &displayServer()
     // One per run: the platform is chosen once, when the application starts.
     static const std::unique_ptr<DisplayServer> server = connectedDisplayServer();
     return *server;
+}
+
+QString firstDialogFolder()
+{
+    return QDir::homePath();
 }
 
 } // namespace test

@@ -1,5 +1,7 @@
 #include "displayserver.h"
 
+#include <QStandardPaths>
+
 #include <windows.h>
 
 namespace test {
@@ -30,6 +32,11 @@ const DisplayServer &displayServer()
 {
     static const WindowsDisplayServer server;
     return server;
+}
+
+QString firstDialogFolder()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 } // namespace test

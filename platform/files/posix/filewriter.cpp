@@ -3,6 +3,7 @@
 #include "descriptor.h"
 #include "fileerror.h"
 #include "filereplacement.h"
+#include "nativenames.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -3,6 +3,7 @@
 #include "fileerror.h"
 
 #include "descriptor.h"
+#include "nativenames.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>

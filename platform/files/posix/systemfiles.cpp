@@ -2,6 +2,7 @@
 
 #include "descriptor.h"
 #include "fileerror.h"
+#include "nativenames.h"
 
 #include <QDir>
 

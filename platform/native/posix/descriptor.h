@@ -31,12 +31,6 @@ private:
     int m_fd = -1;
 };
 
-// The bytes of a path as the operating system takes them.
-inline QByteArray nativePath(const QString &path)
-{
-    return path.toLocal8Bit();
-}
-
 // Writes all of `bytes`, going on after a short write or an interruption.
 // The error number of a failed write, or 0.
 int writeAll(int fd, const char *bytes, qsizetype size);

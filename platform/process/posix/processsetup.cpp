@@ -1,6 +1,7 @@
 #include "processsetup.h"
 
-#include <QFile>
+#include "nativenames.h"
+#include "terminal.h"
 
 #include <csignal>
 #include <fcntl.h>
@@ -31,8 +32,15 @@ QStringList programArguments(int argc, char *argv[])
 {
     QStringList arguments;
     for (int argument = 1; argument < argc; ++argument)
-        arguments.append(QFile::decodeName(argv[argument]));
+        arguments.append(nameFromNative(argv[argument]));
     return arguments;
+}
+
+void tellBeforeWindow(const QString &text, bool problem)
+{
+    std::FILE *stream = problem ? stderr : stdout;
+    writeStream(stream, streamText(text));
+    std::fflush(stream);
 }
 
 bool asksForHelp(const QString &)

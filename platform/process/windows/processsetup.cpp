@@ -34,6 +34,12 @@ QStringList programArguments(int, char *[])
     return arguments;
 }
 
+void tellBeforeWindow(const QString &text, bool problem)
+{
+    ::MessageBoxW(nullptr, reinterpret_cast<const wchar_t *>(text.utf16()), L"Quorvane",
+                  MB_OK | MB_SETFOREGROUND | (problem ? MB_ICONERROR : MB_ICONINFORMATION));
+}
+
 bool asksForHelp(const QString &argument)
 {
     return argument == QStringLiteral("/?");

@@ -58,8 +58,9 @@ bool hasButton(HWND window, const wchar_t *caption)
 }
 
 // The title a user sees: a file dialog that a program gives no title of its
-// own has the one Windows gives its kind ("Save As", "Open"), which Wine
-// leaves out.
+// own has the one Windows gives its kind ("Save As", "Open"), and so has the
+// question of a save dialog whether to replace a file ("Confirm Save As"),
+// which Wine leaves out.
 std::wstring titleOf(HWND window)
 {
     const std::wstring title = textOf(window);
@@ -71,6 +72,8 @@ std::wstring titleOf(HWND window)
         return L"Save As";
     if (hasButton(window, L"Open"))
         return L"Open";
+    if (hasButton(window, L"&Yes") && hasButton(window, L"&No"))
+        return L"Confirm Save As";
     return title;
 }
 
