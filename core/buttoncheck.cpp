@@ -173,10 +173,12 @@ QString problem(qsizetype field, QByteArrayView text)
 
 } // namespace
 
-ButtonChecker::ButtonChecker(const ButtonTexts &shared, const std::array<bool, settingsFields.size()> &varies)
+ButtonChecker::ButtonChecker(const ButtonTexts &shared, const std::array<bool, settingsFields.size()> &varies,
+                             const FieldNames &names)
     : m_varies(varies)
 {
     for (size_t field = 0; field < settingsFields.size(); ++field) {
+        m_names[field] = names ? names(qsizetype(field)) : settingsFields[field].name.toString();
         if (!m_varies[field])
             m_problems[field] = problem(qsizetype(field), shared[qsizetype(field)]);
     }
@@ -186,9 +188,10 @@ QList<Finding> ButtonChecker::operator()(const ButtonTexts &texts) const
 {
     static constexpr qsizetype price = fieldIndex(&ButtonSettings::price);
     static constexpr qsizetype end = fieldIndex(&ButtonSettings::end);
+    static constexpr qsizetype stop = fieldIndex(&ButtonSettings::stop);
     QList<Finding> findings;
-    const auto add = [&findings](qsizetype field, const QString &message) {
-        const Finding finding{settingsFields[size_t(field)].name.toString(), message};
+    const auto add = [this, &findings](qsizetype field, const QString &message) {
+        const Finding finding{m_names[size_t(field)], message};
         if (!findings.contains(finding))
             findings.append(finding);
     };
@@ -203,7 +206,7 @@ QList<Finding> ButtonChecker::operator()(const ButtonTexts &texts) const
         if (line.field < 0)
             continue;
         if (line.field == end && line.value().isEmpty()) {
-            add(line.field, u"empty, but stop is “Yes”"_s);
+            add(line.field, u"empty, but %1 is “Yes”"_s.arg(m_names[size_t(stop)]));
             continue;
         }
         if (line.field == price && line.value().isEmpty())
@@ -220,14 +223,14 @@ QList<Finding> ButtonChecker::operator()(const ButtonTexts &texts) const
     return findings;
 }
 
-QList<Finding> checkButton(const ButtonTexts &texts)
+QList<Finding> checkButton(const ButtonTexts &texts, const FieldNames &names)
 {
-    return ButtonChecker(texts, {})(texts);
+    return ButtonChecker(texts, {}, names)(texts);
 }
 
-QList<Finding> checkButton(const ButtonSettings &settings)
+QList<Finding> checkButton(const ButtonSettings &settings, const FieldNames &names)
 {
-    return checkButton(Utf8Settings(settings).texts());
+    return checkButton(Utf8Settings(settings).texts(), names);
 }
 
 } // namespace test

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <array>
+#include <functional>
 
 namespace test {
 
@@ -19,6 +20,11 @@ struct Finding
     friend bool operator==(const Finding &, const Finding &) = default;
 };
 
+// How findings name a field, by its place in settingsFields. By default by
+// its name in the settings, as a batch's list names its columns; the window
+// names its fields as their labels do.
+using FieldNames = std::function<QString(qsizetype field)>;
+
 // What would make a broken button of these settings: a required field empty;
 // among the texts that reach the button code, a price or tax that is not a
 // number, a duration that is not a whole number, a unit that is none of D, W,
@@ -26,8 +32,8 @@ struct Finding
 // reading "&name=value" pairs takes as a separator or an escape), a NUL
 // character, or U+FFFD (what bytes that were not valid text became on
 // reading); and stop "Yes" with an empty end. In the order of the button code.
-QList<Finding> checkButton(const ButtonSettings &settings);
-QList<Finding> checkButton(const ButtonTexts &texts);
+QList<Finding> checkButton(const ButtonSettings &settings, const FieldNames &names = {});
+QList<Finding> checkButton(const ButtonTexts &texts, const FieldNames &names = {});
 
 // The check of many buttons whose fields, but for some, hold the same texts,
 // as a batch's rows over its template do: what is wrong with those texts is
@@ -36,11 +42,13 @@ class ButtonChecker
 {
 public:
     // `shared` holds every button's texts in the fields `varies` leaves out.
-    ButtonChecker(const ButtonTexts &shared, const std::array<bool, settingsFields.size()> &varies);
+    ButtonChecker(const ButtonTexts &shared, const std::array<bool, settingsFields.size()> &varies,
+                  const FieldNames &names = {});
 
     QList<Finding> operator()(const ButtonTexts &texts) const;
 
 private:
+    std::array<QString, settingsFields.size()> m_names;
     std::array<bool, settingsFields.size()> m_varies;
     std::array<QString, settingsFields.size()> m_problems; // of the shared texts
 };

@@ -62,6 +62,11 @@ private:
     qsizetype m_count = 0;
 };
 
+// The most lines a button's code has: those of a subscription with two trial
+// periods that recurs, stops and retries, and every line of the common block
+// that can be written with the others.
+inline constexpr int longestButtonCode = 24;
+
 // The lines of the button code for the texts, in the order of writing.
 ButtonCodeLines buttonCodeLines(const ButtonTexts &texts);
 

@@ -1,5 +1,6 @@
 #include "about.h"
 
+#include "closeonescape.h"
 #include "controlbuilder.h"
 #include "productversion.h"
 #include "toolkitfont.h"
@@ -24,6 +25,7 @@ void about::InitializeComponent()
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(toolkitFont());
+    closeOnEscape(this);
 
     const LayoutScale scale(font());
     const ControlBuilder build(scale);

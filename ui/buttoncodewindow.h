@@ -1,5 +1,6 @@
 #pragma once
 
+#include "buttoncheck.h"
 #include "buttonsettings.h"
 
 #include <QWidget>
@@ -9,25 +10,35 @@ class QPlainTextEdit;
 
 namespace test {
 
+class ButtonCodeView;
+
 // What Generate Button would write for the main window's settings, shown as
-// they change: the button code's lines, selectable and copyable, and below
-// them what the check of a button finds in them, in its own words, and while
-// a required field is empty, which, and that Generate Button writes nothing.
-// Independent of the main window, as an About window is, and closed with it.
+// they change: the button code's lines as written, selectable and copyable,
+// and below them what the check of a button finds in them, and while a
+// required field is empty, which, and that Generate Button writes nothing.
+// Fields are named as `names` names them: the main window's labels.
+// Independent of the main window, as an About window is, and closed with it;
+// Escape closes it.
 class ButtonCodeWindow : public QWidget
 {
     Q_OBJECT
 
 public:
     // Shows `settings`, which outlive the window.
-    explicit ButtonCodeWindow(const ButtonSettings &settings);
+    ButtonCodeWindow(const ButtonSettings &settings, FieldNames names);
 
     // Shows the settings as they are now.
     void refresh();
 
+    // Puts the window beside `main`, on the right where the screen has room
+    // for it, else on the left, else at the screen's right edge; the display
+    // server may place it otherwise (a Wayland compositor always does).
+    void placeBeside(const QWidget *main);
+
 private:
     const ButtonSettings &m_settings;
-    QPlainTextEdit *m_code = nullptr;
+    FieldNames m_names;
+    ButtonCodeView *m_code = nullptr;
     QLabel *m_required = nullptr;
     QPlainTextEdit *m_findings = nullptr;
 };

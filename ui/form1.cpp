@@ -4,6 +4,7 @@
 #include "buttoncode.h"
 #include "buttoncodewindow.h"
 #include "buttonfile.h"
+#include "clipboardcare.h"
 #include "errorreport.h"
 #include "filedialog.h"
 #include "helpfile.h"
@@ -25,6 +26,7 @@ Form1::Form1(DocumentOpener documentOpener)
     : opener(std::move(documentOpener))
 {
     InitializeComponent();
+    new ClipboardCare(this);
 }
 
 namespace {
@@ -130,9 +132,16 @@ void Form1::menuItem6_Click()
 // View > Button Code: what Generate Button would write, as the fields change.
 void Form1::buttonCodeItem_Click()
 {
-    auto *window = new ButtonCodeWindow(settings);
-    connect(this, &Form1::settingsChanged, window, &ButtonCodeWindow::refresh);
-    window->show();
+    if (!codeWindow) {
+        codeWindow = new ButtonCodeWindow(settings, [this](qsizetype field) { return labelOf(field); });
+        connect(this, &Form1::settingsChanged, codeWindow, &ButtonCodeWindow::refresh);
+        // The keys of the main window's commands work in it too.
+        codeWindow->addActions({menuItem7, menuItem4, menuItem5, menuItem9});
+        codeWindow->placeBeside(this);
+    }
+    codeWindow->show();
+    codeWindow->raise();
+    codeWindow->activateWindow();
 }
 
 // Help > Contents
@@ -199,6 +208,23 @@ void Form1::showSettings()
         section->setTitle(shown->title);
     }
     Q_EMIT settingsChanged();
+}
+
+QString Form1::labelOf(qsizetype field) const
+{
+    const QString ButtonSettings::*text = settingsFields[size_t(field)].text;
+    for (const FieldControl &control : fieldControls) {
+        if (control.field != text)
+            continue;
+        QWidget *shown = control.textBox ? static_cast<QWidget *>(control.textBox) : control.comboBox;
+        // Each period section has a price, a duration and a unit: its title
+        // tells which.
+        if (auto *section = qobject_cast<QGroupBox *>(shown->parentWidget());
+            section == t1 || section == t2 || section == t3)
+            return u"%1: %2"_s.arg(section->title(), shown->accessibleName());
+        return shown->accessibleName();
+    }
+    return settingsFields[size_t(field)].name.toString();
 }
 
 void Form1::tabToSelectedType()

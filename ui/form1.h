@@ -5,6 +5,7 @@
 #include "sectionrules.h"
 
 #include <QMainWindow>
+#include <QPointer>
 
 #include <vector>
 
@@ -19,6 +20,7 @@ class QRadioButton;
 
 namespace test {
 
+class ButtonCodeWindow;
 class ControlBuilder;
 class FileDialog;
 
@@ -69,6 +71,11 @@ private:
 
     // Tab reaches only the selected one of the three type buttons.
     void tabToSelectedType();
+
+    // The field at that place of settingsFields as its label names it (a
+    // period's fields with their section's title); one without a control by
+    // its name.
+    QString labelOf(qsizetype field) const;
 
     void button4_Click();
     void saveFileDialog1_FileOk();
@@ -151,6 +158,9 @@ private:
     QAction *menuItem9 = nullptr;
     QMenu *viewMenu = nullptr;
     QAction *buttonCodeItem = nullptr;
+
+    // The one button code window, while it is open.
+    QPointer<ButtonCodeWindow> codeWindow;
 
     FileDialog *saveFileDialog1 = nullptr;
     FileDialog *openFileDialog2 = nullptr;

@@ -29,6 +29,13 @@ public:
     // display server does not show it.
     virtual bool keyboardUnclaimed() const = 0;
 
+    // Whether the toolkit's clipboard forgets the data the program gave it,
+    // without freeing it, once newer data takes its place, and when the
+    // program ends: Qt 6.4's does on Wayland. Nobody can paste from a Wayland
+    // client that has ended; an X server's clipboard manager, and Windows,
+    // keep what the program copied.
+    virtual bool forgetsClipboardData() const = 0;
+
     // Whether the system's own file dialogs are the program's: Windows', which
     // its users know (their side bar, the folders they keep). Elsewhere the
     // program shows Qt's own, the same on every desktop.

@@ -22,7 +22,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include <QClipboard>
 #include <QPointer>
+#include <QScrollBar>
+#include <QTextBlock>
 
 #include <memory>
 #include <utility>
@@ -56,8 +59,12 @@ private Q_SLOTS:
     void failingSaveIsReportedAndNothingIsLost();
     void failingLoadIsReportedAndChangesNothing();
     void failingOpenOfTheButtonCodeKeepsTheFile();
+    void theKeysOfEveryDesktopProgramRunTheirCommands_data();
     void theKeysOfEveryDesktopProgramRunTheirCommands();
     void theButtonCodeViewShowsWhatGenerateWrites();
+    void theButtonCodeWindowIsOneBesideTheMainWindowAndEscapeClosesIt();
+    void theButtonCodeShowsEachLineAsWrittenAndCopiesItsBytes();
+    void theButtonCodeShowsTheLongestButtonWhole();
     // Last: what the run's end leaves behind no later test could use.
     void quitInTheErrorReportEndsTheRun();
 
@@ -69,12 +76,29 @@ private:
     void generate(const QString &name);
     void save(const QString &name);
     void load(const QString &name);
+    // View > Button Code, and the one button code window, once it has the
+    // keyboard.
+    QWidget *openButtonCode();
+    QWidget *findButtonCode() const;
 
     std::unique_ptr<QTemporaryDir> dir;
     QStringList opened;
     bool openFails = false;
     std::unique_ptr<Form1> form;
 };
+
+namespace {
+
+// Gives the window the keyboard as a click on it would; false when it never
+// has it.
+bool giveKeyboard(QWidget *window)
+{
+    const QList<testsupport::DesktopWindow> shown = testsupport::Desktop::current().windows(window->windowTitle());
+    return !shown.isEmpty() && testsupport::Desktop::current().focus(shown.last())
+        && QTest::qWaitFor([window] { return keyboardIsOn(window) && window->isActiveWindow(); }, patience);
+}
+
+} // namespace
 
 void Commands::init()
 {
@@ -461,9 +485,20 @@ QTEST_MAIN(Commands)
 
 // Ctrl+N, Ctrl+O, Ctrl+S and F1, pressed on the session's keyboard, run New,
 // Load, Save and Contents, as in every desktop program.
+void Commands::theKeysOfEveryDesktopProgramRunTheirCommands_data()
+{
+    QTest::addColumn<bool>("fromButtonCode");
+    QTest::newRow("in the main window") << false;
+    QTest::newRow("in the button code window") << true;
+}
+
+// Ctrl+N, Ctrl+O, Ctrl+S and F1 on the session's keyboard, in the main window
+// and in the button code window, which has the keyboard as it opens.
 void Commands::theKeysOfEveryDesktopProgramRunTheirCommands()
 {
+    QFETCH(bool, fromButtonCode);
     typeIn("price", QStringLiteral("5.00"));
+    QWidget *window = fromButtonCode ? openButtonCode() : form.get();
     pressOnKeyboard({QStringLiteral("ctrl+n")});
     QVERIFY(QTest::qWaitFor([this] { return find<QLineEdit>("price")->text().isEmpty(); }, patience));
 
@@ -473,15 +508,56 @@ void Commands::theKeysOfEveryDesktopProgramRunTheirCommands()
             shown = dialog->windowTitle();
             cancel(dialog);
         });
+        // The window has the keyboard, as a click on it gives it.
+        QVERIFY2(giveKeyboard(window), key);
         pressOnKeyboard({QString::fromLatin1(key)});
         QVERIFY2(QTest::qWaitFor([&shown] { return !shown.isEmpty(); }, patience), key);
         QCOMPARE(shown, QString::fromLatin1(title));
         QVERIFY(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, patience));
     }
+    QVERIFY(giveKeyboard(window));
 
     pressOnKeyboard({QStringLiteral("F1")});
     QVERIFY(QTest::qWaitFor([this] { return !opened.isEmpty(); }, patience));
     QVERIFY2(opened.last().endsWith(QStringLiteral("zarn.chm")), qPrintable(opened.last()));
+}
+
+QWidget *Commands::openButtonCode()
+{
+    // As a user chooses it: the keys on the session's keyboard, which the
+    // X server stamps with its time, as it does the window's activation that
+    // the program asks for in answer.
+    if (!giveKeyboard(form.get()))
+        qFatal("the main window did not get the keyboard; it is with %s", qPrintable(keyboardOwner()));
+    const bool open = findButtonCode() != nullptr;
+    pressOnKeyboard({QStringLiteral("alt+v"), QStringLiteral("b")});
+    QWidget *view = nullptr;
+    // A Wayland compositor gives the keyboard to a window that opens; to one
+    // that is open, only for a token that Qt 6.4 does not ask it for.
+    const bool keyboard = !open || !testsupport::Desktop::current().wayland();
+    const bool shown = QTest::qWaitFor(
+        [this, &view, keyboard] {
+            view = findButtonCode();
+            return view && view->isVisible() && (!keyboard || (view->isActiveWindow() && keyboardIsOn(view)));
+        },
+        patience);
+    if (!shown)
+        qFatal("View > Button Code showed no one window%s; the keyboard is with %s",
+               keyboard ? " with the keyboard" : "", qPrintable(keyboardOwner()));
+    return view;
+}
+
+// The one button code window, or none; fails the test where there are more.
+QWidget *Commands::findButtonCode() const
+{
+    QWidgetList views;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QStringLiteral("buttonCodeWindow"))
+            views.append(window);
+    }
+    if (views.size() > 1)
+        qFatal("%d button code windows", int(views.size()));
+    return views.value(0);
 }
 
 // View > Button Code shows the lines that Generate Button would write, as
@@ -512,7 +588,8 @@ void Commands::theButtonCodeViewShowsWhatGenerateWrites()
     };
     QCOMPARE(shownCode(), written());
     QCOMPARE(required->text(),
-             QStringLiteral("Generate Button writes nothing while email, Product_Name, price are empty."));
+             QStringLiteral("Generate Button writes nothing while Email Address, Product Name, "
+                            "Price are empty."));
 
     QVERIFY(showActive(form.get()));
     typeIn("Product_Name", QStringLiteral("Blue Mug"));
@@ -521,7 +598,7 @@ void Commands::theButtonCodeViewShowsWhatGenerateWrites()
     QCOMPARE(shownCode(), written());
     QVERIFY(shownCode().contains(QStringLiteral("&item_name=Blue Mug\n")));
     QVERIFY(!required->isVisibleTo(view));
-    QVERIFY2(findings->toPlainText().contains(QStringLiteral("price: “12,50” is not a number")),
+    QVERIFY2(findings->toPlainText().contains(QStringLiteral("Price: “12,50” is not a number")),
              qPrintable(findings->toPlainText()));
 
     // A rule's change shows too, and the program's own, by File > New.
@@ -539,4 +616,106 @@ void Commands::theButtonCodeViewShowsWhatGenerateWrites()
 
     form->close();
     QVERIFY(QTest::qWaitFor([&view] { return view.isNull(); }, patience));
+}
+
+// View > Button Code opens one window, beside the main window where the
+// screen has room; asked again, it brings that one to the front. Escape
+// closes it.
+void Commands::theButtonCodeWindowIsOneBesideTheMainWindowAndEscapeClosesIt()
+{
+    if (!testsupport::Desktop::current().wayland())
+        form->move(0, 0);
+    QPointer<QWidget> view = openButtonCode();
+    if (!testsupport::Desktop::current().wayland()) {
+        // A Wayland client neither places its windows nor knows where they are.
+        const QRect main = form->frameGeometry();
+        const QRect beside = view->frameGeometry();
+        QVERIFY2(!beside.intersects(main),
+                 qPrintable(QStringLiteral("the main window is at %1,%2 %3x%4, the button code at %5,%6 %7x%8")
+                                .arg(main.x())
+                                .arg(main.y())
+                                .arg(main.width())
+                                .arg(main.height())
+                                .arg(beside.x())
+                                .arg(beside.y())
+                                .arg(beside.width())
+                                .arg(beside.height())));
+        QVERIFY(view->screen()->availableGeometry().contains(beside));
+    }
+
+    // The keyboard given back to the main window, as a click on it would.
+    const QList<testsupport::DesktopWindow> mains = testsupport::Desktop::current().windows(form->windowTitle());
+    QVERIFY(!mains.isEmpty() && testsupport::Desktop::current().focus(mains.last()));
+    QVERIFY(QTest::qWaitFor([this] { return keyboardIsOn(form.get()) && form->isActiveWindow(); }, patience));
+    QCOMPARE(openButtonCode(), view.data());
+
+    pressOnKeyboard({QStringLiteral("Escape")});
+    QVERIFY(QTest::qWaitFor([&view] { return view.isNull(); }, patience));
+}
+
+// Each line of the button code shows as it is written: a no-break space and
+// the two separators that a text view takes for line ends stay in their
+// line, named; the view copies the file's bytes.
+void Commands::theButtonCodeShowsEachLineAsWrittenAndCopiesItsBytes()
+{
+    ButtonSettings settings;
+    settings.Product_Name = QStringLiteral("Tea\u00A0Sampler");
+    settings.Product_ID = QStringLiteral("TS\u2028100");
+    settings.Suc_Purchase_Url = QStringLiteral("shop\u2029thanks");
+    settings.price = QStringLiteral("20.00");
+    settings.email = QStringLiteral("shop-account");
+    const QString file = path(QStringLiteral("marks.vok"));
+    savetofile(settings, file);
+    load(file);
+
+    QWidget *view = openButtonCode();
+    auto *code = view->findChild<QPlainTextEdit *>(QStringLiteral("codeView"));
+    QVERIFY(code);
+    const QByteArray written = buttonCode(form->buttonSettings());
+    const QStringList lines = QString::fromUtf8(written).split(QStringLiteral("\r\n"));
+    QCOMPARE(code->blockCount(), lines.size() - 1);
+    const auto shown = [code](int line) { return code->document()->findBlockByNumber(line).text(); };
+    QCOMPARE(shown(3), QStringLiteral("&item_name=Tea<U+00A0>Sampler"));
+    QCOMPARE(shown(4), QStringLiteral("&item_number=TS<U+2028>100"));
+    QCOMPARE(shown(6), QStringLiteral("&return=shop<U+2029>thanks"));
+
+    QVERIFY(QTest::qWaitFor([code] { return code->hasFocus(); }, patience));
+    QTest::keySequence(code, QKeySequence::SelectAll);
+    QTest::keySequence(code, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text().toUtf8(), written);
+
+    // A part of a name is the character it names.
+    QTextCursor part(code->document()->findBlockByNumber(3));
+    part.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, int(qstrlen("&item_name=Tea<U+")));
+    part.movePosition(QTextCursor::Right, QTextCursor::KeepAnchor, 2);
+    code->setTextCursor(part);
+    QTest::keySequence(code, QKeySequence::Copy);
+    QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("\u00A0"));
+}
+
+// The longest button there is shows whole: every line of it, no scrolling.
+void Commands::theButtonCodeShowsTheLongestButtonWhole()
+{
+    ButtonSettings settings;
+    NewButton(settings);
+    settings.type = ButtonType::sub;
+    for (QString ButtonSettings::*text :
+         {&ButtonSettings::Product_Name, &ButtonSettings::price, &ButtonSettings::email, &ButtonSettings::Tax_Amount,
+          &ButtonSettings::Suc_Purchase_Url, &ButtonSettings::Can_Pur_Url, &ButtonSettings::end})
+        settings.*text = QStringLiteral("x");
+    for (QString ButtonSettings::*yes : {&ButtonSettings::recur, &ButtonSettings::retry, &ButtonSettings::Quant})
+        settings.*yes = QStringLiteral("Yes");
+    settings.allownote = QStringLiteral("No");
+    settings.listBox2 = QStringLiteral("2");
+    settings.currBox1 = QStringLiteral("USD");
+    const QString file = path(QStringLiteral("long.vok"));
+    savetofile(settings, file);
+    load(file);
+    typeIn("stop", QStringLiteral("Yes"));
+
+    QWidget *view = openButtonCode();
+    auto *code = view->findChild<QPlainTextEdit *>(QStringLiteral("codeView"));
+    QVERIFY(code);
+    QCOMPARE(code->blockCount(), longestButtonCode);
+    QCOMPARE(code->verticalScrollBar()->maximum(), 0);
 }

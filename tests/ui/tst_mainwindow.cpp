@@ -441,7 +441,19 @@ void MainWindow::aboutOpensAWindowEachTime()
     windows.first()->close();
     QVERIFY(form->isVisible());
     QVERIFY(windows.last()->isVisible());
+
+    // Escape closes one, as it puts a dialog away.
     windows.last()->close();
+    const QPointer<about> last = new about;
+    last->show();
+    QVERIFY(QTest::qWaitForWindowExposed(last));
+    // It has nothing that takes the keyboard but the window itself.
+    if (!displayServer().handsBackKeyboard())
+        last->activateWindow();
+    QVERIFY(QTest::qWaitFor([&last] { return last->isActiveWindow() && keyboardIsOn(last); }, patience));
+    pressOnKeyboard({QStringLiteral("Escape")});
+    QVERIFY(QTest::qWaitFor([&last] { return last.isNull(); }, patience));
+    QVERIFY(form->isVisible());
 }
 
 void MainWindow::exitClosesAtOnceWithTheAboutWindows()

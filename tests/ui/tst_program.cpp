@@ -42,6 +42,7 @@ private Q_SLOTS:
     void aFileSizeLimitFailsTheSaveAndTheProgramGoesOn();
     void escapeAndTheCloseBoxPutTheReportAwayAndOnlyQuitEndsTheProgram();
     void quitEndsTheProgramWithItsAboutWindowsFreed();
+    void whatTheButtonCodeWindowCopiedGoesWithTheProgram();
     void exitAndTheCloseBoxEndTheProgramEveryTime_data();
     void exitAndTheCloseBoxEndTheProgramEveryTime();
 };
@@ -597,6 +598,24 @@ void Program::quitEndsTheProgramWithItsAboutWindowsFreed()
     QVERIFY2(!said.contains("LeakSanitizer"), said.constData());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 0);
+}
+
+// Text selected and copied in the button code window is the program's to
+// give while it runs; File > Exit ends it with status 0 all the same, and
+// under AddressSanitizer with nothing of it left unfreed.
+void Program::whatTheButtonCodeWindowCopiedGoesWithTheProgram()
+{
+    Session session;
+    QVERIFY(session.press(main, {QStringLiteral("alt+v"), QStringLiteral("b")}));
+    const std::optional<DesktopWindow> code = windowTitled(QStringLiteral("Button Code"));
+    QVERIFY(code);
+    QVERIFY(keys(*code, {QStringLiteral("ctrl+a"), QStringLiteral("ctrl+c"), QStringLiteral("Down")}));
+    QVERIFY(keys(session.window, {QStringLiteral("alt+f"), QStringLiteral("x")}));
+    QVERIFY(session.program.waitForFinished(20000));
+    const QByteArray said = session.program.readAllStandardError();
+    QVERIFY2(!said.contains("LeakSanitizer"), said.constData());
+    QCOMPARE(session.program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(session.program.exitCode(), 0);
 }
 
 void Program::exitAndTheCloseBoxEndTheProgramEveryTime_data()

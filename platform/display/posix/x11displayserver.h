@@ -19,6 +19,7 @@ public:
     // window manager's own window, where a window manager parks it when it
     // finds no window to give it.
     bool keyboardUnclaimed() const override;
+    bool forgetsClipboardData() const override { return false; }
     bool usesSystemFileDialogs() const override { return false; }
     bool teardownMayHang() const override { return false; }
 

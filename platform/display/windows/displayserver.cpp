@@ -22,6 +22,7 @@ public:
         const HWND foreground = ::GetForegroundWindow();
         return foreground == nullptr || foreground == ::GetDesktopWindow() || foreground == ::GetShellWindow();
     }
+    bool forgetsClipboardData() const override { return false; }
     bool usesSystemFileDialogs() const override { return true; }
     bool teardownMayHang() const override { return false; }
 };
