@@ -5,11 +5,17 @@
 //
 //   quorvane-path add|remove FOLDER user|machine
 //
+// add puts FOLDER at the end of the path, unless an entry names that folder
+// already (in any letter case, with or without a closing backslash): then it
+// changes nothing and exits 3, and the entry stays the user's. remove takes
+// out the entries that are FOLDER exactly as add put it there, and no other:
+// the uninstaller asks only for what the installer added.
+//
 // The user's path is HKCU\Environment's; the machine's,
 // HKLM\SYSTEM\CurrentControlSet\Control\Session Manager\Environment's. The
 // value keeps its type (an expandable string where it is one), every other
 // entry stays as it was, and running programs are told that the environment
-// changed. Exits 0, or 1 saying why.
+// changed. Exits 0, 3 (add: named already), or 1 saying why.
 #include <cstdio>
 #include <cwchar>
 #include <cwctype>
@@ -101,10 +107,10 @@ int wmain(int argc, wchar_t *argv[])
     std::wstring changed;
     if (adding && !present) {
         changed = path.empty() ? folder : path + (path.back() == L';' ? L"" : L";") + folder;
-    } else if (!adding && present) {
+    } else if (!adding) {
         bool first = true;
         for (const std::wstring &entry : entries) {
-            if (comparable(entry) == comparable(folder))
+            if (entry == folder)
                 continue;
             changed += (first ? L"" : L";") + entry;
             first = false;
@@ -127,5 +133,5 @@ int wmain(int argc, wchar_t *argv[])
                               SMTO_ABORTIFHUNG, 5000, &answer);
     }
     ::RegCloseKey(key);
-    return 0;
+    return adding && present ? 3 : 0;
 }

@@ -1,6 +1,7 @@
 # Wine for the Windows build's tests, the one way every script here starts
 # it: 64-bit Windows in a prefix of the project's own, made once in the
-# cache outside the clone, with no prompts for Mono or Gecko; programs find
+# cache outside the clone, with no prompts for Mono or Gecko and nothing
+# written into the user's own desktop; programs find
 # Qt's DLLs and MinGW's runtime on the path Wine gives them. Source this file.
 #
 #   prepare_wine        exports WINE, WINEPREFIX and what Wine reads, and
@@ -30,7 +31,10 @@ keep_wine_running() {
 }
 
 prepare_wine() {
-  export WINE WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml="
+  # No prompts for Mono or Gecko; and no menu builder, which would write a
+  # desktop entry, a menu and icons for every Start menu entry an installer
+  # makes into the user's own desktop.
+  export WINE WINEARCH=win64 WINEDEBUG=${WINEDEBUG:--all} WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
   export WINEPREFIX=${WINEPREFIX:-$(quorvane_cache)/wineprefix}
   export QUORVANE_WINDOWS_QT
   QUORVANE_WINDOWS_QT=${QUORVANE_WINDOWS_QT:-$("$(dirname "${BASH_SOURCE[0]}")/../windows-qt")}
