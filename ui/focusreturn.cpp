@@ -52,9 +52,20 @@ FocusReturn::~FocusReturn()
                        [window = m_window, control = m_control, look = std::make_shared<LateLook>()] {
                            // Not to a window that a dialog opened since then stands over.
                            const QWidget *modal = QApplication::activeModalWidget();
-                           if (window && window->isVisible() && (!modal || modal == window)
-                               && !QApplication::activeWindow() && displayServer().keyboardUnclaimed())
+                           if (!window || !window->isVisible() || (modal && modal != window)
+                               || QApplication::activeWindow())
+                               return;
+                           if (displayServer().keyboardUnclaimed()) {
                                handBack(window, control);
+                           } else if (displayServer().keyboardIsWith(window->winId())) {
+                               // The window manager gave it the keyboard, and Qt did not
+                               // take that in (a busy window manager that moved the
+                               // keyboard twice): the window is told, so that its
+                               // shortcuts and its focused control work.
+                               QApplication::setActiveWindow(window);
+                               if (control && control->window() == window)
+                                   control->setFocus(Qt::ActiveWindowFocusReason);
+                           }
                        });
 }
 

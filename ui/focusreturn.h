@@ -16,7 +16,9 @@ namespace test {
 // busy window manager can lose track and give the keyboard to no window. So
 // there it only looks again a moment later, and acts only if no window has the
 // keyboard then: never over a window that another application opened
-// meanwhile, and never twice with the window manager. A Wayland compositor
+// meanwhile, and never twice with the window manager. Where the window
+// manager did give the window the keyboard but Qt never heard of it (it moved
+// the keyboard more than once), the window is made Qt's active one. A Wayland compositor
 // always hands the keyboard back and shows no client where it is: there this
 // leaves it to the compositor.
 class FocusReturn

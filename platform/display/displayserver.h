@@ -29,6 +29,10 @@ public:
     // display server does not show it.
     virtual bool keyboardUnclaimed() const = 0;
 
+    // Whether the display server sends the keyboard to the window of that
+    // native id now (QWidget::winId()); never where it does not show it.
+    virtual bool keyboardIsWith(quintptr window) const = 0;
+
     // Whether the toolkit's clipboard forgets the data the program gave it,
     // without freeing it, once newer data takes its place, and when the
     // program ends: Qt 6.4's does on Wayland. Nobody can paste from a Wayland

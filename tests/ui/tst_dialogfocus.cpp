@@ -3,6 +3,7 @@
 // window is active, the control that had the keyboard has it, and keys typed
 // on the display session's keyboard reach it.
 #include "desktop.h"
+#include "displayserver.h"
 #include "fileerror.h"
 #include "focusreturn.h"
 #include "form1.h"
@@ -61,6 +62,7 @@ private Q_SLOTS:
     void aReportFromInsideTheDialogTakesTheFirstKey_data();
     void aReportFromInsideTheDialogTakesTheFirstKey();
     void aReportAfterTheReplaceQuestionKeepsTheKeyboard();
+    void theLookAgainTellsQtOfAKeyboardItMissed();
 
 private:
     template<class Control> Control *find(const char *name) const { return control<Control>(form.get(), name); }
@@ -507,6 +509,33 @@ void DialogFocus::aReportAfterTheReplaceQuestionKeepsTheKeyboard()
     QVERIFY2(left.isEmpty(), qPrintable(left));
     const QString wrong = keyboardWith(field);
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong));
+}
+
+// A busy window manager that moves the keyboard twice as a dialog closes can
+// leave it with the window while Qt never hears of it: the window is not
+// Qt's active one, and its shortcuts and its focused control take no key.
+// The program's look again, a moment after the dialog, makes it so.
+void DialogFocus::theLookAgainTellsQtOfAKeyboardItMissed()
+{
+    const DisplayServer &server = displayServer();
+    if (!server.handsBackKeyboard() || !server.showsKeyboard())
+        QSKIP("Only where a window manager hands the keyboard back and the display server shows where it is.");
+    auto *field = find<QLineEdit>("Product_ID");
+    type(field, QStringLiteral("MUG-"));
+    QVERIFY(QTest::qWaitFor([this] { return keyboardIsOn(form.get()) && form->isActiveWindow(); }, patience));
+    {
+        // As a dialog that closes: the window manager has given the window
+        // the keyboard, and Qt has not heard of it.
+        const FocusReturn keyboard;
+    }
+    QApplication::setActiveWindow(nullptr);
+    QVERIFY(!form->isActiveWindow());
+    QVERIFY(keyboardIsOn(form.get()));
+    QVERIFY(QTest::qWaitFor([] { return FocusReturn::lateLooksPending() == 0; }, patience));
+    QVERIFY(form->isActiveWindow());
+    QCOMPARE(QApplication::focusWidget(), field);
+    typeOnKeyboard(QStringLiteral("01"));
+    QVERIFY(QTest::qWaitFor([field] { return field->text() == QStringLiteral("MUG-01"); }, patience));
 }
 
 QTEST_MAIN(DialogFocus)

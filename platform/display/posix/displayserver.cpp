@@ -23,6 +23,7 @@ public:
     bool handsBackKeyboard() const override { return true; }
     bool showsKeyboard() const override { return false; }
     bool keyboardUnclaimed() const override { return false; }
+    bool keyboardIsWith(quintptr) const override { return false; }
     bool forgetsClipboardData() const override { return true; }
     bool usesSystemFileDialogs() const override { return false; }
     bool teardownMayHang() const override { return true; }
@@ -35,6 +36,7 @@ public:
     bool handsBackKeyboard() const override { return false; }
     bool showsKeyboard() const override { return false; }
     bool keyboardUnclaimed() const override { return false; }
+    bool keyboardIsWith(quintptr) const override { return false; }
     bool forgetsClipboardData() const override { return false; }
     bool usesSystemFileDialogs() const override { return false; }
     bool teardownMayHang() const override { return false; }

@@ -52,15 +52,23 @@ bool X11DisplayServer::handsBackKeyboard() const
     return windowManagerWindow() != XCB_WINDOW_NONE;
 }
 
-bool X11DisplayServer::keyboardUnclaimed() const
+xcb_window_t X11DisplayServer::inputFocus() const
 {
     const std::unique_ptr<xcb_get_input_focus_reply_t, FreeReply> reply(
         xcb_get_input_focus_reply(m_connection, xcb_get_input_focus(m_connection), nullptr));
-    if (!reply)
-        return false;
-    const xcb_window_t focus = reply->focus;
+    return reply ? reply->focus : xcb_window_t(XCB_INPUT_FOCUS_NONE);
+}
+
+bool X11DisplayServer::keyboardUnclaimed() const
+{
+    const xcb_window_t focus = inputFocus();
     return focus == XCB_INPUT_FOCUS_NONE || focus == XCB_INPUT_FOCUS_POINTER_ROOT || focus == m_root
         || focus == windowManagerWindow();
+}
+
+bool X11DisplayServer::keyboardIsWith(quintptr window) const
+{
+    return window != 0 && inputFocus() == xcb_window_t(window);
 }
 
 } // namespace test

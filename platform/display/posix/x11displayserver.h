@@ -19,11 +19,14 @@ public:
     // window manager's own window, where a window manager parks it when it
     // finds no window to give it.
     bool keyboardUnclaimed() const override;
+    bool keyboardIsWith(quintptr window) const override;
     bool forgetsClipboardData() const override { return false; }
     bool usesSystemFileDialogs() const override { return false; }
     bool teardownMayHang() const override { return false; }
 
 private:
+    // The window the server sends the keyboard to, or none.
+    xcb_window_t inputFocus() const;
     // The window manager's own window, or none.
     xcb_window_t windowManagerWindow() const;
 

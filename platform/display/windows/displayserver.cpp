@@ -22,6 +22,10 @@ public:
         const HWND foreground = ::GetForegroundWindow();
         return foreground == nullptr || foreground == ::GetDesktopWindow() || foreground == ::GetShellWindow();
     }
+    bool keyboardIsWith(quintptr window) const override
+    {
+        return window != 0 && ::GetForegroundWindow() == reinterpret_cast<HWND>(window);
+    }
     bool forgetsClipboardData() const override { return false; }
     bool usesSystemFileDialogs() const override { return true; }
     bool teardownMayHang() const override { return false; }
