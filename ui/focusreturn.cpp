@@ -30,6 +30,25 @@ void handBack(QWidget *window, QWidget *control)
         control->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+// Where a window manager runs, a moment after the dialog closed.
+void lookAgain(QWidget *window, QWidget *control)
+{
+    // Not to a window that a dialog opened since then stands over.
+    const QWidget *modal = QApplication::activeModalWidget();
+    if (!window || !window->isVisible() || (modal && modal != window) || QApplication::activeWindow())
+        return;
+    if (displayServer().keyboardUnclaimed()) {
+        handBack(window, control);
+    } else if (displayServer().keyboardIsWith(window->winId())) {
+        // The window manager gave it the keyboard, and Qt did not take that
+        // in (a busy window manager that moved the keyboard twice): the
+        // window is told, so that its shortcuts and its focused control work.
+        QApplication::setActiveWindow(window);
+        if (control && control->window() == window)
+            control->setFocus(Qt::ActiveWindowFocusReason);
+    }
+}
+
 } // namespace
 
 FocusReturn::FocusReturn()
@@ -48,25 +67,9 @@ FocusReturn::~FocusReturn()
     }
     if (!server.showsKeyboard())
         return;
-    QTimer::singleShot(windowManagerTime, m_window,
-                       [window = m_window, control = m_control, look = std::make_shared<LateLook>()] {
-                           // Not to a window that a dialog opened since then stands over.
-                           const QWidget *modal = QApplication::activeModalWidget();
-                           if (!window || !window->isVisible() || (modal && modal != window)
-                               || QApplication::activeWindow())
-                               return;
-                           if (displayServer().keyboardUnclaimed()) {
-                               handBack(window, control);
-                           } else if (displayServer().keyboardIsWith(window->winId())) {
-                               // The window manager gave it the keyboard, and Qt did not
-                               // take that in (a busy window manager that moved the
-                               // keyboard twice): the window is told, so that its
-                               // shortcuts and its focused control work.
-                               QApplication::setActiveWindow(window);
-                               if (control && control->window() == window)
-                                   control->setFocus(Qt::ActiveWindowFocusReason);
-                           }
-                       });
+    QTimer::singleShot(
+        windowManagerTime, m_window,
+        [window = m_window, control = m_control, look = std::make_shared<LateLook>()] { lookAgain(window, control); });
 }
 
 int FocusReturn::lateLooksPending()
