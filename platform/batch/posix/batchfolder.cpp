@@ -1,7 +1,8 @@
 #include "batchfolder.h"
 
 #include "fileerror.h"
-#include "filereplacement.h"
+#include "filesystemsync.h"
+#include "newfile.h"
 
 #include <QDir>
 
@@ -63,9 +64,9 @@ QByteArray contentOf(int mark)
 
 } // namespace
 
-bool BatchFolder::isOwnName(const QByteArray &name)
+bool BatchFolder::isOwnName(const QString &name)
 {
-    return name.startsWith(ownPrefix);
+    return name.startsWith(QLatin1StringView(ownPrefix));
 }
 
 bool BatchFolder::isTemporary(const QByteArray &name)
@@ -113,15 +114,15 @@ bool BatchFolder::make(const QByteArray &name, int &error)
         error = errno;
         return false;
     }
-    Descriptor own(::openat(m_target, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    NativeFile own(::openat(m_target, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!own.valid()) {
         error = errno;
         return false;
     }
-    Descriptor mark(::openat(own.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
+    NativeFile mark(::openat(own.get(), ".", O_TMPFILE | O_RDWR | O_CLOEXEC, 0600));
     const bool unnamed = mark.valid();
     if (!unnamed)
-        mark = Descriptor(::openat(own.get(), markFirstName.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600));
+        mark = NativeFile(::openat(own.get(), markFirstName.constData(), O_CREAT | O_EXCL | O_RDWR | O_CLOEXEC, 0600));
     const auto named = [&] {
         if (unnamed)
             return linkOpenFile(mark.get(), own.get(), markName);
@@ -129,8 +130,7 @@ bool BatchFolder::make(const QByteArray &name, int &error)
         return errno == 0;
     };
     const bool made = mark.valid() && ::flock(mark.get(), LOCK_EX | LOCK_NB) == 0
-        && writeAll(mark.get(), signature.constData(), signature.size()) == 0 && ::fsync(mark.get()) == 0 && named()
-        && syncFolder(own.get()) == 0;
+        && writeAll(mark.get(), signature) == 0 && ::fsync(mark.get()) == 0 && named() && syncFolder(own.get()) == 0;
     if (!made) {
         error = errno;
         ::unlinkat(own.get(), markName.constData(), 0);
@@ -184,14 +184,14 @@ void BatchFolder::removeLeftovers()
 // where a running batch holds it. False where it cannot be told for one.
 bool BatchFolder::removeLeftover(const QByteArray &name)
 {
-    const Descriptor own(::openat(m_target, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    const NativeFile own(::openat(m_target, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (!own.valid())
         return true;
     // A batch that is starting names its mark at any moment: a folder that
     // held nothing when it was looked at may hold its mark when it is
     // removed, and is looked at again.
     for (int look = 0; look < 3; ++look) {
-        const Descriptor mark(::openat(own.get(), markName.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        const NativeFile mark(::openat(own.get(), markName.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
         if (mark.valid()) {
             // A whole mark; or the start of one, which earlier versions of
             // the program named before they had written it.
@@ -200,7 +200,7 @@ bool BatchFolder::removeLeftover(const QByteArray &name)
             clear(own.get(), name, mark.get(), false);
             return true;
         }
-        const Descriptor first(::openat(own.get(), markFirstName.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+        const NativeFile first(::openat(own.get(), markFirstName.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
         if (first.valid()) {
             clear(own.get(), name, first.get(), true);
             return true;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "descriptor.h"
+#include "nativefile.h"
 
 #include <QByteArray>
 #include <QString>
@@ -45,7 +45,7 @@ public:
     void remove();
 
     // Whether `name` is a name of the batch's own kind of folder.
-    static bool isOwnName(const QByteArray &name);
+    static bool isOwnName(const QString &name);
     // Whether a file of the folder is one of the batch's temporary files.
     static bool isTemporary(const QByteArray &name);
 
@@ -57,8 +57,8 @@ private:
 
     int m_target;
     QString m_shown;
-    Descriptor m_own;
-    Descriptor m_mark; // locked while the batch runs
+    NativeFile m_own;
+    NativeFile m_mark; // locked while the batch runs
     QByteArray m_name;
     int m_removed = 0;
     QStringList m_unrecognised;

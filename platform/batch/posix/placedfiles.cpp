@@ -1,6 +1,6 @@
 #include "placedfiles.h"
 
-#include "descriptor.h"
+#include "nativefile.h"
 
 #include <QString>
 
@@ -32,7 +32,7 @@ bool exists(int folder, const QByteArray &name)
 // Makes the probe file; whether the file system took its name.
 bool probe(int folder, const QByteArray &name)
 {
-    const Descriptor file(::openat(folder, name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600));
+    const NativeFile file(::openat(folder, name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, 0600));
     return file.valid();
 }
 
@@ -64,7 +64,7 @@ quint64 foldedName(const QByteArray &name)
 // more; nothing when it cannot be read or is not that long.
 std::optional<quint64> contentOf(int folder, const QByteArray &name, qint64 size)
 {
-    const Descriptor file(::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
+    const NativeFile file(::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY));
     if (!file.valid())
         return std::nullopt;
     QByteArray bytes(size + 1, Qt::Uninitialized);

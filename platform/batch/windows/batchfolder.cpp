@@ -2,8 +2,8 @@
 
 #include "fileerror.h"
 #include "heldfiles.h"
-#include "links.h"
 #include "systemcalls.h"
+#include "windowspaths.h"
 
 #include <QDir>
 
@@ -46,9 +46,9 @@ std::vector<std::wstring> entriesOf(const std::wstring &folder, const std::wstri
 }
 
 // A mark opened so that no one else can open it while it is held.
-FileHandle openMark(const std::wstring &path)
+NativeFile openMark(const std::wstring &path)
 {
-    return FileHandle(
+    return NativeFile(
         ::CreateFileW(path.c_str(), GENERIC_READ | DELETE, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
 }
 
@@ -115,15 +115,15 @@ BatchFolder::~BatchFolder()
 bool BatchFolder::make(const std::wstring &name, DWORD &error)
 {
     const std::wstring own = m_target + L"\\" + name;
-    if (!systemCalls().createDirectory(own.c_str(), nullptr)) {
+    if (!::CreateDirectoryW(own.c_str(), nullptr)) {
         error = ::GetLastError();
         return false;
     }
     // Shared for nothing but its renaming: no one else opens it to read it.
     const std::wstring first = own + L"\\" + markFirstName;
     const std::wstring named = own + L"\\" + markName;
-    FileHandle mark(systemCalls().createFile(first.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_DELETE,
-                                             nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
+    NativeFile mark(::CreateFileW(first.c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_DELETE, nullptr,
+                                  CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr));
     error = !mark.valid()                             ? ::GetLastError()
         : writeAll(mark.get(), signature) != 0        ? ::GetLastError()
         : !systemCalls().flushFileBuffers(mark.get()) ? ::GetLastError()
@@ -138,7 +138,7 @@ bool BatchFolder::make(const std::wstring &name, DWORD &error)
         mark.close();
         removeFile(first);
         removeFile(named);
-        systemCalls().removeDirectory(own.c_str());
+        ::RemoveDirectoryW(own.c_str());
         return false;
     }
     m_path = own;
@@ -164,7 +164,7 @@ void BatchFolder::remove()
 
 // A batch's folder that no running batch holds: its files go, then its mark,
 // then the folder, which is then empty.
-void BatchFolder::clear(const std::wstring &own, const std::wstring &markPath, FileHandle &mark)
+void BatchFolder::clear(const std::wstring &own, const std::wstring &markPath, NativeFile &mark)
 {
     for (const std::wstring &file : entriesOf(own, std::wstring())) {
         if (isTemporary(file) && removeFile(own + L"\\" + file))
@@ -201,7 +201,7 @@ bool BatchFolder::removeLeftover(const std::wstring &name)
     for (int look = 0; look < 3; ++look) {
         for (const std::wstring &form : {markName, markFirstName}) {
             const std::wstring markPath = own + L"\\" + form;
-            FileHandle mark = openMark(markPath);
+            NativeFile mark = openMark(markPath);
             if (mark.valid()) {
                 // A whole mark, or the start of one.
                 if (!signature.startsWith(contentOf(mark.get())))
@@ -215,7 +215,7 @@ bool BatchFolder::removeLeftover(const std::wstring &name)
         }
         // Stopped before its mark was made: an empty folder, which is all
         // that removing a folder ever removes.
-        if (systemCalls().removeDirectory(own.c_str()) || ::GetLastError() == ERROR_FILE_NOT_FOUND
+        if (::RemoveDirectoryW(own.c_str()) || ::GetLastError() == ERROR_FILE_NOT_FOUND
             || ::GetLastError() == ERROR_PATH_NOT_FOUND)
             return true;
         if (::GetLastError() != ERROR_DIR_NOT_EMPTY)

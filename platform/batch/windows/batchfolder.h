@@ -1,6 +1,6 @@
 #pragma once
 
-#include "handle.h"
+#include "nativefile.h"
 
 #include <QString>
 #include <QStringList>
@@ -50,13 +50,13 @@ public:
 private:
     void removeLeftovers();
     bool removeLeftover(const std::wstring &name);
-    void clear(const std::wstring &own, const std::wstring &markPath, FileHandle &mark);
+    void clear(const std::wstring &own, const std::wstring &markPath, NativeFile &mark);
     bool make(const std::wstring &name, DWORD &error);
 
     std::wstring m_target;
     QString m_shown;
     std::wstring m_path;
-    FileHandle m_mark; // held while the batch runs
+    NativeFile m_mark; // held while the batch runs
     int m_removed = 0;
     QStringList m_unrecognised;
     bool m_targetWasEmpty = false;

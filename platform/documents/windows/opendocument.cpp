@@ -1,7 +1,7 @@
 #include "opendocument.h"
 
 #include "fileerror.h"
-#include "handle.h"
+#include "nativefile.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -90,7 +90,7 @@ std::wstring shellPath(const QString &absolute)
     const std::wstring path = absolute.toStdWString();
     if (path.size() < MAX_PATH)
         return path;
-    const std::wstring folder = folderOf(widePath(absolute));
+    const std::wstring folder = folderOf(nativePath(absolute));
     const DWORD needed = ::GetShortPathNameW(folder.c_str(), nullptr, 0);
     if (needed == 0)
         return path;
@@ -99,7 +99,7 @@ std::wstring shellPath(const QString &absolute)
     if (length == 0 || length >= needed)
         return path;
     const std::wstring shown
-        = shownPath(std::wstring(shortened.data(), length)).toStdWString() + L"\\" + nameOf(widePath(absolute));
+        = shownPath(std::wstring(shortened.data(), length)).toStdWString() + L"\\" + nameOf(nativePath(absolute));
     return shown.size() < MAX_PATH ? shown : path;
 }
 

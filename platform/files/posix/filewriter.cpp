@@ -1,9 +1,7 @@
 #include "filewriter.h"
 
-#include "descriptor.h"
 #include "fileerror.h"
-#include "filereplacement.h"
-#include "nativenames.h"
+#include "newfile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -26,19 +24,6 @@ const QString doing = u"Could not save the file"_s;
     failFile(doing, path, reasonFor(error));
 }
 
-QByteArray folderOf(const QByteArray &path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return ".";
-    return slash == 0 ? QByteArray("/") : path.left(slash);
-}
-
-QByteArray nameOf(const QByteArray &path)
-{
-    return path.mid(path.lastIndexOf('/') + 1);
-}
-
 bool isNumber(QByteArrayView text)
 {
     return !text.isEmpty() && std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -47,7 +32,7 @@ bool isNumber(QByteArrayView text)
 // The folder in /proc that lists this process's open descriptors, as the
 // kernel spells it once /proc/self, /proc/thread-self and /dev/fd are
 // resolved: "/proc/PID/fd", or a thread's "/proc/PID/task/TID/fd".
-bool isDescriptorFolder(const QByteArray &folder)
+bool isNativeFileFolder(const QByteArray &folder)
 {
     const QByteArray process = "/proc/" + QByteArray::number(::getpid());
     if (folder == process + "/fd")
@@ -65,7 +50,7 @@ int descriptorNamed(const QByteArray &path)
     if (!isNumber(name) || name.size() > 9)
         return -1;
     char resolved[PATH_MAX];
-    if (!::realpath(folderOf(path).constData(), resolved) || !isDescriptorFolder(QByteArray(resolved)))
+    if (!::realpath(folderOf(path).constData(), resolved) || !isNativeFileFolder(QByteArray(resolved)))
         return -1;
     return name.toInt();
 }
@@ -97,9 +82,9 @@ Destination destinationOf(const QString &shown, QByteArray path)
 // Standard output redirected to a file (`>> log.txt`), or any descriptor the
 // program was given: written at its position and in its mode, as the shell
 // opened it, and never replaced, so that what it already holds stays.
-void writeIntoDescriptor(const QString &shown, int fd, const QByteArray &bytes)
+void writeIntoNativeFile(const QString &shown, int fd, const QByteArray &bytes)
 {
-    if (const int error = writeAll(fd, bytes.constData(), bytes.size()))
+    if (const int error = writeAll(fd, bytes))
         fail(shown, error);
     // Pipes and terminals have nothing to sync, and say so.
     if (::fdatasync(fd) != 0 && errno != EINVAL && errno != EROFS)
@@ -110,7 +95,7 @@ void writeIntoDescriptor(const QString &shown, int fd, const QByteArray &bytes)
 // which; a socket is refused with the system's reason.
 void writeThrough(const QString &shown, const QByteArray &path, mode_t mode, const QByteArray &bytes)
 {
-    Descriptor file(::open(path.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    NativeFile file(::open(path.constData(), O_WRONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
     if (!file.valid()) {
         // A socket says the same, and means that it takes no writing at all.
         if (errno == ENXIO && S_ISFIFO(mode))
@@ -118,7 +103,7 @@ void writeThrough(const QString &shown, const QByteArray &path, mode_t mode, con
         fail(shown, errno);
     }
     ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);
-    if (const int error = writeAll(file.get(), bytes.constData(), bytes.size()))
+    if (const int error = writeAll(file.get(), bytes))
         fail(shown, error);
     // Devices and pipes have nothing to sync, and say so.
     if (::fdatasync(file.get()) != 0 && errno != EINVAL && errno != EROFS)
@@ -149,7 +134,7 @@ void writeAtomically(const QString &shown, const QByteArray &target, const QByte
                      const struct stat *existing)
 {
     const QByteArray name = nameOf(target);
-    const Descriptor folder(::open(folderOf(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const NativeFile folder(::open(folderOf(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.valid())
         fail(shown, errno);
 
@@ -161,15 +146,15 @@ void writeAtomically(const QString &shown, const QByteArray &target, const QByte
     // system gives new files (the umask, a folder's default ACL).
     if (const int error = file.create(folder.get(), names, existing ? 0600 : 0666))
         fail(shown, error);
-    if (const int error = writeAll(file.fd(), bytes.constData(), bytes.size()))
+    if (const int error = writeAll(file.handle(), bytes))
         fail(shown, error);
     // After the writing: a write by anyone but root clears the set-user-ID and
     // set-group-ID bits. The permissions are then synced with the data.
     if (existing) {
-        if (const int error = file.keepOwnership(*existing))
+        if (const int error = file.keepWhatReplacedKeeps(*existing))
             fail(shown, error);
     }
-    if ((existing ? ::fsync(file.fd()) : ::fdatasync(file.fd())) != 0)
+    if ((existing ? ::fsync(file.handle()) : ::fdatasync(file.handle())) != 0)
         fail(shown, errno);
 
     // Nothing there yet: the complete file takes its name in one step.
@@ -194,7 +179,7 @@ void writeFile(const QString &path, const QByteArray &bytes)
     const QByteArray native = nativePath(path);
     const Destination destination = destinationOf(path, native);
     if (destination.descriptor >= 0) {
-        writeIntoDescriptor(path, destination.descriptor, bytes);
+        writeIntoNativeFile(path, destination.descriptor, bytes);
         return;
     }
     struct stat status = {};

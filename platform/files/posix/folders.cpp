@@ -2,8 +2,7 @@
 
 #include "fileerror.h"
 
-#include "descriptor.h"
-#include "nativenames.h"
+#include "nativefile.h"
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -16,7 +15,7 @@ using namespace Qt::StringLiterals;
 
 bool foldsCaseAt(const QString &path)
 {
-    const Descriptor folder(::open(nativePath(nearestFolder(path)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    const NativeFile folder(::open(nativePath(nearestFolder(path)).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (!folder.valid())
         return false;
     // The kernel's magic numbers of the file systems that never tell case

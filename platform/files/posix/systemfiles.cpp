@@ -1,8 +1,7 @@
 #include "systemfiles.h"
 
-#include "descriptor.h"
 #include "fileerror.h"
-#include "nativenames.h"
+#include "nativefile.h"
 
 #include <QDir>
 
@@ -91,7 +90,7 @@ qsizetype readAt(NativeHandle handle, char *into, qsizetype size, qint64 offset)
 
 bool write(NativeHandle handle, const char *bytes, qsizetype size)
 {
-    const int error = writeAll(int(handle), bytes, size);
+    const int error = writeAll(int(handle), QByteArrayView(bytes, size));
     errno = error;
     return error == 0;
 }

@@ -1,12 +1,10 @@
 #include "filewriter.h"
 
 #include "fileerror.h"
-#include "handle.h"
 #include "heldfiles.h"
-#include "links.h"
-#include "replacement.h"
+#include "newfile.h"
 #include "systemcalls.h"
-#include "windowsnames.h"
+#include "windowspaths.h"
 
 #include <cerrno>
 #include <vector>
@@ -42,9 +40,8 @@ std::wstring destinationOf(const QString &shown, const std::wstring &path, DWORD
     attributes = ::GetFileAttributesW(path.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES || !isLink(path, attributes))
         return path;
-    const FileHandle link(systemCalls().createFile(path.c_str(), 0,
-                                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
-                                                   OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
+    const NativeFile link(::CreateFileW(path.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     if (!link.valid())
         fail(shown, ::GetLastError());
     std::vector<wchar_t> final(32768);
@@ -57,47 +54,19 @@ std::wstring destinationOf(const QString &shown, const std::wstring &path, DWORD
     return target;
 }
 
-// A new file beside the one it is to replace, removed again unless it took
-// that one's name.
-class NewFile
+// Temporary names beside the file: ".NAME.quorvane-XXXXXX".
+class BesideNames : public TemporaryNames
 {
 public:
-    // `attributes` are those of the file at `target`, or
-    // INVALID_FILE_ATTRIBUTES where there is none.
-    NewFile(const QString &shown, const std::wstring &target, DWORD attributes)
-    {
-        const std::wstring stem = folderOf(target) + L"\\." + nameOf(target).substr(0, 200) + L".quorvane-";
-        for (int attempt = 0; attempt < 100 && !m_file.valid(); ++attempt) {
-            m_path = randomName(stem);
-            m_file = FileHandle(systemCalls().createFile(m_path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
-                                                         FILE_ATTRIBUTE_NORMAL, nullptr));
-            if (!m_file.valid() && ::GetLastError() != ERROR_FILE_EXISTS)
-                fail(shown, ::GetLastError());
-        }
-        if (!m_file.valid())
-            fail(shown, ERROR_FILE_EXISTS);
-        if (attributes != INVALID_FILE_ATTRIBUTES)
-            keepWhatReplacedKeeps(target, m_path, attributes);
-    }
-    ~NewFile()
-    {
-        m_file.close();
-        if (!m_placed)
-            whileHeld(m_path,
-                      [this] { return systemCalls().deleteFile(m_path.c_str()) ? DWORD(0) : ::GetLastError(); });
-    }
-    NewFile(const NewFile &) = delete;
-    NewFile &operator=(const NewFile &) = delete;
+    BesideNames(const std::wstring &folder, const std::wstring &name)
+        : TemporaryNames(folder)
+        , m_stem(L"." + name.substr(0, 200) + L".quorvane-")
+    { }
 
-    HANDLE handle() const { return m_file.get(); }
-    const std::wstring &path() const { return m_path; }
-    DWORD close() { return m_file.close(); }
-    void placed() { m_placed = true; }
+    std::wstring fresh() override { return randomName(m_stem); }
 
 private:
-    std::wstring m_path;
-    FileHandle m_file;
-    bool m_placed = false;
+    std::wstring m_stem;
 };
 
 // Why the file at `held` (the new file, or the one it replaces) could not
@@ -121,7 +90,7 @@ void writeFile(const QString &path, const QByteArray &bytes)
     if (const std::optional<QString> why = refusedName(givenName(path)))
         failFile(doing, path, *why);
     DWORD attributes = INVALID_FILE_ATTRIBUTES;
-    const std::wstring target = destinationOf(path, widePath(path), attributes);
+    const std::wstring target = destinationOf(path, nativePath(path), attributes);
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (!exists && ::GetLastError() != ERROR_FILE_NOT_FOUND)
         fail(path, ::GetLastError());
@@ -131,7 +100,16 @@ void writeFile(const QString &path, const QByteArray &bytes)
     if (exists && (attributes & FILE_ATTRIBUTE_READONLY))
         failFile(doing, path, readOnlyReason());
 
-    NewFile file(path, target, attributes);
+    const std::wstring folder = folderOf(target);
+    const std::wstring name = nameOf(target);
+    BesideNames names(folder, name);
+    NewFile file;
+    if (const DWORD error = file.create(folder, names))
+        fail(path, error);
+    // Before anything is written: nobody the old file's permissions shut out
+    // opens the new one meanwhile.
+    if (exists)
+        file.keepWhatReplacedKeeps({target, attributes});
     if (const DWORD error = writeAll(file.handle(), bytes))
         fail(path, error);
     if (!systemCalls().flushFileBuffers(file.handle()))
@@ -139,24 +117,20 @@ void writeFile(const QString &path, const QByteArray &bytes)
     if (const DWORD error = file.close())
         fail(path, error);
 
-    DWORD error = ERROR_ALREADY_EXISTS;
+    const std::wstring temporary = folder + L"\\" + file.temporaryName();
+    DWORD error = alreadyThere;
     if (!exists) {
-        error = whileHeld(file.path(), [&file, &target] {
-            return systemCalls().moveFileEx(file.path().c_str(), target.c_str(), MOVEFILE_WRITE_THROUGH)
-                ? DWORD(0)
-                : ::GetLastError();
-        });
+        error = file.takeFreeName(folder, name, Rename::writeThrough);
         // Made meanwhile, by another program: replaced as any file there.
-        if (error != 0 && error != ERROR_ALREADY_EXISTS && error != ERROR_FILE_EXISTS)
-            failFile(doing, path, reasonAt(file.path(), error));
+        if (error != 0 && error != alreadyThere)
+            failFile(doing, path, reasonAt(temporary, error));
     }
     if (error != 0) {
-        error = replaceFile(target, file.path(), ::GetFileAttributesW(target.c_str()), MOVEFILE_WRITE_THROUGH);
+        error = file.replace(folder, name, Rename::writeThrough);
         if (error != 0)
             failFile(doing, path, reasonAt(target, error));
     }
-    file.placed();
-    if (const DWORD unflushed = flushFolder(folderOf(target)))
+    if (const DWORD unflushed = syncFolder(folder))
         failNotDurable(path, reasonForError(unflushed));
 }
 

@@ -1,6 +1,6 @@
 #include "folders.h"
 
-#include "handle.h"
+#include "nativefile.h"
 
 namespace test {
 
@@ -21,7 +21,7 @@ constexpr ULONG caseSensitiveFolder = 0x00000001;
 // sensitive for Linux programs (WSL); Wine's files too, whatever holds them.
 bool foldsCaseAt(const QString &path)
 {
-    const FileHandle folder(::CreateFileW(widePath(nearestFolder(path)).c_str(), FILE_READ_ATTRIBUTES,
+    const NativeFile folder(::CreateFileW(nativePath(nearestFolder(path)).c_str(), FILE_READ_ATTRIBUTES,
                                           FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
                                           OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr));
     CaseSensitiveInfo information = {};

@@ -1,6 +1,6 @@
 #include "systemfiles.h"
 
-#include "handle.h"
+#include "nativefile.h"
 
 #include <QDir>
 
@@ -50,7 +50,7 @@ QString lastError()
 // Windows.
 NativeHandle openForReading(const QString &path, bool)
 {
-    return ours(::CreateFileW(widePath(path).c_str(), GENERIC_READ,
+    return ours(::CreateFileW(nativePath(path).c_str(), GENERIC_READ,
                               FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                               FILE_FLAG_BACKUP_SEMANTICS, nullptr));
 }
@@ -89,7 +89,7 @@ Kind kindOf(NativeHandle handle, bool &failed)
 // handle closes, also when the program is ended.
 NativeHandle makeCopyFile(const QString &)
 {
-    const std::wstring folder = widePath(QDir::tempPath());
+    const std::wstring folder = nativePath(QDir::tempPath());
     for (int attempt = 0; attempt < 100; ++attempt) {
         const std::wstring name = folder + L"\\" + randomName(L"quorvane-") + L".tmp";
         const HANDLE file

@@ -1,6 +1,6 @@
 #include "heldfiles.h"
 
-#include "handle.h"
+#include "nativefile.h"
 #include "systemcalls.h"
 
 namespace test {
@@ -26,7 +26,7 @@ bool heldOpen(DWORD error, const std::wstring &path)
         return false;
     // Opened to be deleted, which its permissions allow: what Windows refused
     // was its being open.
-    const FileHandle probe(::CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    const NativeFile probe(::CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                                          nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     return probe.valid() || ::GetLastError() == ERROR_SHARING_VIOLATION;
 }
@@ -34,6 +34,11 @@ bool heldOpen(DWORD error, const std::wstring &path)
 QString heldOpenReason(DWORD error)
 {
     return u"another program has it open, and Windows replaces no open file (%1)"_s.arg(reasonForError(error));
+}
+
+QString readOnlyReason()
+{
+    return u"the file is read-only"_s;
 }
 
 namespace {
@@ -57,7 +62,7 @@ DWORD whileHeld(const std::wstring &path, const std::function<DWORD()> &call)
 
 DWORD removeFolderWhileHeld(const std::wstring &folder)
 {
-    return retried([&folder] { return systemCalls().removeDirectory(folder.c_str()) ? DWORD(0) : ::GetLastError(); },
+    return retried([&folder] { return ::RemoveDirectoryW(folder.c_str()) ? DWORD(0) : ::GetLastError(); },
                    [](DWORD error) { return error == ERROR_DIR_NOT_EMPTY || error == ERROR_SHARING_VIOLATION; });
 }
 

@@ -25,6 +25,10 @@ bool heldOpen(DWORD error, const std::wstring &path);
 // The reason that says so, in the user's words, with Windows' own.
 QString heldOpenReason(DWORD error);
 
+// Why a file marked read-only is not replaced: what the user sees in its
+// properties, not Windows' "Access is denied".
+QString readOnlyReason();
+
 // Runs `call` (0, or an error code) and, only where it failed because
 // another program holds the file at `path` open, again after a growing wait,
 // as SQLite waits: up to ten times more, 25 ms longer each time, 1.375 s in

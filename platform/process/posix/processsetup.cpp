@@ -1,6 +1,6 @@
 #include "processsetup.h"
 
-#include "nativenames.h"
+#include "nativefile.h"
 #include "terminal.h"
 
 #include <csignal>
@@ -32,7 +32,7 @@ QStringList programArguments(int argc, char *argv[])
 {
     QStringList arguments;
     for (int argument = 1; argument < argc; ++argument)
-        arguments.append(nameFromNative(argv[argument]));
+        arguments.append(shownPath(argv[argument]));
     return arguments;
 }
 

@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <mutex>
+#include <set>
 
 using namespace test;
 using namespace testsupport;
@@ -30,10 +32,10 @@ struct Seam
     std::wstring holdBeforeDelete;
     int holdFor = 300;
     std::unique_ptr<HeldFile> held;
-    // The flush that fails, counted from 1, and with what.
-    int failingFlush = 0;
+    // The file whose flush fails, by how its path ends, and with what; its
+    // flush comes on one of the writer's threads, beside others.
+    std::wstring failingFlush;
     DWORD flushError = ERROR_DISK_FULL;
-    int flushes = 0;
 };
 Seam seam;
 
@@ -66,7 +68,9 @@ BOOL WINAPI holdingDelete(LPCWSTR path)
 
 BOOL WINAPI failingFlush(HANDLE file)
 {
-    if (++seam.flushes == seam.failingFlush) {
+    wchar_t path[32768] = {};
+    const DWORD length = ::GetFinalPathNameByHandleW(file, path, DWORD(std::size(path)), FILE_NAME_NORMALIZED);
+    if (length > 0 && length < std::size(path) && endsWith(std::wstring(path, length), seam.failingFlush)) {
         ::SetLastError(seam.flushError);
         return FALSE;
     }
@@ -156,8 +160,7 @@ TEST_F(WindowsBatchWriter, AMarkHeldForAMomentIsRemovedWithItsFolder)
 // and leaves nothing of the group.
 TEST_F(WindowsBatchWriter, AFailingCallStopsTheBatchNamingTheFile)
 {
-    // The first flush is the mark's; the third is the second file's.
-    seam.failingFlush = 3;
+    seam.failingFlush = L"\\00000002.tmp";
     try {
         writeThree();
         ADD_FAILURE() << "the batch did not stop";
@@ -168,6 +171,88 @@ TEST_F(WindowsBatchWriter, AFailingCallStopsTheBatchNamingTheFile)
             << stopped.message().toStdString();
     }
     EXPECT_EQ(entries(dir.path()), QStringList());
+}
+
+// What reaches Windows of the files' flushes and renames, in order, from the
+// writer's threads.
+struct Order
+{
+    std::mutex lock;
+    std::vector<std::pair<bool, std::wstring>> events; // a flush (true) or a rename, of the file's name
+};
+Order order;
+
+std::wstring nameIn(const std::wstring &path)
+{
+    return path.substr(path.find_last_of(L'\\') + 1);
+}
+
+BOOL WINAPI loggedFlush(HANDLE file)
+{
+    wchar_t path[32768] = {};
+    const DWORD length = ::GetFinalPathNameByHandleW(file, path, DWORD(std::size(path)), FILE_NAME_NORMALIZED);
+    {
+        const std::lock_guard<std::mutex> locked(order.lock);
+        order.events.emplace_back(true, nameIn(std::wstring(path, length)));
+    }
+    return ::FlushFileBuffers(file);
+}
+
+BOOL WINAPI loggedMove(LPCWSTR from, LPCWSTR to, DWORD flags)
+{
+    {
+        const std::lock_guard<std::mutex> locked(order.lock);
+        order.events.emplace_back(false, nameIn(from));
+    }
+    return ::MoveFileExW(from, to, flags);
+}
+
+// Every file is on the disk before it takes its name, and before any file of
+// its group does: its flush comes before the group's first rename, whichever
+// thread wrote it.
+TEST_F(WindowsBatchWriter, EveryFileOfAGroupIsFlushedBeforeAnyTakesItsName)
+{
+    systemCalls().flushFileBuffers = loggedFlush;
+    systemCalls().moveFileEx = loggedMove;
+    order.events.clear();
+    constexpr int files = 24;
+    constexpr int group = 6;
+    {
+        BatchWriter writer(dir.path(), BatchLimits{group, 1 << 20});
+        for (int file = 1; file <= files; ++file) {
+            EXPECT_EQ(
+                writer.add(QStringLiteral("A%1.txt").arg(file), QByteArray("file ") + QByteArray::number(file), file),
+                std::nullopt);
+            if (writer.full())
+                writer.flush(
+                    [](const BatchWriter::Refused &refused) { ADD_FAILURE() << refused.reason.toStdString(); });
+        }
+        writer.finish([](const BatchWriter::Refused &refused) { ADD_FAILURE() << refused.reason.toStdString(); });
+    }
+    std::set<std::wstring> flushed;
+    int renamed = 0;
+    for (const auto &[flush, name] : order.events) {
+        if (flush) {
+            flushed.insert(name);
+            continue;
+        }
+        if (!name.ends_with(L".tmp"))
+            continue; // the batch's mark
+        // The n-th file's temporary name is its number; its group's files are
+        // all flushed by the time any of them is renamed.
+        const int number = std::stoi(name.substr(0, 8));
+        const int first = (number - 1) / group * group + 1;
+        for (int file = first; file < first + group; ++file) {
+            wchar_t temporary[16];
+            std::swprintf(temporary, 16, L"%08d.tmp", file);
+            EXPECT_TRUE(flushed.count(temporary))
+                << "renamed " << QString::fromStdWString(name).toStdString() << " before "
+                << QString::fromStdWString(temporary).toStdString() << " was flushed";
+        }
+        ++renamed;
+    }
+    EXPECT_EQ(renamed, files);
+    EXPECT_EQ(entries(dir.path()).size(), files);
 }
 
 } // namespace

@@ -3,12 +3,11 @@
 // the names it takes.
 #include "batchwriter.h"
 #include "filewriterfixture.h"
-#include "links.h"
 #include "qtprinters.h"
 #include "systemcalls.h"
 #include "systemwords.h"
 #include "testfiles.h"
-#include "windowsnames.h"
+#include "windowspaths.h"
 
 #include <QDir>
 #include <QElapsedTimer>

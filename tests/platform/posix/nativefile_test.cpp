@@ -1,6 +1,6 @@
 // Names as the system takes them: any bytes, kept whole in a text and given
 // back as the same bytes.
-#include "nativenames.h"
+#include "nativefile.h"
 #include "qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +31,7 @@ TEST(NativeNames, KeepEveryByteOfANameThatIsNotUtf8)
         {"\x80z", byte(0x80) + QStringLiteral("z")},
     };
     for (const auto &[bytes, text] : cases) {
-        EXPECT_EQ(nameFromNative(bytes), text) << bytes.toHex().constData();
+        EXPECT_EQ(shownPath(bytes), text) << bytes.toHex().constData();
         EXPECT_EQ(nativePath(text), bytes) << bytes.toHex().constData();
     }
 }
@@ -44,7 +44,7 @@ TEST(NativeNames, GiveBackTheBytesTheyRead)
         for (int second = 0; second < 256; ++second) {
             const char three[] = {char(first), char(second), 'x'};
             const QByteArray bytes(three, 3);
-            ASSERT_EQ(nativePath(nameFromNative(bytes)), bytes) << bytes.toHex().constData();
+            ASSERT_EQ(nativePath(shownPath(bytes)), bytes) << bytes.toHex().constData();
         }
     }
     const QString pair = QStringLiteral("\U0001F6D2");

@@ -1,22 +1,16 @@
-#include "batchwriter.h"
+#include "batchstate.h"
 
-#include "batchfolder.h"
-#include "descriptor.h"
-#include "filereplacement.h"
-#include "nativenames.h"
-#include "placedfiles.h"
+#include "filesystemsync.h"
 
 #include <QDir>
 
 #include <algorithm>
 #include <cerrno>
-#include <deque>
 #include <dirent.h>
 #include <fcntl.h>
 #include <stdio.h>
 #include <sys/file.h>
 #include <sys/resource.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace test {
@@ -43,68 +37,7 @@ bool refusesOneFile(int error)
     }
 }
 
-// The writer's temporary names in its own folder: eight digits and ".tmp",
-// counted up.
-class OwnNames : public TemporaryNames
-{
-public:
-    using TemporaryNames::TemporaryNames;
-    QByteArray fresh() override { return QByteArray::number(++m_counter).rightJustified(8, '0') + ".tmp"; }
-
-private:
-    int m_counter = 0;
-};
-
 } // namespace
-
-// What the writer holds: its folder and its own, the group of files that
-// wait for their names, and what it knows of the files it placed.
-struct BatchWriter::State
-{
-    State(const QString &folder, BatchLimits limits);
-    ~State();
-
-    // The permissions and owner a file was given from the file it is to
-    // replace.
-    struct Ownership
-    {
-        mode_t mode;
-        uid_t uid;
-        gid_t gid;
-        bool operator==(const Ownership &) const = default;
-    };
-    struct Entry
-    {
-        NewFile file;
-        QByteArray name;
-        qint64 tag;
-        ino_t inode;
-        qint64 size;
-        quint64 content;
-        std::optional<Ownership> kept;
-    };
-
-    // Puts one file of the group in place; why it cannot be, or nothing.
-    std::optional<Refused> place(Entry &entry);
-    std::optional<Refused> replace(Entry &entry);
-    void keepOwnership(Entry &entry, const struct stat &replaced);
-    [[noreturn]] void stop(const QByteArray &name, qint64 tag, int error) const;
-
-    QString m_path;
-    BatchLimits m_limits;
-    Descriptor m_folder;
-    // Declared after the folder it stands in: it goes before that is closed.
-    std::unique_ptr<BatchFolder> m_own;
-    std::unique_ptr<PlacedFiles> m_placed;
-    qsizetype m_written = 0;
-    std::unique_ptr<OwnNames> m_names;
-    long m_nameMax = 255;
-    // Each file is synced as it is written, where one sync of the file system
-    // would not reach the disk.
-    bool m_syncEachFile = false;
-    std::deque<Entry> m_entries;
-    qsizetype m_groupBytes = 0;
-};
 
 BatchWriter::State::State(const QString &folder, BatchLimits limits)
     : m_path(folder)
@@ -143,27 +76,6 @@ BatchWriter::State::~State()
     m_entries.clear();
 }
 
-BatchWriter::BatchWriter(const QString &folder, BatchLimits limits)
-    : d(std::make_unique<State>(folder, limits))
-{ }
-
-BatchWriter::~BatchWriter() = default;
-
-int BatchWriter::removedLeftovers() const
-{
-    return d->m_own->removedLeftovers();
-}
-
-const QStringList &BatchWriter::unrecognisedLeftovers() const
-{
-    return d->m_own->unrecognised();
-}
-
-qsizetype BatchWriter::written() const
-{
-    return d->m_written;
-}
-
 void BatchWriter::State::stop(const QByteArray &name, qint64 tag, int error) const
 {
     throw BatchStopped(
@@ -171,21 +83,23 @@ void BatchWriter::State::stop(const QByteArray &name, qint64 tag, int error) con
         tag);
 }
 
-std::optional<QString> BatchWriter::add(const QString &name, const QByteArray &bytes, qint64 tag)
+std::optional<QString> BatchWriter::State::refused(const QString &name) const
+{
+    if (nativePath(name).size() > m_nameMax)
+        return u"the name is longer than the folder's file system allows (%1 bytes)"_s.arg(m_nameMax);
+    return std::nullopt;
+}
+
+void BatchWriter::State::write(const QString &name, const QByteArray &bytes, qint64 tag)
 {
     const QByteArray native = nativePath(name);
-    if (native.isEmpty() || native.contains('/') || native == "." || native == ".." || BatchFolder::isOwnName(native))
-        return u"“%1” is not a name for a file in the folder"_s.arg(name);
-    if (native.size() > d->m_nameMax)
-        return u"the name is longer than the folder's file system allows (%1 bytes)"_s.arg(d->m_nameMax);
-
     NewFile file;
-    if (const int error = file.create(d->m_folder.get(), *d->m_names))
-        d->stop(native, tag, error);
-    d->m_entries.push_back({std::move(file), native, tag, 0, bytes.size(), 0, std::nullopt});
-    State::Entry &added = d->m_entries.back();
-    if (const int error = writeAll(added.file.fd(), bytes.constData(), bytes.size()))
-        d->stop(native, tag, error);
+    if (const int error = file.create(m_folder.get(), *m_names))
+        stop(native, tag, error);
+    m_entries.push_back({std::move(file), native, tag, 0, bytes.size(), 0, std::nullopt});
+    Entry &added = m_entries.back();
+    if (const int error = writeAll(added.file.handle(), bytes))
+        stop(native, tag, error);
     // The permissions of the file it will replace, given now, after the
     // writing (which clears set-id bits for anyone but root), so that the
     // group's one sync makes them durable with the data: no state after a
@@ -193,36 +107,28 @@ std::optional<QString> BatchWriter::add(const QString &name, const QByteArray &b
     // that was empty, only a file another program makes meanwhile can be
     // there: it gets them when it is replaced.
     struct stat existing = {};
-    if (!d->m_own->targetWasEmpty()
-        && ::fstatat(d->m_folder.get(), native.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0
+    if (!m_own->targetWasEmpty() && ::fstatat(m_folder.get(), native.constData(), &existing, AT_SYMLINK_NOFOLLOW) == 0
         && S_ISREG(existing.st_mode))
-        d->keepOwnership(added, existing);
-    if (d->m_syncEachFile && ::fsync(added.file.fd()) != 0)
-        d->stop(native, tag, errno);
-    if (d->m_placed->foldsNames()) {
+        keepOwnership(added, existing);
+    if (m_syncEachFile && ::fsync(added.file.handle()) != 0)
+        stop(native, tag, errno);
+    if (m_placed->foldsNames()) {
         struct stat status = {};
-        if (::fstat(added.file.fd(), &status) != 0)
-            d->stop(native, tag, errno);
+        if (::fstat(added.file.handle(), &status) != 0)
+            stop(native, tag, errno);
         added.inode = status.st_ino;
         added.content = PlacedFiles::fingerprint(bytes);
     }
     // A named file need not stay open: its name finds it again.
     if (!added.file.temporaryName().isEmpty()) {
         if (const int error = added.file.close())
-            d->stop(native, tag, error);
+            stop(native, tag, error);
     }
-    d->m_groupBytes += bytes.size();
-    return std::nullopt;
 }
 
-bool BatchWriter::foldsCase() const
+bool BatchWriter::State::foldsCase() const
 {
-    return d->m_placed->foldsCase();
-}
-
-bool BatchWriter::full() const
-{
-    return qsizetype(d->m_entries.size()) >= d->m_limits.files || d->m_groupBytes >= d->m_limits.bytes;
+    return m_placed->foldsCase();
 }
 
 // Something stands under the name: a file is replaced and keeps its
@@ -266,7 +172,7 @@ std::optional<BatchWriter::Refused> BatchWriter::State::replace(Entry &entry)
 
 void BatchWriter::State::keepOwnership(Entry &entry, const struct stat &replaced)
 {
-    if (const int error = entry.file.keepOwnership(replaced))
+    if (const int error = entry.file.keepWhatReplacedKeeps(replaced))
         stop(entry.name, entry.tag, error);
     entry.kept = Ownership{replaced.st_mode & 07777, replaced.st_uid, replaced.st_gid};
 }
@@ -287,43 +193,17 @@ std::optional<BatchWriter::Refused> BatchWriter::State::place(Entry &entry)
     return Refused{entry.tag, QString::fromLocal8Bit(entry.name), reasonFor(error)};
 }
 
-void BatchWriter::flush(const RefusedFile &refused)
+// Every file of the group is on the disk before any of them takes its name:
+// one sync of the file system, or where that reaches no storage, each file
+// synced as it was written.
+void BatchWriter::State::barrier()
 {
-    if (d->m_entries.empty())
-        return;
-    // The barrier: every file of the group is on the disk before any of them
-    // takes its name; where the file system syncs no files, each was synced
-    // as it was written.
-    if (!d->m_syncEachFile && ::syncfs(d->m_folder.get()) != 0)
-        d->stop(d->m_entries.front().name, d->m_entries.front().tag, errno);
-    while (!d->m_entries.empty()) {
-        State::Entry &entry = d->m_entries.front();
-        if (const std::optional<Refused> refusal = d->place(entry)) {
-            refused(*refusal);
-        } else {
-            ++d->m_written;
-            d->m_placed->add(entry.tag, entry.inode, entry.name, entry.size, entry.content);
-        }
-        d->m_entries.pop_front();
-    }
-    d->m_groupBytes = 0;
+    if (!m_syncEachFile && ::syncfs(m_folder.get()) != 0)
+        stop(m_entries.front().name, m_entries.front().tag, errno);
 }
 
-void BatchWriter::finish(const RefusedFile &refused)
+void BatchWriter::State::placed(const Entry &entry)
 {
-    flush(refused);
-    d->m_own->remove();
-    // The names survive a power loss only once the folder is synced.
-    if (const int error = syncFolder(d->m_folder.get()))
-        throw BatchStopped(fileError(u"Could not save the files in the folder"_s, d->m_path, reasonFor(error)), 0);
+    m_placed->add(entry.tag, entry.inode, entry.name, entry.size, entry.content);
 }
-
-QList<qint64> BatchWriter::pending() const
-{
-    QList<qint64> tags;
-    for (const State::Entry &entry : d->m_entries)
-        tags.append(entry.tag);
-    return tags;
-}
-
 } // namespace test

@@ -1,6 +1,6 @@
-#include "filereplacement.h"
+#include "newfile.h"
 
-#include <QRandomGenerator>
+#include "filesystemsync.h"
 
 #include <algorithm>
 #include <atomic>
@@ -25,15 +25,6 @@ bool noUnnamedFiles(int error)
 
 } // namespace
 
-QByteArray randomName(const QByteArray &stem)
-{
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    QByteArray name = stem;
-    for (int i = 0; i < 6; ++i)
-        name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
-    return name;
-}
-
 NewFile::~NewFile()
 {
     if (!m_temporary.isEmpty())
@@ -46,11 +37,11 @@ NewFile::NewFile(NewFile &&other) noexcept
     , m_temporary(std::exchange(other.m_temporary, QByteArray()))
 { }
 
-int NewFile::create(int folder, TemporaryNames &names, mode_t mode)
+NativeError NewFile::create(const NativeFolder &folder, TemporaryNames &names, NativeMode mode)
 {
     m_names = &names;
     if (names.unnamedFiles) {
-        m_file = Descriptor(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+        m_file = NativeFile(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
         if (m_file.valid())
             return 0;
         if (!noUnnamedFiles(errno))
@@ -59,7 +50,7 @@ int NewFile::create(int folder, TemporaryNames &names, mode_t mode)
     }
     for (int attempt = 0; attempt < attempts; ++attempt) {
         const QByteArray name = names.fresh();
-        m_file = Descriptor(::openat(names.folder(), name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode));
+        m_file = NativeFile(::openat(names.folder(), name.constData(), O_CREAT | O_EXCL | O_WRONLY | O_CLOEXEC, mode));
         if (m_file.valid()) {
             m_temporary = name;
             return 0;
@@ -70,12 +61,12 @@ int NewFile::create(int folder, TemporaryNames &names, mode_t mode)
     return EEXIST;
 }
 
-int NewFile::close()
+NativeError NewFile::close()
 {
     return m_file.close();
 }
 
-int NewFile::keepOwnership(const struct stat &replaced)
+NativeError NewFile::keepWhatReplacedKeeps(const ReplacedFile &replaced)
 {
     const mode_t mode = replaced.st_mode & 07777;
     // The owner first: giving a file an owner clears its set-user-ID and
@@ -96,7 +87,7 @@ int NewFile::keepOwnership(const struct stat &replaced)
     return 0;
 }
 
-int NewFile::takeFreeName(int folder, const QByteArray &name)
+NativeError NewFile::takeFreeName(const NativeFolder &folder, const NativeName &name, Rename)
 {
     if (m_temporary.isEmpty())
         return linkOpenFile(m_file.get(), folder, name) ? 0 : errno;
@@ -104,21 +95,6 @@ int NewFile::takeFreeName(int folder, const QByteArray &name)
     if (error == 0)
         m_temporary.clear();
     return error;
-}
-
-int renameFree(int fromFolder, const QByteArray &from, int toFolder, const QByteArray &to)
-{
-    if (::renameat2(fromFolder, from.constData(), toFolder, to.constData(), RENAME_NOREPLACE) == 0)
-        return 0;
-    if (errno != EINVAL && errno != ENOSYS)
-        return errno;
-    // A file system that cannot rename without replacing (a network file
-    // system): the file takes a second name, which fails when the name is
-    // taken, and then gives up its first one.
-    if (::linkat(fromFolder, from.constData(), toFolder, to.constData(), 0) != 0)
-        return errno;
-    ::unlinkat(fromFolder, from.constData(), 0);
-    return 0;
 }
 
 bool NewFile::nameTemporarily()
@@ -135,7 +111,7 @@ bool NewFile::nameTemporarily()
     return false;
 }
 
-int NewFile::replace(int folder, const QByteArray &name)
+NativeError NewFile::replace(const NativeFolder &folder, const NativeName &name, Rename)
 {
     // An unnamed file cannot be renamed: it stands under a temporary name for
     // the moment before it replaces the other.
@@ -147,35 +123,7 @@ int NewFile::replace(int folder, const QByteArray &name)
     return 0;
 }
 
-bool linkOpenFile(int fd, int folder, const QByteArray &name)
-{
-    // Naming a file by its descriptor alone takes a privilege; its path in
-    // /proc does not. Which one this process may use is found out once.
-    static std::atomic<bool> emptyPath{true};
-    if (emptyPath.load()) {
-        if (::linkat(fd, "", folder, name.constData(), AT_EMPTY_PATH) == 0)
-            return true;
-        if (errno != ENOENT && errno != EPERM)
-            return false;
-        emptyPath.store(false);
-    }
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    return ::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0;
-}
-
-bool fileSystemSyncsFiles(int folder)
-{
-    // The kernel's magic numbers: FUSE and fuseblk, SMB 1, SMB 2 and later,
-    // CIFS, 9p.
-    constexpr unsigned long passedOn[] = {0x65735546, 0x517B, 0xFE534D42, 0xFF534D42, 0x01021997};
-    struct statfs system = {};
-    if (::fstatfs(folder, &system) != 0)
-        return false;
-    return std::none_of(std::begin(passedOn), std::end(passedOn),
-                        [&system](unsigned long magic) { return static_cast<unsigned long>(system.f_type) == magic; });
-}
-
-int syncFolder(int folder)
+NativeError syncFolder(const NativeFolder &folder)
 {
     if (::fsync(folder) == 0)
         return 0;

@@ -1,10 +1,24 @@
 #pragma once
 
+#include <QString>
+
+#include <optional>
 #include <string>
 
 #include <windows.h>
 
 namespace test {
+
+// What Windows makes of names and paths in its own way, which the services'
+// Windows sources share: names it refuses, and which of its reparse points
+// are links.
+
+// Why Windows refuses `name` as the name of a file, or nothing where it
+// takes it: a name it keeps for a device (CON, NUL, COM1, LPT1..., with any
+// extension), a character no name may hold (<>:"/\|?* and control
+// characters), or a name that ends in a dot or a blank, which Windows would
+// quietly drop.
+std::optional<QString> refusedName(const QString &name);
 
 // Whether a reparse point of that tag makes its file or folder a link to
 // another: a symbolic link or a junction (a mount point). Other tags mark

@@ -1,4 +1,4 @@
-#include "handle.h"
+#include "nativefile.h"
 
 #include "systemcalls.h"
 
@@ -8,12 +8,12 @@
 
 namespace test {
 
-FileHandle::~FileHandle()
+NativeFile::~NativeFile()
 {
     close();
 }
 
-FileHandle &FileHandle::operator=(FileHandle &&other) noexcept
+NativeFile &NativeFile::operator=(NativeFile &&other) noexcept
 {
     if (this != &other) {
         close();
@@ -22,21 +22,26 @@ FileHandle &FileHandle::operator=(FileHandle &&other) noexcept
     return *this;
 }
 
-HANDLE FileHandle::release()
+bool NativeFile::valid() const
 {
-    const HANDLE handle = m_handle;
-    m_handle = INVALID_HANDLE_VALUE;
+    return m_handle != INVALID_HANDLE_VALUE && m_handle != nullptr;
+}
+
+NativeHandle NativeFile::release()
+{
+    const NativeHandle handle = m_handle;
+    m_handle = noNativeHandle;
     return handle;
 }
 
-DWORD FileHandle::close()
+NativeError NativeFile::close()
 {
     if (!valid())
         return 0;
     return ::CloseHandle(release()) ? 0 : ::GetLastError();
 }
 
-std::wstring widePath(const QString &path)
+NativeName nativePath(const QString &path)
 {
     const std::wstring given = path.toStdWString();
     if (given.rfind(L"\\\\?\\", 0) == 0)
@@ -57,7 +62,7 @@ std::wstring widePath(const QString &path)
     return L"\\\\?\\" + absolute;
 }
 
-QString shownPath(const std::wstring &path)
+QString shownPath(const NativeName &path)
 {
     if (path.rfind(L"\\\\?\\UNC\\", 0) == 0)
         return QStringLiteral("\\\\") + QString::fromStdWString(path.substr(8));
@@ -66,19 +71,19 @@ QString shownPath(const std::wstring &path)
     return QString::fromStdWString(path);
 }
 
-std::wstring folderOf(const std::wstring &path)
+NativeName folderOf(const NativeName &path)
 {
     const size_t slash = path.find_last_of(L'\\');
     return slash == std::wstring::npos ? std::wstring(L".") : path.substr(0, slash);
 }
 
-std::wstring nameOf(const std::wstring &path)
+NativeName nameOf(const NativeName &path)
 {
     const size_t slash = path.find_last_of(L'\\');
     return slash == std::wstring::npos ? path : path.substr(slash + 1);
 }
 
-QString reasonForError(DWORD error)
+QString reasonForError(NativeError error)
 {
     wchar_t *text = nullptr;
     const DWORD length
@@ -92,12 +97,7 @@ QString reasonForError(DWORD error)
     return reason;
 }
 
-QString readOnlyReason()
-{
-    return QStringLiteral("the file is read-only");
-}
-
-DWORD writeAll(HANDLE handle, QByteArrayView bytes)
+NativeError writeAll(NativeHandle file, QByteArrayView bytes)
 {
     const char *at = bytes.data();
     qsizetype left = bytes.size();
@@ -105,7 +105,7 @@ DWORD writeAll(HANDLE handle, QByteArrayView bytes)
         // WriteFile takes at most 4 GiB at a time.
         const DWORD chunk = DWORD(std::min<qsizetype>(left, 1 << 30));
         DWORD written = 0;
-        if (!systemCalls().writeFile(handle, at, chunk, &written, nullptr))
+        if (!systemCalls().writeFile(file, at, chunk, &written, nullptr))
             return ::GetLastError();
         at += written;
         left -= written;
@@ -113,7 +113,15 @@ DWORD writeAll(HANDLE handle, QByteArrayView bytes)
     return 0;
 }
 
-std::wstring randomName(const std::wstring &stem)
+qsizetype readSome(NativeHandle file, char *into, qsizetype size)
+{
+    DWORD got = 0;
+    if (!::ReadFile(file, into, DWORD(std::min<qsizetype>(size, 1 << 30)), &got, nullptr))
+        return ::GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
+    return qsizetype(got);
+}
+
+NativeName randomName(const NativeName &stem)
 {
     static const wchar_t letters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
     std::wstring name = stem;
