@@ -11,9 +11,7 @@
 // BM_batch_on_a_terminal runs it with its standard error on a terminal, where
 // it shows its progress, so that what the progress costs shows beside
 // BM_batch.
-#include "buttoncode.h"
-#include "buttonfile.h"
-#include "buttonsettings.h"
+#include "batchproducts.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,77 +28,7 @@
 #include <thread>
 #include <unistd.h>
 
-using namespace test;
-
 namespace {
-
-ButtonSettings buttonTemplate()
-{
-    ButtonSettings base;
-    base.email = QStringLiteral("shop-account");
-    base.currBox1 = QStringLiteral("USD");
-    base.Address = QStringLiteral("Yes");
-    base.Suc_Purchase_Url = QStringLiteral("shop-thanks-page");
-    return base;
-}
-
-QString productId(int row)
-{
-    return QStringLiteral("MUG-%1").arg(row, 7, 10, QLatin1Char('0'));
-}
-
-// A product list of `rows` rows and its template, in a folder of their own.
-struct Products
-{
-    QTemporaryDir dir;
-    QString csv = dir.filePath(QStringLiteral("products.csv"));
-    QString base = dir.filePath(QStringLiteral("base.vok"));
-    int rows;
-
-    explicit Products(int count)
-        : rows(count)
-    {
-        savetofile(buttonTemplate(), base);
-        QFile file(csv);
-        if (!file.open(QIODevice::WriteOnly))
-            throw std::runtime_error("cannot write the CSV file");
-        file.write("Product_ID,Product_Name,price\r\n");
-        for (int row = 0; row < rows; ++row)
-            file.write(QStringLiteral("%1,\"Blue Mug, size %2\",12.50\r\n").arg(productId(row)).arg(row).toUtf8());
-    }
-
-    // The same files the program writes: each name and its bytes.
-    std::vector<std::pair<std::string, QByteArray>> files(const QString &folder) const
-    {
-        std::vector<std::pair<std::string, QByteArray>> all;
-        ButtonSettings settings = buttonTemplate();
-        settings.price = QStringLiteral("12.50");
-        for (int row = 0; row < rows; ++row) {
-            settings.Product_ID = productId(row);
-            settings.Product_Name = QStringLiteral("Blue Mug, size %1").arg(row);
-            all.emplace_back((folder + u'/' + productId(row) + QStringLiteral(".txt")).toStdString(),
-                             buttonCode(settings));
-        }
-        return all;
-    }
-};
-
-Products &products(int rows)
-{
-    static std::map<int, std::unique_ptr<Products>> made;
-    auto &entry = made[rows];
-    if (!entry)
-        entry = std::make_unique<Products>(rows);
-    return *entry;
-}
-
-QString freshFolder(const Products &list, const char *kind)
-{
-    static int count = 0;
-    const QString folder = list.dir.filePath(QStringLiteral("%1-%2").arg(QString::fromUtf8(kind)).arg(++count));
-    QDir().mkpath(folder);
-    return folder;
-}
 
 void check(bool ok, const char *what)
 {
@@ -159,10 +87,10 @@ void removeFolder(const QString &folder)
 
 void batches(benchmark::State &state, Messages messages)
 {
-    const Products &list = products(int(state.range(0)));
+    const Products &list = Products::of(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        const QString folder = freshFolder(list, "batch");
+        const QString folder = list.freshFolder("batch");
         sync();
         state.ResumeTiming();
         runBatch(list, folder, messages);
@@ -185,15 +113,15 @@ void BM_batch_on_a_terminal(benchmark::State &state)
 
 void BM_floor_write_sync_rename_sync(benchmark::State &state)
 {
-    const Products &list = products(int(state.range(0)));
+    const Products &list = Products::of(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        const QString folder = freshFolder(list, "syncfs");
+        const QString folder = list.freshFolder("syncfs");
         const auto files = list.files(folder);
         sync();
         state.ResumeTiming();
         for (const auto &[path, bytes] : files) {
-            const std::string temporary = path + ".tmp";
+            const std::string temporary = path.toStdString() + ".tmp";
             const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
             check(fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size() && ::close(fd) == 0,
                   "write");
@@ -201,7 +129,7 @@ void BM_floor_write_sync_rename_sync(benchmark::State &state)
         const int dirfd = ::open(folder.toLocal8Bit().constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         check(dirfd >= 0 && ::syncfs(dirfd) == 0, "syncfs");
         for (const auto &[path, bytes] : files)
-            check(::rename((path + ".tmp").c_str(), path.c_str()) == 0, "rename");
+            check(::rename((path.toStdString() + ".tmp").c_str(), path.toStdString().c_str()) == 0, "rename");
         check(::syncfs(dirfd) == 0 && ::close(dirfd) == 0, "syncfs");
         state.PauseTiming();
         removeFolder(folder);
@@ -212,18 +140,19 @@ void BM_floor_write_sync_rename_sync(benchmark::State &state)
 
 void BM_floor_fdatasync_rename_each(benchmark::State &state)
 {
-    const Products &list = products(int(state.range(0)));
+    const Products &list = Products::of(int(state.range(0)));
     for (auto _ : state) {
         state.PauseTiming();
-        const QString folder = freshFolder(list, "each");
+        const QString folder = list.freshFolder("each");
         const auto files = list.files(folder);
         sync();
         state.ResumeTiming();
         for (const auto &[path, bytes] : files) {
-            const std::string temporary = path + ".tmp";
+            const std::string temporary = path.toStdString() + ".tmp";
             const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
             check(fd >= 0 && ::write(fd, bytes.constData(), size_t(bytes.size())) == bytes.size()
-                      && ::fdatasync(fd) == 0 && ::close(fd) == 0 && ::rename(temporary.c_str(), path.c_str()) == 0,
+                      && ::fdatasync(fd) == 0 && ::close(fd) == 0
+                      && ::rename(temporary.c_str(), path.toStdString().c_str()) == 0,
                   "write");
         }
         state.PauseTiming();
@@ -235,10 +164,10 @@ void BM_floor_fdatasync_rename_each(benchmark::State &state)
 
 void BM_batch_memory(benchmark::State &state)
 {
-    const Products &list = products(int(state.range(0)));
+    const Products &list = Products::of(int(state.range(0)));
     long peak = 0;
     for (auto _ : state) {
-        const QString folder = freshFolder(list, "memory");
+        const QString folder = list.freshFolder("memory");
         peak = runBatch(list, folder);
         state.PauseTiming();
         removeFolder(folder);

@@ -99,17 +99,6 @@ const char *plainEnd(const char *at, const char *end)
 
 } // namespace
 
-CsvRecord::CsvRecord(qint64 rowNumber, const QStringList &texts)
-    : row(rowNumber)
-{
-    for (const QString &text : texts) {
-        const qsizetype begin = qsizetype(m_bytes.size());
-        m_bytes += text.toStdString();
-        m_fields.emplace_back(begin, qsizetype(m_bytes.size()));
-        m_lineBreak = m_lineBreak || text.contains(u'\r') || text.contains(u'\n');
-    }
-}
-
 CsvRecord::CsvRecord(const CsvRecord &other)
 {
     copyFrom(other);
@@ -382,30 +371,6 @@ void checkWidth(const CsvRecord &record, qsizetype headerWidth)
 {
     if (record.size() != headerWidth)
         throw CsvError(record.row, u"%1 fields, but the header row has %2"_s.arg(record.size()).arg(headerWidth));
-}
-
-ByteSource memorySource(const QByteArray &bytes, qsizetype piece)
-{
-    return [bytes, piece, offset = qsizetype(0)](char *into, qsizetype size) mutable {
-        const qsizetype count = std::min({size, piece, bytes.size() - offset});
-        std::copy_n(bytes.constData() + offset, count, into);
-        offset += count;
-        return count;
-    };
-}
-
-CsvTable readCsv(const QByteArray &bytes)
-{
-    CsvReader reader(memorySource(bytes));
-    CsvRecord record;
-    if (!reader.next(record))
-        throw CsvError(1, u"the file has no header row"_s);
-    CsvTable table{record.texts(), {}};
-    while (reader.next(record)) {
-        checkWidth(record, table.header.size());
-        table.records.append(record);
-    }
-    return table;
 }
 
 } // namespace test

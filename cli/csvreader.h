@@ -23,8 +23,6 @@ class CsvRecord
 {
 public:
     CsvRecord() = default;
-    // A record of these texts (for tests and the fuzzer).
-    CsvRecord(qint64 rowNumber, const QStringList &texts);
     CsvRecord(const CsvRecord &other);
     CsvRecord &operator=(const CsvRecord &other);
     CsvRecord(CsvRecord &&) = default;
@@ -76,9 +74,6 @@ inline constexpr qsizetype maxRecordFields = 1024;
 // Where CSV bytes come from: fills `into` with up to `size` bytes and returns
 // how many, 0 at the end. Throws when the bytes cannot be read.
 using ByteSource = std::function<qsizetype(char *into, qsizetype size)>;
-
-// A source of bytes already in memory, given at most `piece` at a time.
-ByteSource memorySource(const QByteArray &bytes, qsizetype piece = maxRecordLength);
 
 // Reads CSV text (RFC 4180) record by record, holding one record at a time:
 // fields separated by commas, records by CR LF (LF or CR alone too); a field
@@ -139,19 +134,7 @@ private:
     qsizetype m_unitsCounted = 0;
 };
 
-// A whole CSV text: the first record is the header, and every other record
-// must have as many fields as the header.
-struct CsvTable
-{
-    QStringList header;
-    QList<CsvRecord> records;
-};
-
 // Checks that a record has the header's width. Throws CsvError.
 void checkWidth(const CsvRecord &record, qsizetype headerWidth);
-
-// Reads a whole CSV text in memory. Throws CsvError, also for a text with no
-// header row.
-CsvTable readCsv(const QByteArray &bytes);
 
 } // namespace test

@@ -11,6 +11,7 @@
 #include "batch.h"
 #include "buttoncheck.h"
 #include "csvreader.h"
+#include "csvtable.h"
 
 #include <QByteArray>
 #include <QStringList>
@@ -21,6 +22,7 @@
 #include <optional>
 
 using namespace test;
+using namespace testsupport;
 
 namespace {
 
@@ -54,15 +56,9 @@ Reading readInPieces(const QByteArray &bytes, qsizetype piece)
 
 QByteArray written(const QStringList &header, const QList<CsvRecord> &records)
 {
-    const auto line = [](const QStringList &fields) {
-        QStringList quoted;
-        for (QString field : fields)
-            quoted.append(u'"' + field.replace(u'"', QStringLiteral("\"\"")) + u'"');
-        return quoted.join(u',').toUtf8() + "\r\n";
-    };
-    QByteArray bytes = line(header);
+    QByteArray bytes = csvLine(header);
     for (const CsvRecord &record : records)
-        bytes += line(record.texts());
+        bytes += csvLine(record.texts());
     return bytes;
 }
 

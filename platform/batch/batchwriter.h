@@ -106,8 +106,8 @@ public:
 private:
     // What the writer holds, as this system keeps it: its folder and its own,
     // the files that wait for their names and what it knows of those it put
-    // in place (posix/batchwriter.cpp or windows/batchwriter.cpp, which the
-    // build picks, and which define every function of this class).
+    // in place (posix/batchstate.h or windows/batchstate.h, which the build
+    // picks; batchwriter.cpp does with it what every system does alike).
     struct State;
     std::unique_ptr<State> d;
 };

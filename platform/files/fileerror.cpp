@@ -53,6 +53,16 @@ void failFile(const QString &doing, const QString &path, QString reason)
     throw fileError(doing, path, std::move(reason));
 }
 
+FileError saveError(const QString &path, QString reason)
+{
+    return fileError(u"Could not save the file"_s, path, std::move(reason));
+}
+
+void failSave(const QString &path, QString reason)
+{
+    throw saveError(path, std::move(reason));
+}
+
 void failNotDurable(const QString &path, QString reason)
 {
     if (reason.endsWith(u'.'))

@@ -40,6 +40,11 @@ FileError fileError(const QString &doing, const QString &path, QString reason);
 // Throws that FileError.
 [[noreturn]] void failFile(const QString &doing, const QString &path, QString reason);
 
+// The FileError for a file that could not be saved, worded "Could not save
+// the file “/x/shop.vok”: No space left on device.", and throwing it.
+FileError saveError(const QString &path, QString reason);
+[[noreturn]] void failSave(const QString &path, QString reason);
+
 // Throws NotDurable for the file at `path`, worded "The file “/x/shop.vok”
 // was saved, but a power loss may still undo it: Input/output error."
 [[noreturn]] void failNotDurable(const QString &path, QString reason);

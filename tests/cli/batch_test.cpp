@@ -1,5 +1,6 @@
 #include "batch.h"
 #include "buttontexts.h"
+#include "csvtable.h"
 #include "nameclashes.h"
 #include "qtprinters.h"
 
@@ -13,7 +14,7 @@ namespace {
 
 CsvRecord record(int row, const QStringList &fields)
 {
-    return {row, fields};
+    return testsupport::recordOf(row, fields);
 }
 
 QString textOf(const ButtonTexts &texts, QString ButtonSettings::*field)

@@ -1,5 +1,6 @@
 #include "casename.h"
 #include "csvreader.h"
+#include "csvtable.h"
 #include "qtprinters.h"
 
 #include <gtest/gtest.h>
@@ -7,6 +8,7 @@
 #include <algorithm>
 
 using namespace test;
+using namespace testsupport;
 
 namespace {
 

@@ -78,9 +78,7 @@ BatchWriter::State::~State()
 
 void BatchWriter::State::stop(const QByteArray &name, qint64 tag, int error) const
 {
-    throw BatchStopped(
-        fileError(u"Could not save the file"_s, QDir(m_path).filePath(QString::fromLocal8Bit(name)), reasonFor(error)),
-        tag);
+    throw BatchStopped(saveError(QDir(m_path).filePath(QString::fromLocal8Bit(name)), reasonFor(error)), tag);
 }
 
 std::optional<QString> BatchWriter::State::refused(const QString &name) const

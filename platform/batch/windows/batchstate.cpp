@@ -104,9 +104,7 @@ BatchWriter::State::~State()
 
 void BatchWriter::State::stop(const std::wstring &name, qint64 tag, DWORD error) const
 {
-    throw BatchStopped(fileError(u"Could not save the file"_s, QDir(m_path).filePath(QString::fromStdWString(name)),
-                                 reasonForError(error)),
-                       tag);
+    throw BatchStopped(saveError(QDir(m_path).filePath(QString::fromStdWString(name)), reasonForError(error)), tag);
 }
 
 std::optional<QString> BatchWriter::State::refused(const QString &name) const

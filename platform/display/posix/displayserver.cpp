@@ -15,31 +15,26 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A Wayland compositor gives the keyboard to the window under a closing
-// dialog itself, and tells a client nothing of other clients' windows.
-class WaylandDisplayServer : public DisplayServer
+// A display server that tells a client nothing of other clients' windows
+// or of where the keyboard is: a Wayland compositor, which gives the
+// keyboard to the window under a closing dialog itself; or no display, where
+// windows are activated by the program alone.
+class UntoldDisplayServer : public DisplayServer
 {
 public:
-    bool handsBackKeyboard() const override { return true; }
+    explicit UntoldDisplayServer(bool wayland)
+        : m_wayland(wayland)
+    { }
+    bool handsBackKeyboard() const override { return m_wayland; }
     bool showsKeyboard() const override { return false; }
     bool keyboardUnclaimed() const override { return false; }
     bool keyboardIsWith(quintptr) const override { return false; }
-    bool forgetsClipboardData() const override { return true; }
+    bool forgetsClipboardData() const override { return m_wayland; }
     bool usesSystemFileDialogs() const override { return false; }
-    bool teardownMayHang() const override { return true; }
-};
+    bool teardownMayHang() const override { return m_wayland; }
 
-// No display: windows are activated by the program alone.
-class NoDisplayServer : public DisplayServer
-{
-public:
-    bool handsBackKeyboard() const override { return false; }
-    bool showsKeyboard() const override { return false; }
-    bool keyboardUnclaimed() const override { return false; }
-    bool keyboardIsWith(quintptr) const override { return false; }
-    bool forgetsClipboardData() const override { return false; }
-    bool usesSystemFileDialogs() const override { return false; }
-    bool teardownMayHang() const override { return false; }
+private:
+    bool m_wayland;
 };
 
 std::unique_ptr<DisplayServer> connectedDisplayServer()
@@ -52,9 +47,7 @@ std::unique_ptr<DisplayServer> connectedDisplayServer()
 #endif
     // Every plugin of Qt's Wayland platform: "wayland", "wayland-egl" and the
     // others its integrations bring.
-    if (QGuiApplication::platformName().startsWith(u"wayland"_s))
-        return std::make_unique<WaylandDisplayServer>();
-    return std::make_unique<NoDisplayServer>();
+    return std::make_unique<UntoldDisplayServer>(QGuiApplication::platformName().startsWith(u"wayland"_s));
 }
 
 } // namespace

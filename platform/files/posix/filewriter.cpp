@@ -17,11 +17,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString doing = u"Could not save the file"_s;
-
 [[noreturn]] void fail(const QString &path, int error)
 {
-    failFile(doing, path, reasonFor(error));
+    failSave(path, reasonFor(error));
 }
 
 bool isNumber(QByteArrayView text)
@@ -99,7 +97,7 @@ void writeThrough(const QString &shown, const QByteArray &path, mode_t mode, con
     if (!file.valid()) {
         // A socket says the same, and means that it takes no writing at all.
         if (errno == ENXIO && S_ISFIFO(mode))
-            failFile(doing, shown, u"nothing is reading from it"_s);
+            failSave(shown, u"nothing is reading from it"_s);
         fail(shown, errno);
     }
     ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);

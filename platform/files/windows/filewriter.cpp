@@ -15,11 +15,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QString doing = u"Could not save the file"_s;
-
 [[noreturn]] void fail(const QString &shown, DWORD error)
 {
-    failFile(doing, shown, reasonForError(error));
+    failSave(shown, reasonForError(error));
 }
 
 // The last part of the path as it was given, before Windows tidies it (it
@@ -88,17 +86,17 @@ QString reasonAt(const std::wstring &held, DWORD error)
 void writeFile(const QString &path, const QByteArray &bytes)
 {
     if (const std::optional<QString> why = refusedName(givenName(path)))
-        failFile(doing, path, *why);
+        failSave(path, *why);
     DWORD attributes = INVALID_FILE_ATTRIBUTES;
     const std::wstring target = destinationOf(path, nativePath(path), attributes);
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES;
     if (!exists && ::GetLastError() != ERROR_FILE_NOT_FOUND)
         fail(path, ::GetLastError());
     if (exists && (attributes & FILE_ATTRIBUTE_DIRECTORY))
-        failFile(doing, path, reasonFor(EISDIR));
+        failSave(path, reasonFor(EISDIR));
     // A file the user may not change is not replaced behind its back.
     if (exists && (attributes & FILE_ATTRIBUTE_READONLY))
-        failFile(doing, path, readOnlyReason());
+        failSave(path, readOnlyReason());
 
     const std::wstring folder = folderOf(target);
     const std::wstring name = nameOf(target);
@@ -123,12 +121,12 @@ void writeFile(const QString &path, const QByteArray &bytes)
         error = file.takeFreeName(folder, name, Rename::writeThrough);
         // Made meanwhile, by another program: replaced as any file there.
         if (error != 0 && error != alreadyThere)
-            failFile(doing, path, reasonAt(temporary, error));
+            failSave(path, reasonAt(temporary, error));
     }
     if (error != 0) {
         error = file.replace(folder, name, Rename::writeThrough);
         if (error != 0)
-            failFile(doing, path, reasonAt(target, error));
+            failSave(path, reasonAt(target, error));
     }
     if (const DWORD unflushed = syncFolder(folder))
         failNotDurable(path, reasonForError(unflushed));

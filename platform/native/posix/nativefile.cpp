@@ -1,36 +1,13 @@
 #include "nativefile.h"
 
-#include <QRandomGenerator>
-
 #include <system_error>
 #include <unistd.h>
 
 namespace test {
 
-NativeFile::~NativeFile()
-{
-    close();
-}
-
-NativeFile &NativeFile::operator=(NativeFile &&other) noexcept
-{
-    if (this != &other) {
-        close();
-        m_handle = other.release();
-    }
-    return *this;
-}
-
 bool NativeFile::valid() const
 {
     return m_handle >= 0;
-}
-
-NativeHandle NativeFile::release()
-{
-    const NativeHandle handle = m_handle;
-    m_handle = noNativeHandle;
-    return handle;
 }
 
 NativeError NativeFile::close()
@@ -64,15 +41,6 @@ qsizetype readSome(NativeHandle file, char *into, qsizetype size)
         if (got >= 0 || errno != EINTR)
             return got;
     }
-}
-
-NativeName randomName(const NativeName &stem)
-{
-    static const char letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    NativeName name = stem;
-    for (int i = 0; i < 6; ++i)
-        name += letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
-    return name;
 }
 
 namespace {

@@ -2,36 +2,13 @@
 
 #include "systemcalls.h"
 
-#include <QRandomGenerator>
-
 #include <vector>
 
 namespace test {
 
-NativeFile::~NativeFile()
-{
-    close();
-}
-
-NativeFile &NativeFile::operator=(NativeFile &&other) noexcept
-{
-    if (this != &other) {
-        close();
-        m_handle = other.release();
-    }
-    return *this;
-}
-
 bool NativeFile::valid() const
 {
     return m_handle != INVALID_HANDLE_VALUE && m_handle != nullptr;
-}
-
-NativeHandle NativeFile::release()
-{
-    const NativeHandle handle = m_handle;
-    m_handle = noNativeHandle;
-    return handle;
 }
 
 NativeError NativeFile::close()
@@ -119,15 +96,6 @@ qsizetype readSome(NativeHandle file, char *into, qsizetype size)
     if (!::ReadFile(file, into, DWORD(std::min<qsizetype>(size, 1 << 30)), &got, nullptr))
         return ::GetLastError() == ERROR_BROKEN_PIPE ? 0 : -1;
     return qsizetype(got);
-}
-
-NativeName randomName(const NativeName &stem)
-{
-    static const wchar_t letters[] = L"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::wstring name = stem;
-    for (int i = 0; i < 6; ++i)
-        name += letters[QRandomGenerator::global()->bounded(int(std::size(letters) - 1))];
-    return name;
 }
 
 } // namespace test
