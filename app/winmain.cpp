@@ -6,6 +6,7 @@
 #include "processsetup.h"
 #include "startarguments.h"
 #include "toolkitsetup.h"
+#include "translations.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -17,21 +18,29 @@ int WinMain(const QStringList &arguments)
     // A failed save is reported like any other, never the end of the
     // program with the user's work.
     prepareProcess();
-    const std::variant<StartFile, StartAnswer> start = readStartArguments(arguments);
-    if (const auto *answer = std::get_if<StartAnswer>(&start)) {
-        tellBeforeWindow(answer->text, answer->status != 0);
-        return answer->status;
-    }
-    const QString file = std::get<StartFile>(start).path;
-
     // Qt would take options such as -style from the command line; the program
     // reads none, so the toolkit gets only the program's name. Every widget
     // lives on this, the main thread.
     static int argc = 1;
     static char name[] = "quorvane";
     static char *argv[] = {name, nullptr};
+    QString file;
+    {
+        // What the arguments ask for is told in the user's language, before
+        // any display is needed.
+        const QCoreApplication beforeWindow(argc, argv);
+        const Translations translations;
+        const std::variant<StartFile, StartAnswer> start = readStartArguments(arguments);
+        if (const auto *answer = std::get_if<StartAnswer>(&start)) {
+            tellBeforeWindow(answer->text, answer->status != 0);
+            return answer->status;
+        }
+        file = std::get<StartFile>(start).path;
+    }
+
     prepareToolkit();
     QApplication application(argc, argv);
+    const Translations translations;
     // Ties the window to the desktop's menu entry, and so to its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
 

@@ -2,6 +2,8 @@
 
 #include "visible.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <optional>
 
@@ -11,12 +13,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The texts of a batch's rows, in the user's language.
+struct BatchTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(Batch)
+};
+
 QString invisibleNote(const QString &name)
 {
     if (name.contains(QChar(0xFEFF)))
-        return u" (it holds U+FEFF, an invisible byte-order mark)"_s;
+        return BatchTexts::tr(" (it holds U+FEFF, an invisible byte-order mark)");
     if (visible(name) != name)
-        return u" (it holds characters that do not show)"_s;
+        return BatchTexts::tr(" (it holds characters that do not show)");
     return {};
 }
 
@@ -128,7 +136,8 @@ BatchColumns::BatchColumns(const QStringList &header, const QString &nameColumn)
 {
     for (const QString &name : header) {
         if (header.count(name) > 1)
-            throw BatchError(u"the column “%1” appears twice in the header row"_s.arg(visible(name)).toStdString());
+            throw BatchError(
+                BatchTexts::tr("the column “%1” appears twice in the header row").arg(visible(name)).toStdString());
         if (name == u"type") {
             m_columns.append({-1, true});
             continue;
@@ -139,12 +148,14 @@ BatchColumns::BatchColumns(const QStringList &header, const QString &nameColumn)
                 column.field = fieldIndex(field.text);
         }
         if (column.field < 0)
-            throw BatchError(u"the column “%1” names no field of a button%2"_s.arg(visible(name), invisibleNote(name))
+            throw BatchError(BatchTexts::tr("the column “%1” names no field of a button%2")
+                                 .arg(visible(name), invisibleNote(name))
                                  .toStdString());
         m_columns.append(column);
     }
     if (m_nameColumn < 0)
-        throw BatchError(u"the header row has no column “%1” to name the files after"_s.arg(nameColumn).toStdString());
+        throw BatchError(
+            BatchTexts::tr("the header row has no column “%1” to name the files after").arg(nameColumn).toStdString());
 }
 
 std::array<bool, settingsFields.size()> BatchColumns::fieldsSet() const
@@ -163,7 +174,7 @@ bool BatchColumns::button(const CsvRecord &record, BatchButton &button, QString 
     for (qsizetype i = 0; i < m_columns.size(); ++i) {
         const QByteArrayView value = record.field(i);
         if (record.holdsLineBreak() && (value.contains('\r') || value.contains('\n'))) {
-            why = u"%1 holds a line break, which no button file can hold"_s.arg(m_header.at(i));
+            why = BatchTexts::tr("%1 holds a line break, which no button file can hold").arg(m_header.at(i));
             return false;
         }
         if (m_columns.at(i).type) {
@@ -171,7 +182,7 @@ bool BatchColumns::button(const CsvRecord &record, BatchButton &button, QString 
             // button file's type line, a typing slip makes no subscription.
             const std::optional<ButtonType> type = typeNamed(value);
             if (!type) {
-                why = u"type “%1” is none of one, cart, sub"_s.arg(visible(textOfUtf8(value)));
+                why = BatchTexts::tr("type “%1” is none of one, cart, sub").arg(visible(textOfUtf8(value)));
                 return false;
             }
             button.texts.type = *type;
@@ -181,7 +192,7 @@ bool BatchColumns::button(const CsvRecord &record, BatchButton &button, QString 
     }
     button.name = record.field(m_nameColumn);
     if (!makesFileName(button.name)) {
-        why = u"%1 gives no file name"_s.arg(m_header.at(m_nameColumn));
+        why = BatchTexts::tr("%1 gives no file name").arg(m_header.at(m_nameColumn));
         return false;
     }
     return true;

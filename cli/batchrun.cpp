@@ -16,6 +16,7 @@
 #include "say.h"
 #include "terminal.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -29,12 +30,24 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The texts of a batch, in the user's language.
+struct BatchRunTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(BatchRun)
+};
+
 // The copy of the list, the fingerprints of its file names, and what a check
 // keeps of its rows go where the batch's files go: the file system of the
 // out-dir (or of the folder it will be made in).
 QString keepingFolder(const Options &options)
 {
     return nearestFolder(options.outDir.isEmpty() ? QDir::tempPath() : options.outDir);
+}
+
+// The list as the progress names it.
+QString listName(const Options &options)
+{
+    return options.batch == u"-" ? BatchRunTexts::tr("standard input") : options.batch;
 }
 
 RereadableFile openList(const Options &options)
@@ -66,7 +79,7 @@ public:
         CsvReader reader([this](char *into, qsizetype size) { return m_csv.read(into, size); });
         CsvRecord record;
         if (!reader.next(record))
-            throw CsvError(0, u"the file has no header row"_s);
+            throw CsvError(0, BatchRunTexts::tr("the file has no header row"));
         if (!m_columns)
             m_columns.emplace(record.texts(), m_options.nameColumn);
         qint64 count = 0;
@@ -137,7 +150,7 @@ public:
 
     void skip(qint64 row, const QString &why)
     {
-        sayRow(row, why + u"; skipped"_s);
+        sayRow(row, BatchRunTexts::tr("%1; skipped").arg(why));
         ++m_skipped;
         m_status = std::max(m_status, int(somethingFound));
     }
@@ -154,19 +167,22 @@ public:
     void refused(const BatchWriter::Refused &file)
     {
         if (file.sameTag)
-            skip(file.tag,
-                 u"its file %1 is, on this folder's file system, the file of row %2, which was written"_s.arg(file.name)
-                     .arg(file.sameTag));
+            skip(
+                file.tag,
+                BatchRunTexts::tr("its file %1 is, on this folder's file system, the file of row %2, which was written")
+                    .arg(file.name)
+                    .arg(file.sameTag));
         else
-            skip(file.tag, u"could not save the file %1: %2"_s.arg(file.name, file.reason));
+            skip(file.tag, BatchRunTexts::tr("could not save the file %1: %2").arg(file.name, file.reason));
     }
 
     // The batch stopped: `written` files are in place, and no row from
     // `firstUnwritten` on has its file; `rowsBefore` rows came before it.
     int stopped(qsizetype written, qint64 firstUnwritten, qint64 rowsBefore)
     {
-        say(u"the batch stopped: %1 written; row %2 and the rows after it were not written"_s
-                .arg(counted(written, u"file was"_s, u"files were"_s))
+        say(BatchRunTexts::tr("the batch stopped: %1 file(s) written; row %2 and the rows after it were not written",
+                              nullptr, formFor(written))
+                .arg(written)
                 .arg(firstUnwritten));
         m_unwritten = firstUnwritten;
         m_progress.stopped(rowsBefore);
@@ -177,8 +193,9 @@ public:
     // survive a power loss.
     int unsynced(qsizetype written)
     {
-        say(u"the batch stopped: %1 written, but a power loss may still undo %2"_s.arg(
-            counted(written, u"file was"_s, u"files were"_s), written == 1 ? u"it"_s : u"them"_s));
+        say(BatchRunTexts::tr("the batch stopped: %1 file(s) written, but a power loss may still undo them", nullptr,
+                              formFor(written))
+                .arg(written));
         return partlyWritten;
     }
 
@@ -187,15 +204,18 @@ public:
     {
         if (m_options.quiet || !(terminal || m_options.verbose))
             return;
+        const QString rowsRead = BatchRunTexts::tr("%1 row(s)", nullptr, formFor(rows)).arg(rows);
         QString line = m_options.check
-            ? u"%1: %2 checked: %3 with findings, %4 skipped"_s.arg(m_options.batch, counted(rows, u"row"_s, u"rows"_s))
+            ? BatchRunTexts::tr("%1: %2 checked: %3 with findings, %4 skipped")
+                  .arg(m_options.batch, rowsRead)
                   .arg(m_withFindings)
                   .arg(m_skipped)
-            : u"%1: %2: %3 written, %4 skipped"_s.arg(m_options.batch, counted(rows, u"row"_s, u"rows"_s),
-                                                      counted(written, u"file"_s, u"files"_s),
-                                                      counted(m_skipped, u"row"_s, u"rows"_s));
+            : BatchRunTexts::tr("%1: %2: %3, %4")
+                  .arg(m_options.batch, rowsRead,
+                       BatchRunTexts::tr("%1 file(s) written", nullptr, formFor(written)).arg(written),
+                       BatchRunTexts::tr("%1 row(s) skipped", nullptr, formFor(m_skipped)).arg(m_skipped));
         if (m_unwritten)
-            line += u", the rows from %1 on not written"_s.arg(m_unwritten);
+            line = BatchRunTexts::tr("%1, the rows from %2 on not written").arg(line).arg(m_unwritten);
         say(line);
     }
 
@@ -214,10 +234,9 @@ private:
 // row, a clashing row skipped in place of its findings.
 int checkList(BatchRows &rows, const Options &options, Progress &progress, BatchReport &report)
 {
-    const QString list = options.batch == u"-" ? u"standard input"_s : options.batch;
     NameClashes clashes(keepingFolder(options));
     ReportSpool found(keepingFolder(options));
-    progress.begin(u"Checking %1"_s.arg(list), 0);
+    progress.begin(BatchRunTexts::tr("Checking %1").arg(listName(options)), 0);
     std::optional<ButtonChecker> check;
     rows.read([&](qint64 row, const BatchButton *button, const QString &why) {
         if (!button)
@@ -286,10 +305,10 @@ int writeRows(BatchRows &rows, const NameClashes &clashes, BatchWriter &writer, 
             if (const QString clash = clashes.clash(row); !clash.isEmpty())
                 return report.skip(row, clash);
             if (const auto missing = missingField(button.texts))
-                return report.skip(row, u"the required field %1 is empty"_s.arg(fieldName(missing)));
+                return report.skip(row, BatchRunTexts::tr("the required field %1 is empty").arg(fieldName(missing)));
             const QString fileName = button.fileName();
             if (const std::optional<QString> refusal = writer.add(fileName, buttonCode(button.texts), row))
-                return report.skip(row, u"could not save the file %1: %2"_s.arg(fileName, *refusal));
+                return report.skip(row, BatchRunTexts::tr("could not save the file %1: %2").arg(fileName, *refusal));
             waiting.emplace_back(row, read - 1);
             if (writer.full()) {
                 writer.flush(refused);
@@ -323,7 +342,6 @@ int runBatch(const Options &options, std::FILE *err)
     const bool onTerminal = terminal.shown;
     terminal.shown = onTerminal && !options.quiet;
     Progress progress(err, terminal);
-    const QString list = options.batch == u"-" ? u"standard input"_s : options.batch;
     BatchRows rows(options, progress);
     BatchReport report(options, progress);
     if (options.check) {
@@ -331,7 +349,7 @@ int runBatch(const Options &options, std::FILE *err)
         report.summary(rows.rows(), 0, onTerminal);
         return status;
     }
-    progress.begin(u"Reading %1"_s.arg(list), 0);
+    progress.begin(BatchRunTexts::tr("Reading %1").arg(listName(options)), 0);
     NameClashes clashes(keepingFolder(options));
     countNames(rows, clashes);
     progress.end();
@@ -339,15 +357,17 @@ int runBatch(const Options &options, std::FILE *err)
     makeFolder(options.outDir);
     BatchWriter writer(options.outDir);
     if (const int removed = writer.removedLeftovers(); removed && !options.quiet)
-        report.say(u"%1: removed %2 that a stopped run had left"_s.arg(
-            options.outDir, counted(removed, u"temporary file"_s, u"temporary files"_s)));
+        report.say(BatchRunTexts::tr("%1: removed %2 temporary file(s) that a stopped run had left", nullptr, removed)
+                       .arg(options.outDir)
+                       .arg(removed));
     for (const QString &left : writer.unrecognisedLeftovers())
-        report.say(u"%1: left as it is: its mark does not show that it is a batch's own folder; remove it "
-                   "yourself once no batch writes into %2"_s.arg(left, options.outDir));
+        report.say(BatchRunTexts::tr("%1: left as it is: its mark does not show that it is a batch's own folder; "
+                                     "remove it yourself once no batch writes into %2")
+                       .arg(left, options.outDir));
     // Where the folder does not tell letter case apart, names that differ only
     // in it are one file, and clash as equal names do.
     confirmClashes(rows, clashes, writer.foldsCase());
-    progress.begin(u"Writing button code files"_s, rows.rows());
+    progress.begin(BatchRunTexts::tr("Writing button code files"), rows.rows());
     const int status = writeRows(rows, clashes, writer, report);
     progress.end();
     report.summary(rows.rows(), writer.written(), onTerminal);

@@ -12,11 +12,19 @@
 #include "say.h"
 #include "standardoutput.h"
 
+#include <QCoreApplication>
+
 namespace test {
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The texts of a single button's commands, in the user's language.
+struct CommandTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(Commands)
+};
 
 // Where a field of the button file is, as editors read it: "mug.vok:3"
 // for the line that holds it; the file alone for stop, which has none.
@@ -40,8 +48,9 @@ int generateOne(const Options &options, std::FILE *out, std::FILE *err)
     const ButtonSettings settings = loadButton(options.button, options.stop);
     if (const auto missing = missingField(settings)) {
         say(err,
-            u"quorvane-code: %1: the required field %2 is empty; nothing was written"_s.arg(
-                placeOf(options.button, fieldName(missing)), fieldName(missing)));
+            u"quorvane-code: %1: %2"_s.arg(
+                placeOf(options.button, fieldName(missing)),
+                CommandTexts::tr("the required field %1 is empty; nothing was written").arg(fieldName(missing))));
         return somethingFound;
     }
     const QByteArray code = buttonCode(settings);
@@ -49,7 +58,7 @@ int generateOne(const Options &options, std::FILE *out, std::FILE *err)
         writeFile(options.output, code);
         return allWritten;
     }
-    return writeOut(out, code, u"the button code"_s, err) ? allWritten : failed;
+    return writeOut(out, code, CommandTexts::tr("the button code"), err) ? allWritten : failed;
 }
 
 } // namespace
@@ -67,10 +76,14 @@ int runCommand(const Options &options, std::FILE *out, std::FILE *err)
         say(err, u"quorvane-code: %1"_s.arg(error.message()));
     } catch (const CsvError &error) {
         const QString where = error.row() > 0 ? u"%1:%2"_s.arg(options.batch).arg(error.row()) : options.batch;
-        say(err, u"quorvane-code: %1: %2; nothing was written"_s.arg(where, QString::fromUtf8(error.what())));
+        say(err,
+            u"quorvane-code: %1: %2"_s.arg(
+                where, CommandTexts::tr("%1; nothing was written").arg(QString::fromUtf8(error.what()))));
     } catch (const BatchError &error) {
         // What the header row says.
-        say(err, u"quorvane-code: %1:1: %2; nothing was written"_s.arg(options.batch, QString::fromUtf8(error.what())));
+        say(err,
+            u"quorvane-code: %1:1: %2"_s.arg(
+                options.batch, CommandTexts::tr("%1; nothing was written").arg(QString::fromUtf8(error.what()))));
     }
     return failed;
 }

@@ -3,6 +3,8 @@
 #include "buttontexts.h"
 #include "bytesearch.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstring>
 
@@ -11,6 +13,12 @@ namespace test {
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The texts of the CSV reader's errors, in the user's language.
+struct CsvTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(CsvReader)
+};
 
 // How far `bytes` is whole, valid UTF-8 from its start, and whether what
 // follows is the start of a character cut short at the end, whose rest is
@@ -166,7 +174,7 @@ bool CsvReader::refill()
 {
     while (m_pos >= m_valid) {
         if (m_invalid)
-            throw CsvError(m_inRecord ? m_row : m_row + 1, u"the file is not UTF-8 text"_s);
+            throw CsvError(m_inRecord ? m_row : m_row + 1, CsvTexts::tr("the file is not UTF-8 text"));
         if (m_ended)
             return false;
         // What the records before have used is dropped; the bytes of a
@@ -210,7 +218,7 @@ void CsvReader::countLength(qsizetype bytes)
         m_fewerUnits -= byte >= 0xF0 ? 1 : 0;
     }
     if (m_length - m_fewerUnits > maxRecordLength)
-        throw CsvError(m_row, u"the row is longer than 1,048,576 characters"_s);
+        throw CsvError(m_row, CsvTexts::tr("the row is longer than 1,048,576 characters"));
 }
 
 char CsvReader::take()
@@ -298,7 +306,7 @@ void CsvReader::readRecord()
 {
     for (;;) {
         if (m_record->size() == maxRecordFields)
-            throw CsvError(m_row, u"the row has more than %1 fields"_s.arg(maxRecordFields));
+            throw CsvError(m_row, CsvTexts::tr("the row has more than %1 fields").arg(maxRecordFields));
         const qsizetype begin = qsizetype(m_record->m_bytes.size());
         if (available() && peek() == '"')
             readQuoted();
@@ -346,7 +354,7 @@ void CsvReader::readPlain()
 {
     takeRun(false);
     if (available() && peek() == '"')
-        throw CsvError(m_row, u"a quote inside a field that does not begin with one"_s);
+        throw CsvError(m_row, CsvTexts::tr("a quote inside a field that does not begin with one"));
 }
 
 void CsvReader::readQuoted()
@@ -355,14 +363,14 @@ void CsvReader::readQuoted()
     for (;;) {
         takeRun(true);
         if (!available())
-            throw CsvError(m_row, u"a quoted field is not closed"_s);
+            throw CsvError(m_row, CsvTexts::tr("a quoted field is not closed"));
         take(); // a quote: doubled, it is one quote of the text; alone, it closes the field
         if (available() && peek() == '"') {
             m_record->m_bytes += take();
             continue;
         }
         if (available() && peek() != ',' && peek() != '\r' && peek() != '\n')
-            throw CsvError(m_row, u"text after the closing quote of a field"_s);
+            throw CsvError(m_row, CsvTexts::tr("text after the closing quote of a field"));
         return;
     }
 }
@@ -370,7 +378,8 @@ void CsvReader::readQuoted()
 void checkWidth(const CsvRecord &record, qsizetype headerWidth)
 {
     if (record.size() != headerWidth)
-        throw CsvError(record.row, u"%1 fields, but the header row has %2"_s.arg(record.size()).arg(headerWidth));
+        throw CsvError(record.row,
+                       CsvTexts::tr("%1 fields, but the header row has %2").arg(record.size()).arg(headerWidth));
 }
 
 } // namespace test

@@ -1,5 +1,6 @@
 #include "processsetup.h"
 #include "program.h"
+#include "translations.h"
 
 #include <QCoreApplication>
 
@@ -9,5 +10,6 @@ int main(int argc, char *argv[])
 {
     test::prepareProcess();
     const QCoreApplication application(argc, argv);
+    const test::Translations translations;
     return test::quorvanecode(QCoreApplication::arguments(), stdout, stderr);
 }

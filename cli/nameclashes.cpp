@@ -3,6 +3,7 @@
 #include "fileerror.h"
 #include "systemfiles.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -13,6 +14,12 @@ namespace test {
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The texts of the names that clash, in the user's language.
+struct ClashTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(NameClashes)
+};
 
 // Fingerprints of one top byte, sorted into `sorted`: by their next byte
 // first, in one pass, which leaves parts small enough to sort within the
@@ -47,10 +54,7 @@ NameClashes::~NameClashes()
 
 void NameClashes::fail() const
 {
-    const QString reason = systemfiles::lastError();
-    throw FileError(u"Could not keep the fingerprints of the rows' file names in “%1”: %2."_s.arg(
-                        QDir::toNativeSeparators(m_folder), reason),
-                    m_folder, reason);
+    failFile(FileTask::keepFingerprints, m_folder, systemfiles::lastError());
 }
 
 // A list too short to fill a block makes no file.
@@ -138,9 +142,11 @@ void NameClashes::endSecondReading()
                     folded = true;
                 }
             }
-            QString why = u"its file %1 is also the file of row %2"_s.arg(clashing.fileName, others.join(u", "_s));
-            if (folded)
-                why += u" on this folder's file system, which does not tell letter case apart"_s;
+            const QString why = folded
+                ? ClashTexts::tr("its file %1 is also the file of row %2 on this folder's file "
+                                 "system, which does not tell letter case apart")
+                      .arg(clashing.fileName, others.join(u", "_s))
+                : ClashTexts::tr("its file %1 is also the file of row %2").arg(clashing.fileName, others.join(u", "_s));
             m_clashes.insert(clashing.row, why);
         }
     }

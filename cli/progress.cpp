@@ -2,11 +2,19 @@
 
 #include "say.h"
 
+#include <QCoreApplication>
+
 namespace test {
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The texts of a batch's progress, in the user's language.
+struct ProgressTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(Progress)
+};
 
 // Rows between two looks at the clock, and how long the batch runs before
 // its progress shows, and between two drawings, in milliseconds.
@@ -45,7 +53,7 @@ void Progress::look(qint64 done)
     const qint64 now = m_clock.elapsed();
     if (now < quietTime || (m_lastDraw >= 0 && now - m_lastDraw < drawTime))
         return;
-    draw(done, "");
+    draw(done, QString());
     m_lastDraw = now;
 }
 
@@ -54,22 +62,22 @@ void Progress::end()
     // Where it showed at all: a batch that ends within its first second
     // shows none.
     if (m_terminal.shown && m_lastDraw >= 0)
-        draw(m_total ? m_total : m_done, ", done.");
+        draw(m_total ? m_total : m_done, ProgressTexts::tr(", done."));
     m_lastDraw = -1;
 }
 
 void Progress::stopped(qint64 done)
 {
     if (m_terminal.shown && m_lastDraw >= 0)
-        draw(done, ", stopped.");
+        draw(done, ProgressTexts::tr(", stopped."));
     m_lastDraw = -1;
 }
 
-void Progress::draw(qint64 done, const char *ending)
+void Progress::draw(qint64 done, const QString &ending)
 {
-    const QString count
-        = m_total ? u"%1% (%2/%3)"_s.arg(done * 100 / m_total, 3).arg(done).arg(m_total) : u"%1 rows"_s.arg(done);
-    const QString line = u"%1: %2%3"_s.arg(m_what, count, QString::fromLatin1(ending));
+    const QString count = m_total ? u"%1% (%2/%3)"_s.arg(done * 100 / m_total, 3).arg(done).arg(m_total)
+                                  : ProgressTexts::tr("%1 row(s)", nullptr, formFor(done)).arg(done);
+    const QString line = u"%1: %2%3"_s.arg(m_what, count, ending);
     // Back to the start of the line, and what the line held before goes: by
     // the escape code that clears to the line's end, or on a dumb terminal
     // by blanks over what is longer than the new line.
@@ -79,7 +87,7 @@ void Progress::draw(qint64 done, const char *ending)
     else if (m_drawnLength > line.size())
         bytes += QByteArray(m_drawnLength - line.size(), ' ') + '\r' + streamText(line);
     m_drawnLength = line.size();
-    if (*ending) {
+    if (!ending.isEmpty()) {
         bytes += '\n';
         m_drawnLength = 0;
     }

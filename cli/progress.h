@@ -49,7 +49,7 @@ public:
 
 private:
     void look(qint64 done);
-    void draw(qint64 done, const char *ending);
+    void draw(qint64 done, const QString &ending);
     void clear();
 
     std::FILE *m_err;

@@ -45,10 +45,7 @@ ReportSpool::~ReportSpool()
 
 void ReportSpool::fail() const
 {
-    const QString reason = systemfiles::lastError();
-    throw FileError(
-        u"Could not keep what the check found in “%1”: %2."_s.arg(QDir::toNativeSeparators(m_folder), reason), m_folder,
-        reason);
+    failFile(FileTask::keepFindings, m_folder, systemfiles::lastError());
 }
 
 void ReportSpool::add(qint64 row, const QString &field, const QString &message)

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <limits>
 
 namespace test {
 
@@ -14,10 +15,13 @@ inline void say(std::FILE *to, const QString &line)
     writeStream(to, streamText(line + u'\n'));
 }
 
-// A count and what it counts: "1 file", "2 files".
-inline QString counted(qint64 count, const QString &one, const QString &many)
+// The count by which a counted text ("%1 file(s)", translated with tr()'s
+// count) takes its language's form for `count`: the count itself, or past
+// what an int holds a count with the same last nine digits that is neither
+// 0 nor 1. The text shows the count itself as %1.
+inline int formFor(qint64 count)
 {
-    return QString::number(count) + u' ' + (count == 1 ? one : many);
+    return count <= std::numeric_limits<int>::max() ? int(count) : int(1'000'000'000 + count % 1'000'000'000);
 }
 
 } // namespace test

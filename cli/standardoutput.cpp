@@ -5,6 +5,8 @@
 #include "say.h"
 #include "terminal.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 namespace test {
@@ -13,9 +15,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The texts of standard output's failures, in the user's language.
+struct OutputTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(StandardOutput)
+};
+
 QString reason(int error)
 {
-    return error ? reasonFor(error) : u"the write failed"_s;
+    return error ? reasonFor(error) : OutputTexts::tr("the write failed");
 }
 
 } // namespace
@@ -25,7 +33,9 @@ bool writeOut(std::FILE *out, QByteArrayView bytes, const QString &what, std::FI
     errno = 0;
     if (writeStream(out, bytes) && std::fflush(out) == 0)
         return true;
-    say(err, u"quorvane-code: could not write %1 to standard output: %2"_s.arg(what, reason(errno)));
+    say(err,
+        u"quorvane-code: %1"_s.arg(
+            OutputTexts::tr("could not write %1 to standard output: %2").arg(what, reason(errno))));
     // What could not be written is not tried again at the close.
     std::clearerr(out);
     return false;
@@ -41,7 +51,9 @@ int closeout(std::FILE *out, std::FILE *err, int status)
         return status;
     if (errno == EBADF && !failed)
         return status;
-    say(err, u"quorvane-code: could not write to standard output: %1"_s.arg(reason(failed ? 0 : errno)));
+    say(err,
+        u"quorvane-code: %1"_s.arg(
+            OutputTexts::tr("could not write to standard output: %1").arg(reason(failed ? 0 : errno))));
     return status == allWritten || status == somethingFound ? int(test::failed) : status;
 }
 

@@ -20,8 +20,10 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION utils)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # GIO (in libglib2.0-0) opens documents; it is loaded only when first used,
-# so the package's library dependencies do not find it by themselves.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, libglib2.0-0, shared-mime-info, fonts-liberation")
+# so the package's library dependencies do not find it by themselves. Qt's
+# own texts (its boxes' buttons, its file dialog) in the user's language come
+# from Debian's translations of Qt.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n, libglib2.0-0, shared-mime-info, fonts-liberation")
 # Qt's Wayland platform, so that in a Wayland session (Plasma, GNOME) the
 # window runs as a native Wayland client; without it Qt runs it on X11
 # through Xwayland. Both are tested.

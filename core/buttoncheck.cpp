@@ -4,11 +4,19 @@
 #include "bytesearch.h"
 #include "visible.h"
 
+#include <QCoreApplication>
+
 namespace test {
 
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The texts of the check, in the user's language.
+struct CheckTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(ButtonCheck)
+};
 
 enum class Kind { text, amount, count, unit };
 
@@ -33,9 +41,15 @@ constexpr std::array<Kind, settingsFields.size()> kinds = [] {
     return all;
 }();
 
+QString quoted(const QString &text)
+{
+    //: A value in quotation marks, as the language writes them.
+    return CheckTexts::tr("“%1”").arg(visible(text));
+}
+
 QString quoted(QByteArrayView text)
 {
-    return u"“"_s + visible(textOfUtf8(text)) + u"”"_s;
+    return quoted(textOfUtf8(text));
 }
 
 // Digits, at least one, from `at` on; where they end.
@@ -145,29 +159,33 @@ QString problem(qsizetype field, QByteArrayView text)
     const quint8 found = marksIn(text);
 
     if (found & nul)
-        return u"%1 holds a NUL character, which ends the text early for many programs"_s.arg(quoted(text));
+        return CheckTexts::tr("%1 holds a NUL character, which ends the text early for many programs")
+            .arg(quoted(text));
     if ((found & replacementLead) && text.contains("\xEF\xBF\xBD"))
-        return u"%1 holds U+FFFD, the mark of bytes in the button file that were not valid text"_s.arg(quoted(text));
+        return CheckTexts::tr("%1 holds U+FFFD, the mark of bytes in the button file that were not valid text")
+            .arg(quoted(text));
     if (isPlaceholder(text))
-        return u"the placeholder %1 is still in place"_s.arg(quoted(text));
+        return CheckTexts::tr("the placeholder %1 is still in place").arg(quoted(text));
     if (!ofItsKind(field, text)) {
         switch (kinds[size_t(field)]) {
         case Kind::amount:
-            return u"%1 is not a number"_s.arg(quoted(text));
+            return CheckTexts::tr("%1 is not a number").arg(quoted(text));
         case Kind::count:
-            return u"%1 is not a whole number"_s.arg(quoted(text));
+            return CheckTexts::tr("%1 is not a whole number").arg(quoted(text));
         case Kind::unit:
-            return u"%1 is none of D, W, M, Y"_s.arg(quoted(text));
+            return CheckTexts::tr("%1 is none of D, W, M, Y").arg(quoted(text));
         case Kind::text:
             break;
         }
     }
     if (found & ampersand)
-        return u"%1 holds “&”, which a button movie takes for the start of the next variable"_s.arg(quoted(text));
+        return CheckTexts::tr("%1 holds “&”, which a button movie takes for the start of the next variable")
+            .arg(quoted(text));
     if (found & equals)
-        return u"%1 holds “=”, which a button movie takes for the end of a variable's name"_s.arg(quoted(text));
+        return CheckTexts::tr("%1 holds “=”, which a button movie takes for the end of a variable's name")
+            .arg(quoted(text));
     if (found & percent)
-        return u"%1 holds “%”, which a button movie takes for the start of an escape"_s.arg(quoted(text));
+        return CheckTexts::tr("%1 holds “%”, which a button movie takes for the start of an escape").arg(quoted(text));
     return {};
 }
 
@@ -176,9 +194,10 @@ QString problem(qsizetype field, QByteArrayView text)
 ButtonChecker::ButtonChecker(const ButtonTexts &shared, const std::array<bool, settingsFields.size()> &varies,
                              const FieldNames &names)
     : m_varies(varies)
+    , m_yes(quoted(names.value ? names.value(u"Yes"_s) : u"Yes"_s))
 {
     for (size_t field = 0; field < settingsFields.size(); ++field) {
-        m_names[field] = names ? names(qsizetype(field)) : settingsFields[field].name.toString();
+        m_names[field] = names.name ? names.name(qsizetype(field)) : settingsFields[field].name.toString();
         if (!m_varies[field])
             m_problems[field] = problem(qsizetype(field), shared[qsizetype(field)]);
     }
@@ -200,13 +219,13 @@ QList<Finding> ButtonChecker::operator()(const ButtonTexts &texts) const
         fieldIndex(requiredFields[0]), fieldIndex(requiredFields[1]), fieldIndex(requiredFields[2])};
     for (const qsizetype field : required) {
         if (texts[field].isEmpty())
-            add(field, u"required, but empty"_s);
+            add(field, CheckTexts::tr("required, but empty"));
     }
     for (const ButtonCodeLine &line : buttonCodeLines(texts)) {
         if (line.field < 0)
             continue;
         if (line.field == end && line.value().isEmpty()) {
-            add(line.field, u"empty, but %1 is “Yes”"_s.arg(m_names[size_t(stop)]));
+            add(line.field, CheckTexts::tr("empty, but %1 is %2").arg(m_names[size_t(stop)], m_yes));
             continue;
         }
         if (line.field == price && line.value().isEmpty())

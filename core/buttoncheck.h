@@ -20,10 +20,16 @@ struct Finding
     friend bool operator==(const Finding &, const Finding &) = default;
 };
 
-// How findings name a field, by its place in settingsFields. By default by
-// its name in the settings, as a batch's list names its columns; the window
-// names its fields as their labels do.
-using FieldNames = std::function<QString(qsizetype field)>;
+// How findings name a field, by its place in settingsFields, and how they
+// show a value of a field's list. By default as the settings hold them, as a
+// batch's list names its columns and writes its values; the window names
+// its fields as their labels do and shows a value as its list shows it (in
+// German "Ja" for "Yes").
+struct FieldNames
+{
+    std::function<QString(qsizetype field)> name;
+    std::function<QString(const QString &value)> value;
+};
 
 // What would make a broken button of these settings: a required field empty;
 // among the texts that reach the button code, a price or tax that is not a
@@ -51,6 +57,7 @@ private:
     std::array<QString, settingsFields.size()> m_names;
     std::array<bool, settingsFields.size()> m_varies;
     std::array<QString, settingsFields.size()> m_problems; // of the shared texts
+    QString m_yes; // stop's "Yes", as findings show it
 };
 
 } // namespace test

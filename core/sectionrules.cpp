@@ -1,10 +1,16 @@
 #include "sectionrules.h"
 
+#include <QCoreApplication>
+
 namespace test {
 
-using namespace Qt::StringLiterals;
-
 namespace {
+
+// The sections' titles, in the user's language.
+struct SectionTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(SectionRules)
+};
 
 // Sets the period sections for a number of trial periods. A section that the
 // row hides keeps its title.
@@ -17,19 +23,19 @@ void arrangePeriods(int trials, SectionView &view)
     };
     switch (trials) {
     case 0:
-        set(view.t1, true, u"Subscription Period"_s);
+        set(view.t1, true, SectionTexts::tr("Subscription Period"));
         set(view.t2, false, {});
         set(view.t3, false, {});
         break;
     case 1:
-        set(view.t1, true, u"Trial Period"_s);
-        set(view.t2, true, u"Subscription Period"_s);
+        set(view.t1, true, SectionTexts::tr("Trial Period"));
+        set(view.t2, true, SectionTexts::tr("Subscription Period"));
         set(view.t3, false, {});
         break;
     default:
-        set(view.t1, true, u"Trial Period"_s);
-        set(view.t2, true, u"Second Trial Period"_s);
-        set(view.t3, true, u"Subscription Period"_s);
+        set(view.t1, true, SectionTexts::tr("Trial Period"));
+        set(view.t2, true, SectionTexts::tr("Second Trial Period"));
+        set(view.t3, true, SectionTexts::tr("Subscription Period"));
         break;
     }
 }

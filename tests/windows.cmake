@@ -9,7 +9,8 @@ target_link_libraries(platform_tests PRIVATE quorvane_batch quorvane_native quor
 # Opening documents with the shell's associations.
 add_executable(opendocument_tests platform/windows/opendocument_test.cpp)
 target_link_libraries(opendocument_tests PRIVATE quorvane_documents quorvane_testsupport Qt6::Test GTest::gtest_main)
-gtest_discover_tests(opendocument_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${discovery_timeout})
+gtest_discover_tests(opendocument_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${discovery_timeout}
+                     PROPERTIES ${english_properties})
 
 # quorvane-code.exe as a user runs it: the same tests as everywhere, and
 # Windows' own.
@@ -17,7 +18,8 @@ target_compile_definitions(quorvane_programtest PRIVATE QUORVANE_CODE="$<TARGET_
 add_dependencies(quorvane_programtest quorvane-code)
 add_executable(quorvanecode_tests cli/quorvanecode_test.cpp cli/windows/quorvanecode_test.cpp)
 target_link_libraries(quorvanecode_tests PRIVATE quorvane_programtest quorvane_examples)
-gtest_discover_tests(quorvanecode_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${discovery_timeout} PROPERTIES LABELS program)
+gtest_discover_tests(quorvanecode_tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT ${discovery_timeout}
+                     PROPERTIES LABELS program ${english_properties})
 
 # A console of a program's own, which Wine gives only on a display: the
 # console tests, which skip elsewhere, on an X server, where they must run.

@@ -19,7 +19,7 @@ about::about()
 void about::InitializeComponent()
 {
     setObjectName(u"about"_s);
-    setWindowTitle(u"about"_s);
+    setWindowTitle(tr("about"));
     // Closing releases the window; an open About window never keeps the
     // program running once the main window has closed.
     setAttribute(Qt::WA_DeleteOnClose);
@@ -34,8 +34,8 @@ void about::InitializeComponent()
     QPalette maroon = label1->palette();
     maroon.setColor(QPalette::WindowText, QColor(128, 0, 0));
     label1->setPalette(maroon);
-    label2 = build.label(this, u"label2"_s, u"Version %1"_s.arg(productVersion), {120, 56, 100, 23});
-    label4 = build.label(this, u"label4"_s, u"Copyright © 2026 The Quorvane developers. MIT License."_s,
+    label2 = build.label(this, u"label2"_s, tr("Version %1").arg(productVersion), {120, 56, 100, 23});
+    label4 = build.label(this, u"label4"_s, tr("Copyright © 2026 The Quorvane developers. MIT License."),
                          {8, 168, 336, 16});
 
     ControlBuilder::fitLabels(this);

@@ -40,7 +40,7 @@ ButtonCodeWindow::ButtonCodeWindow(const ButtonSettings &settings, FieldNames na
     , m_names(std::move(names))
 {
     setObjectName(u"buttonCodeWindow"_s);
-    setWindowTitle(u"Button Code"_s);
+    setWindowTitle(tr("Button Code"));
     setAttribute(Qt::WA_DeleteOnClose);
     setAttribute(Qt::WA_QuitOnClose, false);
     setFont(toolkitFont());
@@ -63,10 +63,10 @@ ButtonCodeWindow::ButtonCodeWindow(const ButtonSettings &settings, FieldNames na
     m_findings->setMinimumHeight(textRoom(m_findings, 0, 4).height());
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(caption(this, u"&Lines that Generate Button writes:"_s, m_code));
+    layout->addWidget(caption(this, tr("&Lines that Generate Button writes:"), m_code));
     layout->addWidget(m_code, 3);
     layout->addWidget(m_required);
-    layout->addWidget(caption(this, u"&What the check finds:"_s, m_findings));
+    layout->addWidget(caption(this, tr("&What the check finds:"), m_findings));
     layout->addWidget(m_findings, 1);
     refresh();
     resize(sizeHint().expandedTo(QSize(textRoom(m_code, 56, 1).width(), 0)));
@@ -81,17 +81,20 @@ void ButtonCodeWindow::refresh()
     QStringList empty;
     for (QString ButtonSettings::*required : requiredFields) {
         if (!isnotblank(m_settings.*required))
-            empty.append(m_names(fieldIndex(required)));
+            empty.append(m_names.name(fieldIndex(required)));
     }
-    m_required->setText(empty.isEmpty() ? QString()
-                                        : u"Generate Button writes nothing while %1 %2 empty."_s.arg(
-                                            empty.join(u", "_s), empty.size() == 1 ? u"is"_s : u"are"_s));
+    //: Separates the names of a list: "Product Name, Price".
+    const QString separator = tr(", ");
+    m_required->setText(empty.isEmpty()
+                            ? QString()
+                            : tr("Generate Button writes nothing while %1 is empty.", nullptr, int(empty.size()))
+                                  .arg(empty.join(separator)));
     m_required->setVisible(!empty.isEmpty());
 
     QStringList found;
     for (const Finding &finding : checkButton(m_settings, m_names))
         found.append(u"%1: %2"_s.arg(finding.field, finding.message));
-    const QString findings = found.isEmpty() ? u"Nothing: the button is sound."_s : found.join(u'\n');
+    const QString findings = found.isEmpty() ? tr("Nothing: the button is sound.") : found.join(u'\n');
     if (m_findings->toPlainText() != findings)
         m_findings->setPlainText(findings);
 }

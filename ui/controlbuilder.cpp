@@ -1,5 +1,6 @@
 #include "controlbuilder.h"
 
+#include "listwords.h"
 #include "sectionstyle.h"
 
 #include <QComboBox>
@@ -144,7 +145,9 @@ QComboBox *ControlBuilder::comboBox(QWidget *parent, const QString &name, const 
     combo->setLineEdit(edit);
     edit->setCompleter(nullptr);
     combo->setInsertPolicy(QComboBox::NoInsert);
-    combo->addItems(items);
+    // Each item shows in the user's language and holds the design's word.
+    for (const QString &item : items)
+        combo->addItem(shownWord(item), item);
     combo->setCurrentIndex(-1);
     // When its text is left (Tab, Enter, a click elsewhere), an editable
     // QComboBox selects the item that matches the typed text and reports it

@@ -36,6 +36,8 @@ public:
     QLabel *label(QWidget *parent, const QString &name, const QString &caption, const QRect &base) const;
     QRadioButton *radio(QWidget *parent, const QString &name, const QString &caption, const QRect &base) const;
     QLineEdit *textBox(QWidget *parent, const QString &name, const QRect &base) const;
+    // The items are the values of the list's setting, each shown as
+    // shownWord() shows it and holding the value as its data.
     QComboBox *comboBox(QWidget *parent, const QString &name, const QRect &base, const QStringList &items) const;
     QPushButton *button(QWidget *parent, const QString &name, const QString &caption, const QRect &base) const;
 

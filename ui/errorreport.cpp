@@ -14,6 +14,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The texts of the error report, in the user's language.
+struct ReportTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(ErrorReport)
+};
+
 // Continue returns to the program as the failed command left it; Quit ends
 // the run, with exit status 0 like every end of the program. Escape and the
 // close box put the report away as Continue does: only Quit throws away what
@@ -26,8 +32,8 @@ void reportError(const QString &text)
         over = QApplication::activeWindow();
     QMessageBox box(QMessageBox::Critical, u"Quorvane"_s, text, QMessageBox::NoButton, over);
     box.setObjectName(u"errorReport"_s);
-    QPushButton *continueButton = box.addButton(u"&Continue"_s, QMessageBox::AcceptRole);
-    QPushButton *quitButton = box.addButton(u"&Quit"_s, QMessageBox::RejectRole);
+    QPushButton *continueButton = box.addButton(ReportTexts::tr("&Continue"), QMessageBox::AcceptRole);
+    QPushButton *quitButton = box.addButton(ReportTexts::tr("&Quit"), QMessageBox::RejectRole);
     continueButton->setObjectName(u"continueButton"_s);
     quitButton->setObjectName(u"quitButton"_s);
     box.setDefaultButton(continueButton);

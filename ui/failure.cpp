@@ -1,5 +1,7 @@
 #include "failure.h"
 
+#include <QCoreApplication>
+
 #include <exception>
 
 namespace test {
@@ -13,7 +15,7 @@ std::optional<QString> failureOf(const std::function<void()> &command)
     } catch (const std::exception &error) {
         return QString::fromUtf8(error.what());
     } catch (...) {
-        return u"An unexpected error stopped the command."_s;
+        return QCoreApplication::translate("Failure", "An unexpected error stopped the command.");
     }
     return std::nullopt;
 }

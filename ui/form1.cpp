@@ -8,6 +8,7 @@
 #include "errorreport.h"
 #include "filedialog.h"
 #include "helpfile.h"
+#include "listwords.h"
 #include "startshown.h"
 
 #include <QApplication>
@@ -133,7 +134,7 @@ void Form1::menuItem6_Click()
 void Form1::buttonCodeItem_Click()
 {
     if (!codeWindow) {
-        codeWindow = new ButtonCodeWindow(settings, [this](qsizetype field) { return labelOf(field); });
+        codeWindow = new ButtonCodeWindow(settings, {[this](qsizetype field) { return labelOf(field); }, shownWord});
         connect(this, &Form1::settingsChanged, codeWindow, &ButtonCodeWindow::refresh);
         // The keys of the main window's commands work in it too.
         codeWindow->addActions({menuItem7, menuItem4, menuItem5, menuItem9});
@@ -186,8 +187,9 @@ void Form1::showSettings()
         // A text that is one of the items selects it, so the arrow keys move
         // on from there; any other text stands alone in the box.
         const QSignalBlocker quiet(control.comboBox);
-        control.comboBox->setCurrentIndex(control.comboBox->findText(text, Qt::MatchExactly | Qt::MatchCaseSensitive));
-        control.comboBox->setEditText(text);
+        control.comboBox->setCurrentIndex(
+            control.comboBox->findData(text, Qt::UserRole, Qt::MatchExactly | Qt::MatchCaseSensitive));
+        control.comboBox->setEditText(shownWord(text));
         control.comboBox->lineEdit()->setCursorPosition(0);
     }
 
@@ -247,14 +249,16 @@ void Form1::bind(QComboBox *comboBox, QString ButtonSettings::*field)
 {
     fieldControls.push_back({nullptr, comboBox, field});
     new StartShown(comboBox->lineEdit(), comboBox);
+    // A typed text is its value; the translation of a list's word stands for
+    // the word.
     connect(comboBox->lineEdit(), &QLineEdit::textEdited, this, [this, field](const QString &text) {
-        settings.*field = text;
+        settings.*field = valueOfShown(text);
         Q_EMIT settingsChanged();
     });
     // A pick from the list. Connected before any handler of the same signal,
     // so that a handler finds the picked text already in the field.
     connect(comboBox, &QComboBox::activated, this, [this, field, comboBox](int index) {
-        settings.*field = comboBox->itemText(index);
+        settings.*field = comboBox->itemData(index).toString();
         Q_EMIT settingsChanged();
     });
 }

@@ -5,6 +5,7 @@
 #include "controlbuilder.h"
 #include "errorreport.h"
 #include "filedialog.h"
+#include "listwords.h"
 #include "productversion.h"
 #include "toolkitfont.h"
 
@@ -25,7 +26,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList yesNo{u"Yes"_s, u"No"_s};
+const QStringList yesNo{u"Yes"_s, u"No"_s}; // the design's words: see listwords.h
 const QStringList units{u"D"_s, u"W"_s, u"M"_s, u"Y"_s};
 
 // Keeps the panel docked to the top of the client area: as wide as the client
@@ -56,7 +57,7 @@ private:
 void Form1::InitializeComponent()
 {
     setObjectName(u"Form1"_s);
-    setWindowTitle(u"Quorvane Version %1"_s.arg(productVersion));
+    setWindowTitle(tr("Quorvane Version %1").arg(productVersion));
     setFont(toolkitFont());
 
     // The window's one scale, measured on its font.
@@ -89,19 +90,19 @@ void Form1::createSections(const ControlBuilder &build)
     new DockTop(client, panel1);
 
     const QFont bold = toolkitFont(8.25, QFont::Bold);
-    groupBox1 = build.section(panel1, u"groupBox1"_s, u"Type of Button"_s, {72, 8, 304, 48});
-    groupBox3 = build.section(panel1, u"groupBox3"_s, u"Product Information"_s, {8, 56, 224, 200});
-    groupBox4 = build.section(panel1, u"groupBox4"_s, u"Your Site Information"_s, {288, 56, 224, 176});
-    groupBox5 = build.section(panel1, u"groupBox5"_s, u"Your Policies"_s, {544, 56, 168, 192});
-    groupBox2 = build.section(panel1, u"groupBox2"_s, u"Subscription Information"_s, {16, 256, 536, 256});
-    groupBox6 = build.section(panel1, u"groupBox6"_s, u"Last Step"_s, {568, 264, 168, 104});
+    groupBox1 = build.section(panel1, u"groupBox1"_s, tr("Type of Button"), {72, 8, 304, 48});
+    groupBox3 = build.section(panel1, u"groupBox3"_s, tr("Product Information"), {8, 56, 224, 200});
+    groupBox4 = build.section(panel1, u"groupBox4"_s, tr("Your Site Information"), {288, 56, 224, 176});
+    groupBox5 = build.section(panel1, u"groupBox5"_s, tr("Your Policies"), {544, 56, 168, 192});
+    groupBox2 = build.section(panel1, u"groupBox2"_s, tr("Subscription Information"), {16, 256, 536, 256});
+    groupBox6 = build.section(panel1, u"groupBox6"_s, tr("Last Step"), {568, 264, 168, 104});
     for (QGroupBox *section : {groupBox1, groupBox3, groupBox4, groupBox5, groupBox2, groupBox6})
         section->setFont(bold);
 
     // The period sections take their font from the subscription section.
-    t1 = build.section(groupBox2, u"t1"_s, u"Subscription Period"_s, {0, 48, 144, 120});
-    t2 = build.section(groupBox2, u"t2"_s, u"Subscription Period"_s, {144, 48, 144, 128});
-    t3 = build.section(groupBox2, u"t3"_s, u"Subscription Period"_s, {288, 48, 144, 128});
+    t1 = build.section(groupBox2, u"t1"_s, tr("Subscription Period"), {0, 48, 144, 120});
+    t2 = build.section(groupBox2, u"t2"_s, tr("Subscription Period"), {144, 48, 144, 128});
+    t3 = build.section(groupBox2, u"t3"_s, tr("Subscription Period"), {288, 48, 144, 128});
 }
 
 void Form1::createControls(const ControlBuilder &build)
@@ -110,16 +111,16 @@ void Form1::createControls(const ControlBuilder &build)
     const auto ownFont = [&bold](QLabel *label) { label->setFont(bold); };
     const auto textBoxAt = ControlBuilder::textBoxAt;
 
-    one_item_radio = build.radio(groupBox1, u"one_item_radio"_s, u"One Item"_s, {8, 16, 72, 24});
-    cart_radio = build.radio(groupBox1, u"cart_radio"_s, u"Cart"_s, {112, 16, 48, 24});
-    sub_radio = build.radio(groupBox1, u"sub_radio"_s, u"Subscription"_s, {184, 16, 96, 24});
+    one_item_radio = build.radio(groupBox1, u"one_item_radio"_s, tr("One Item"), {8, 16, 72, 24});
+    cart_radio = build.radio(groupBox1, u"cart_radio"_s, tr("Cart"), {112, 16, 48, 24});
+    sub_radio = build.radio(groupBox1, u"sub_radio"_s, tr("Subscription"), {184, 16, 96, 24});
 
-    ownFont(build.label(groupBox3, u"label1"_s, u"Product Name:"_s, {8, 24, 88, 23}));
-    ownFont(build.label(groupBox3, u"label2"_s, u"Product ID:"_s, {8, 48, 72, 23}));
-    ownFont(build.label(groupBox3, u"label4"_s, u"Price:"_s, {8, 72, 64, 23}));
-    ownFont(build.label(groupBox3, u"label13"_s, u"Amount of Tax:"_s, {8, 96, 88, 23}));
-    ownFont(build.label(groupBox3, u"label3"_s, u"Currency:"_s, {8, 120, 80, 23}));
-    ownFont(build.label(groupBox3, u"label8"_s, u"Would you like to be able to sell more than one to a customer?"_s,
+    ownFont(build.label(groupBox3, u"label1"_s, tr("Product Name:"), {8, 24, 88, 23}));
+    ownFont(build.label(groupBox3, u"label2"_s, tr("Product ID:"), {8, 48, 72, 23}));
+    ownFont(build.label(groupBox3, u"label4"_s, tr("Price:"), {8, 72, 64, 23}));
+    ownFont(build.label(groupBox3, u"label13"_s, tr("Amount of Tax:"), {8, 96, 88, 23}));
+    ownFont(build.label(groupBox3, u"label3"_s, tr("Currency:"), {8, 120, 80, 23}));
+    ownFont(build.label(groupBox3, u"label8"_s, tr("Would you like to be able to sell more than one to a customer?"),
                         {8, 144, 96, 48}));
     Product_Name = build.textBox(groupBox3, u"Product_Name"_s, textBoxAt(112, 24));
     Product_ID = build.textBox(groupBox3, u"Product_ID"_s, textBoxAt(112, 48));
@@ -129,28 +130,29 @@ void Form1::createControls(const ControlBuilder &build)
                               {u"USD"_s, u"CAD"_s, u"EUR"_s, u"GBP"_s, u"JPY"_s});
     Quant = build.comboBox(groupBox3, u"Quant"_s, {112, 152, 72, 21}, yesNo);
 
-    ownFont(build.label(groupBox4, u"label10"_s, u"Email Address: "_s, {8, 24, 88, 23}));
-    ownFont(build.label(groupBox4, u"label6"_s, u"Successful Purchase URL: "_s, {8, 48, 88, 24}));
-    ownFont(build.label(groupBox4, u"label7"_s, u"Cancelled Purchase URL:"_s, {8, 88, 88, 40}));
-    ownFont(build.label(groupBox4, u"label5"_s, u"Page Style:"_s, {8, 136, 72, 23}));
+    ownFont(build.label(groupBox4, u"label10"_s, tr("Email Address: "), {8, 24, 88, 23}));
+    ownFont(build.label(groupBox4, u"label6"_s, tr("Successful Purchase URL: "), {8, 48, 88, 24}));
+    ownFont(build.label(groupBox4, u"label7"_s, tr("Cancelled Purchase URL:"), {8, 88, 88, 40}));
+    ownFont(build.label(groupBox4, u"label5"_s, tr("Page Style:"), {8, 136, 72, 23}));
     email = build.textBox(groupBox4, u"email"_s, textBoxAt(104, 16));
     Suc_Purchase_Url = build.textBox(groupBox4, u"Suc_Purchase_Url"_s, textBoxAt(104, 48));
     Can_Pur_Url = build.textBox(groupBox4, u"Can_Pur_Url"_s, textBoxAt(104, 88));
     Style_of_Page = build.comboBox(groupBox4, u"Style_of_Page"_s, {104, 136, 96, 21}, {u"Primary"_s, u"Tallyx"_s});
 
-    ownFont(build.label(groupBox5, u"label9"_s, u"Do you want to collect shipping Addresses?"_s, {8, 24, 152, 32}));
-    ownFont(build.label(groupBox5, u"label27"_s, u"Do you want to allow your customers to include a note?"_s,
+    ownFont(build.label(groupBox5, u"label9"_s, tr("Do you want to collect shipping Addresses?"), {8, 24, 152, 32}));
+    ownFont(build.label(groupBox5, u"label27"_s, tr("Do you want to allow your customers to include a note?"),
                         {16, 104, 136, 40}));
     Address = build.comboBox(groupBox5, u"Address"_s, {88, 64, 72, 21}, yesNo);
     allownote = build.comboBox(groupBox5, u"allownote"_s, {88, 152, 72, 21}, yesNo);
 
     build.label(groupBox2, u"label15"_s,
-                u"How many trial periods do you want to offer in addition to the main subscription?"_s,
+                tr("How many trial periods do you want to offer in addition to the main subscription?"),
                 {8, 24, 424, 24});
-    build.label(groupBox2, u"label23"_s, u"Do you want a recurring payment?"_s, {8, 184, 192, 23});
-    build.label(groupBox2, u"label24"_s, u"If payment fails, should Tallyx try the charge again?"_s, {8, 208, 192, 32});
-    build.label(groupBox2, u"label25"_s, u"Should payment stop after set time?"_s, {280, 184, 168, 24});
-    build.label(groupBox2, u"label26"_s, u"Using same frequency, how long?"_s, {280, 216, 152, 32});
+    build.label(groupBox2, u"label23"_s, tr("Do you want a recurring payment?"), {8, 184, 192, 23});
+    build.label(groupBox2, u"label24"_s, tr("If payment fails, should Tallyx try the charge again?"),
+                {8, 208, 192, 32});
+    build.label(groupBox2, u"label25"_s, tr("Should payment stop after set time?"), {280, 184, 168, 24});
+    build.label(groupBox2, u"label26"_s, tr("Using same frequency, how long?"), {280, 216, 152, 32});
     listBox2 = build.comboBox(groupBox2, u"listBox2"_s, {440, 24, 72, 21}, {u"0"_s, u"1"_s, u"2"_s});
     recur = build.comboBox(groupBox2, u"recur"_s, {200, 184, 72, 21}, yesNo);
     retry = build.comboBox(groupBox2, u"retry"_s, {200, 216, 72, 21}, yesNo);
@@ -159,9 +161,9 @@ void Form1::createControls(const ControlBuilder &build)
 
     const auto periodLabels = [&build](QGroupBox *section, const QString &priceLabel, const QString &durationLabel,
                                        const QString &unitLabel) {
-        build.label(section, priceLabel, u"Price:"_s, {8, 24, 56, 23});
-        build.label(section, durationLabel, u"Duration: "_s, {8, 48, 64, 23});
-        build.label(section, unitLabel, u"Days, Weeks, Years"_s, {8, 72, 56, 48});
+        build.label(section, priceLabel, tr("Price:"), {8, 24, 56, 23});
+        build.label(section, durationLabel, tr("Duration: "), {8, 48, 64, 23});
+        build.label(section, unitLabel, tr("Days, Weeks, Years"), {8, 72, 56, 48});
     };
     periodLabels(t1, u"label12"_s, u"Duration1lab"_s, u"label16"_s);
     periodLabels(t2, u"label19"_s, u"label18"_s, u"label17"_s);
@@ -176,7 +178,7 @@ void Form1::createControls(const ControlBuilder &build)
     t3d = build.textBox(t3, u"t3d"_s, {72, 48, 64, 20});
     t3dwy = build.comboBox(t3, u"t3dwy"_s, {72, 72, 64, 21}, units);
 
-    button4 = build.button(groupBox6, u"button4"_s, u"Generate Button"_s, {16, 24, 80, 32});
+    button4 = build.button(groupBox6, u"button4"_s, tr("Generate Button"), {16, 24, 80, 32});
     button4->setFont(toolkitFont(7, QFont::Bold));
 
     bind(Product_Name, &ButtonSettings::Product_Name);
@@ -217,7 +219,7 @@ void Form1::fitComboBoxes(const ControlBuilder &build)
     for (const FieldControl &control : std::as_const(fieldControls)) {
         if (!control.comboBox)
             continue;
-        QStringList texts{settings.*control.field, reset.*control.field};
+        QStringList texts{shownWord(settings.*control.field), shownWord(reset.*control.field)};
         for (int i = 0; i < control.comboBox->count(); ++i)
             texts.append(control.comboBox->itemText(i));
         ControlBuilder::fitTexts(control.comboBox, texts);
@@ -260,23 +262,23 @@ void Form1::createMenu()
     bar->setObjectName(u"mainMenu1"_s);
     bar->setFont(QApplication::font(bar));
 
-    menuItem1 = bar->addMenu(u"&File"_s);
+    menuItem1 = bar->addMenu(tr("&File"));
     menuItem1->setObjectName(u"menuItem1"_s);
-    menuItem7 = menuItem1->addAction(u"&New"_s);
-    menuItem4 = menuItem1->addAction(u"&Load"_s);
-    menuItem5 = menuItem1->addAction(u"&Save"_s);
-    menuItem3 = menuItem1->addAction(u"E&xit"_s);
+    menuItem7 = menuItem1->addAction(tr("&New"));
+    menuItem4 = menuItem1->addAction(tr("&Load"));
+    menuItem5 = menuItem1->addAction(tr("&Save"));
+    menuItem3 = menuItem1->addAction(tr("E&xit"));
 
     // Beyond the layout: a view of the button code as the fields change.
-    viewMenu = bar->addMenu(u"&View"_s);
+    viewMenu = bar->addMenu(tr("&View"));
     viewMenu->setObjectName(u"viewMenu"_s);
-    buttonCodeItem = viewMenu->addAction(u"&Button Code"_s);
+    buttonCodeItem = viewMenu->addAction(tr("&Button Code"));
     buttonCodeItem->setObjectName(u"buttonCodeItem"_s);
 
-    menuItem2 = bar->addMenu(u"&Help"_s);
+    menuItem2 = bar->addMenu(tr("&Help"));
     menuItem2->setObjectName(u"menuItem2"_s);
-    menuItem6 = menuItem2->addAction(u"&About"_s);
-    menuItem9 = menuItem2->addAction(u"&Contents"_s);
+    menuItem6 = menuItem2->addAction(tr("&About"));
+    menuItem9 = menuItem2->addAction(tr("&Contents"));
 
     // The keys every desktop program has, shown beside the captions; the
     // window's own close key (Alt+F4) closes it.
@@ -295,13 +297,14 @@ void Form1::createMenu()
 
 void Form1::createDialogs()
 {
-    saveFileDialog1 = new FileDialog(this, QFileDialog::AcceptSave, u"Save Button Code"_s, u"txt (*.txt)"_s, u"txt"_s);
+    saveFileDialog1
+        = new FileDialog(this, QFileDialog::AcceptSave, tr("Save Button Code"), tr("txt (*.txt)"), u"txt"_s);
     saveFileDialog1->setObjectName(u"saveFileDialog1"_s);
     openFileDialog2
-        = new FileDialog(this, QFileDialog::AcceptOpen, u"Open Tallyx Button"_s, u"Tallyx Button(*.vok)"_s, u"vok"_s);
+        = new FileDialog(this, QFileDialog::AcceptOpen, tr("Open Tallyx Button"), tr("Tallyx Button(*.vok)"), u"vok"_s);
     openFileDialog2->setObjectName(u"openFileDialog2"_s);
     // No title of its own: Qt's default title of a save dialog shows.
-    saveFileDialog2 = new FileDialog(this, QFileDialog::AcceptSave, QString(), u"Tallyx Buttons (*.vok)"_s, u"vok"_s);
+    saveFileDialog2 = new FileDialog(this, QFileDialog::AcceptSave, QString(), tr("Tallyx Buttons (*.vok)"), u"vok"_s);
     saveFileDialog2->setObjectName(u"saveFileDialog2"_s);
 }
 

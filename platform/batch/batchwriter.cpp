@@ -39,7 +39,7 @@ qsizetype BatchWriter::written() const
 std::optional<QString> BatchWriter::add(const QString &name, const QByteArray &bytes, qint64 tag)
 {
     if (name.isEmpty() || name.contains(u'/') || name == u"."_s || name == u".."_s || BatchFolder::isOwnName(name))
-        return u"“%1” is not a name for a file in the folder"_s.arg(name);
+        return BatchTexts::tr("“%1” is not a name for a file in the folder").arg(name);
     if (const std::optional<QString> why = d->refused(name))
         return why;
     d->write(name, bytes, tag);
@@ -77,7 +77,7 @@ void BatchWriter::finish(const RefusedFile &refused)
     d->m_own->remove();
     // The names survive a power loss once the folder is synced.
     if (const NativeError error = syncFolder(d->folder()))
-        throw BatchStopped(fileError(u"Could not save the files in the folder"_s, d->m_path, reasonForError(error)), 0);
+        throw BatchStopped(fileError(FileTask::saveFilesInFolder, d->m_path, reasonForError(error)), 0);
 }
 
 QList<qint64> BatchWriter::pending() const

@@ -1,5 +1,6 @@
 #include "fileerror.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <system_error>
@@ -41,21 +42,61 @@ QString shown(const QString &path)
 
 } // namespace
 
-FileError fileError(const QString &doing, const QString &path, QString reason)
+namespace {
+
+// The texts of failed file operations, in the user's language.
+struct FileTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(FileError)
+};
+
+// The sentence of a task: %1 is the file or folder, %2 the reason.
+QString sentenceOf(FileTask task)
+{
+    switch (task) {
+    case FileTask::readFile:
+        return FileTexts::tr("Could not read the file “%1”: %2.");
+    case FileTask::readStandardInput:
+        return FileTexts::tr("Could not read standard input: %1.");
+    case FileTask::saveFile:
+        return FileTexts::tr("Could not save the file “%1”: %2.");
+    case FileTask::saveFilesInFolder:
+        return FileTexts::tr("Could not save the files in the folder “%1”: %2.");
+    case FileTask::writeIntoFolder:
+        return FileTexts::tr("Could not write into the folder “%1”: %2.");
+    case FileTask::makeFolder:
+        return FileTexts::tr("Could not make the folder “%1”: %2.");
+    case FileTask::findFolder:
+        return FileTexts::tr("Could not find the folder “%1”: %2.");
+    case FileTask::openDocument:
+        return FileTexts::tr("Could not open “%1”: %2.");
+    case FileTask::keepFingerprints:
+        return FileTexts::tr("Could not keep the fingerprints of the rows' file names in “%1”: %2.");
+    case FileTask::keepFindings:
+        return FileTexts::tr("Could not keep what the check found in “%1”: %2.");
+    }
+    return {};
+}
+
+} // namespace
+
+FileError fileError(FileTask task, const QString &path, QString reason)
 {
     if (reason.endsWith(u'.'))
         reason.chop(1);
-    return FileError(u"%1 “%2”: %3."_s.arg(doing, shown(path), reason), path, reason);
+    const QString sentence = sentenceOf(task);
+    return FileError(task == FileTask::readStandardInput ? sentence.arg(reason) : sentence.arg(shown(path), reason),
+                     path, reason);
 }
 
-void failFile(const QString &doing, const QString &path, QString reason)
+void failFile(FileTask task, const QString &path, QString reason)
 {
-    throw fileError(doing, path, std::move(reason));
+    throw fileError(task, path, std::move(reason));
 }
 
 FileError saveError(const QString &path, QString reason)
 {
-    return fileError(u"Could not save the file"_s, path, std::move(reason));
+    return fileError(FileTask::saveFile, path, std::move(reason));
 }
 
 void failSave(const QString &path, QString reason)
@@ -67,8 +108,9 @@ void failNotDurable(const QString &path, QString reason)
 {
     if (reason.endsWith(u'.'))
         reason.chop(1);
-    throw NotDurable(u"The file “%1” was saved, but a power loss may still undo it: %2."_s.arg(shown(path), reason),
-                     path, reason);
+    throw NotDurable(
+        FileTexts::tr("The file “%1” was saved, but a power loss may still undo it: %2.").arg(shown(path), reason),
+        path, reason);
 }
 
 } // namespace test

@@ -33,15 +33,29 @@ public:
 // The operating system's wording of an error number ("File too large").
 QString reasonFor(int error);
 
-// The FileError for `doing` the file at `path`, worded
-// "Could not save the file “/x/shop.vok”: Not a directory."
-FileError fileError(const QString &doing, const QString &path, QString reason);
+// What was being done when a file operation failed. Each has a sentence of
+// its own, in the user's language, that names the file or folder and gives
+// the reason: "Could not save the file “/x/shop.vok”: Not a directory."
+enum class FileTask {
+    readFile,
+    readStandardInput, // names no file
+    saveFile,
+    saveFilesInFolder,
+    writeIntoFolder,
+    makeFolder,
+    findFolder,
+    openDocument,
+    keepFingerprints, // of a batch's file names, in a folder
+    keepFindings, // of a batch's check, in a folder
+};
+
+// The FileError for `task` on the file at `path`.
+FileError fileError(FileTask task, const QString &path, QString reason);
 
 // Throws that FileError.
-[[noreturn]] void failFile(const QString &doing, const QString &path, QString reason);
+[[noreturn]] void failFile(FileTask task, const QString &path, QString reason);
 
-// The FileError for a file that could not be saved, worded "Could not save
-// the file “/x/shop.vok”: No space left on device.", and throwing it.
+// The FileError for a file that could not be saved, and throwing it.
 FileError saveError(const QString &path, QString reason);
 [[noreturn]] void failSave(const QString &path, QString reason);
 

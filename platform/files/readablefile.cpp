@@ -3,15 +3,19 @@
 #include "fileerror.h"
 #include "systemfiles.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 namespace test {
 
-using namespace Qt::StringLiterals;
-
 namespace {
 
-const QString doing = u"Could not read the file"_s;
+// The texts of reading a file, in the user's language.
+struct ReadTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(ReadableFile)
+};
 
 } // namespace
 
@@ -20,15 +24,15 @@ ReadableFile::ReadableFile(const QString &path)
     , m_handle(systemfiles::openForReading(path, true))
 {
     if (m_handle == systemfiles::noHandle)
-        failFile(doing, path, systemfiles::lastError());
+        failFile(FileTask::readFile, path, systemfiles::lastError());
     bool failed = false;
     const systemfiles::Kind kind = systemfiles::kindOf(m_handle, failed);
     if (kind != systemfiles::Kind::regular) {
         const QString reason = failed           ? systemfiles::lastError()
             : kind == systemfiles::Kind::folder ? reasonFor(EISDIR)
-                                                : u"it is not a regular file"_s;
+                                                : ReadTexts::tr("it is not a regular file");
         systemfiles::close(m_handle);
-        failFile(doing, path, reason);
+        failFile(FileTask::readFile, path, reason);
     }
 }
 
@@ -41,7 +45,7 @@ qsizetype ReadableFile::read(char *into, qsizetype size)
 {
     const qsizetype got = systemfiles::read(m_handle, into, size);
     if (got < 0)
-        failFile(doing, m_path, systemfiles::lastError());
+        failFile(FileTask::readFile, m_path, systemfiles::lastError());
     return got;
 }
 

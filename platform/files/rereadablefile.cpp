@@ -3,11 +3,21 @@
 #include "fileerror.h"
 #include "systemfiles.h"
 
+#include <QCoreApplication>
+
 #include <cerrno>
 
 namespace test {
 
-using namespace Qt::StringLiterals;
+namespace {
+
+// The texts of reading a file twice, in the user's language.
+struct RereadTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(RereadableFile)
+};
+
+} // namespace
 
 RereadableFile::RereadableFile(const QString &path, const QString &copyFolder)
     : m_path(path)
@@ -34,8 +44,8 @@ RereadableFile::~RereadableFile()
 void RereadableFile::fail(const QString &reason) const
 {
     if (m_path.isEmpty())
-        throw FileError(u"Could not read standard input: %1."_s.arg(reason), QString(), reason);
-    failFile(u"Could not read the file"_s, m_path, reason);
+        failFile(FileTask::readStandardInput, QString(), reason);
+    failFile(FileTask::readFile, m_path, reason);
 }
 
 void RereadableFile::begin(const QString &copyFolder)
@@ -49,7 +59,7 @@ void RereadableFile::begin(const QString &copyFolder)
         fail(systemfiles::lastError());
     m_copy = systemfiles::makeCopyFile(copyFolder);
     if (m_copy == systemfiles::noHandle)
-        fail(u"no temporary copy can be kept: %1"_s.arg(systemfiles::lastError()));
+        fail(RereadTexts::tr("no temporary copy can be kept: %1").arg(systemfiles::lastError()));
 }
 
 void RereadableFile::rewind()
@@ -75,7 +85,7 @@ qsizetype RereadableFile::read(char *into, qsizetype size)
         if (got < 0)
             fail(systemfiles::lastError());
         if (!systemfiles::write(m_copy, into, got))
-            fail(u"no temporary copy can be kept: %1"_s.arg(systemfiles::lastError()));
+            fail(RereadTexts::tr("no temporary copy can be kept: %1").arg(systemfiles::lastError()));
         m_offset += got;
         // Its end, once seen, is the end: what is added to the file later is
         // never read.

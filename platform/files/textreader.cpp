@@ -3,6 +3,7 @@
 #include "fileerror.h"
 #include "readablefile.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 #include <algorithm>
@@ -13,6 +14,12 @@ namespace test {
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The texts of reading a text file, in the user's language.
+struct TextTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(TextReader)
+};
 
 struct TextEncoding
 {
@@ -135,8 +142,8 @@ QStringList readLines(const QString &path, int count)
         if (scanner && scanner->scan(bytes) >= 0)
             break;
         if (bytes.size() > maxTextBytes)
-            failFile(u"Could not read the file"_s, path,
-                     u"it holds more than 1 MiB before the end of line %1"_s.arg(count));
+            failFile(FileTask::readFile, path,
+                     TextTexts::tr("it holds more than 1 MiB before the end of line %1").arg(count));
     }
     return decodeLines(bytes, count);
 }

@@ -2,6 +2,7 @@
 
 #include "desktop.h"
 #include "displayserver.h"
+#include "translations.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -26,6 +27,17 @@ namespace uitest {
 namespace {
 
 QString missed;
+
+// Every suite reads the windows in the design's English, whatever language
+// this machine's user reads, with the forms of its counted texts as the
+// program has them.
+void speakEnglish()
+{
+    static test::Translations *english = nullptr;
+    english = new test::Translations(QString());
+    qAddPostRoutine([] { delete english; });
+}
+Q_COREAPP_STARTUP_FUNCTION(speakEnglish)
 
 // Waits until the window is active and a control of it has the keyboard. On
 // Wayland that comes a moment after the window is exposed, when the

@@ -27,7 +27,6 @@ const QByteArray markName = "owner";
 const QByteArray markFirstName = "owner-new";
 // What the mark holds: proof that the folder is a batch's.
 const QByteArray signature = "quorvane-code batch writer\n";
-const QString doing = u"Could not write into the folder"_s;
 
 // The names of the entries of the folder open as `folder` that begin with
 // `prefix`; only those names are held, however many others it has, which
@@ -97,7 +96,7 @@ BatchFolder::BatchFolder(int target, const QString &shown)
         if (error != EEXIST && error != ENOENT && error != EWOULDBLOCK)
             break;
     }
-    failFile(doing, m_shown, reasonFor(error));
+    failFile(FileTask::writeIntoFolder, m_shown, reasonFor(error));
 }
 
 BatchFolder::~BatchFolder()

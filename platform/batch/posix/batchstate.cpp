@@ -45,7 +45,7 @@ BatchWriter::State::State(const QString &folder, BatchLimits limits)
     , m_folder(::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC))
 {
     if (!m_folder.valid())
-        failFile(u"Could not write into the folder"_s, folder, reasonFor(errno));
+        failFile(FileTask::writeIntoFolder, folder, reasonFor(errno));
     if (const long nameMax = ::fpathconf(m_folder.get(), _PC_NAME_MAX); nameMax > 0)
         m_nameMax = nameMax;
     // A group's files stay open until they take their names: the process may
@@ -84,7 +84,7 @@ void BatchWriter::State::stop(const QByteArray &name, qint64 tag, int error) con
 std::optional<QString> BatchWriter::State::refused(const QString &name) const
 {
     if (nativePath(name).size() > m_nameMax)
-        return u"the name is longer than the folder's file system allows (%1 bytes)"_s.arg(m_nameMax);
+        return BatchTexts::tr("the name is longer than the folder's file system allows (%1 bytes)").arg(m_nameMax);
     return std::nullopt;
 }
 
@@ -146,14 +146,15 @@ std::optional<BatchWriter::Refused> BatchWriter::State::replace(Entry &entry)
         return refusal(reasonFor(errno));
     }
     if (S_ISDIR(existing.st_mode))
-        return refusal(u"a folder has that name"_s);
+        return refusal(BatchTexts::tr("a folder has that name"));
     if (!S_ISREG(existing.st_mode) && !S_ISLNK(existing.st_mode))
-        return refusal(u"something that is not a regular file has that name, and is left as it is"_s);
+        return refusal(BatchTexts::tr("something that is not a regular file has that name, and is left as it is"));
     if (S_ISREG(existing.st_mode)) {
         // The file system takes this name for one that another file of this
         // batch already has: neither replaces the other.
         if (const qint64 sameTag = m_placed->tagOf(m_folder.get(), entry.name, existing))
-            return refusal(u"the folder's file system takes its name for the name of another file"_s, sameTag);
+            return refusal(BatchTexts::tr("the folder's file system takes its name for the name of another file"),
+                           sameTag);
         if (::faccessat(m_folder.get(), entry.name.constData(), W_OK, AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0)
             return refusal(reasonFor(errno));
         // Given again only where the file changed since, or appeared.

@@ -5,12 +5,20 @@
 #include "newfile.h"
 #include "placedfiles.h"
 
+#include <QCoreApplication>
+
 #include <deque>
 #include <memory>
 #include <optional>
 #include <sys/stat.h>
 
 namespace test {
+
+// The texts of the batch's refusals, in the user's language.
+struct BatchTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(BatchWriter)
+};
 
 // The writer's temporary names in its own folder: eight digits and ".tmp",
 // counted up.

@@ -21,7 +21,6 @@ const std::wstring markName = L"owner";
 const std::wstring markFirstName = L"owner-new";
 // What the mark holds: proof that the folder is a batch's.
 const QByteArray signature = "quorvane-code batch writer\n";
-const QString doing = u"Could not write into the folder"_s;
 
 // The names in the folder at `folder` that begin with `prefix`; only those
 // are held, however many others it has, which are counted into `others`
@@ -101,7 +100,7 @@ BatchFolder::BatchFolder(const std::wstring &target, const QString &shown)
             && error != ERROR_SHARING_VIOLATION)
             break;
     }
-    failFile(doing, m_shown, reasonForError(error));
+    failFile(FileTask::writeIntoFolder, m_shown, reasonForError(error));
 }
 
 BatchFolder::~BatchFolder()

@@ -72,9 +72,9 @@ BatchWriter::State::State(const QString &folder, BatchLimits limits)
 {
     const DWORD attributes = ::GetFileAttributesW(m_folder.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
-        failFile(u"Could not write into the folder"_s, folder, reasonForError(::GetLastError()));
+        failFile(FileTask::writeIntoFolder, folder, reasonForError(::GetLastError()));
     if (!(attributes & FILE_ATTRIBUTE_DIRECTORY))
-        failFile(u"Could not write into the folder"_s, folder, reasonForError(ERROR_DIRECTORY));
+        failFile(FileTask::writeIntoFolder, folder, reasonForError(ERROR_DIRECTORY));
     // The longest name the folder's volume takes.
     wchar_t volume[MAX_PATH] = {};
     DWORD nameMax = 0;
@@ -110,11 +110,11 @@ void BatchWriter::State::stop(const std::wstring &name, qint64 tag, DWORD error)
 std::optional<QString> BatchWriter::State::refused(const QString &name) const
 {
     if (name.contains(u'\\'))
-        return u"“%1” is not a name for a file in the folder"_s.arg(name);
+        return BatchTexts::tr("“%1” is not a name for a file in the folder").arg(name);
     if (const std::optional<QString> why = refusedName(name))
         return *why;
     if (name.size() > qsizetype(m_nameMax))
-        return u"the name is longer than the folder's file system allows (%1 characters)"_s.arg(m_nameMax);
+        return BatchTexts::tr("the name is longer than the folder's file system allows (%1 characters)").arg(m_nameMax);
     return std::nullopt;
 }
 
@@ -233,13 +233,13 @@ std::optional<BatchWriter::Refused> BatchWriter::State::replace(Entry &entry)
         return refusal(reasonForError(error));
     }
     if ((attributes & FILE_ATTRIBUTE_DIRECTORY) && !isLink(target, attributes))
-        return refusal(u"a folder has that name"_s);
+        return refusal(BatchTexts::tr("a folder has that name"));
     if (!isLink(target, attributes)) {
         // The folder's file system takes this name for one that another file
         // of this batch already has: neither replaces the other.
         if (const std::optional<Identity> existing = identityOf(target)) {
             if (const auto found = m_placed.find(*existing); found != m_placed.end())
-                return refusal(u"the folder's file system takes its name for the name of another file"_s,
+                return refusal(BatchTexts::tr("the folder's file system takes its name for the name of another file"),
                                found->second);
         }
         if (attributes & FILE_ATTRIBUTE_READONLY)

@@ -4,6 +4,7 @@
 #include "batchwriter.h"
 #include "newfile.h"
 
+#include <QCoreApplication>
 #include <QtGlobal>
 
 #include <atomic>
@@ -17,6 +18,12 @@
 #include <vector>
 
 namespace test {
+
+// The texts of the batch's refusals, in the user's language.
+struct BatchTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(BatchWriter)
+};
 
 // The writer's temporary names in its own folder: eight digits and ".tmp",
 // counted up, for every thread that writes.

@@ -2,6 +2,7 @@
 
 #include "fileerror.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -9,6 +10,7 @@
 
 #include <gio/gio.h>
 
+#include <cerrno>
 #include <dlfcn.h>
 #include <memory>
 
@@ -18,9 +20,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The texts of opening a document, in the user's language.
+struct DocumentTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(OpenDocument)
+};
+
 [[noreturn]] void fail(const QString &path, const QString &reason)
 {
-    throw FileError(u"Could not open “%1”: %2."_s.arg(QDir::toNativeSeparators(path), reason), path, reason);
+    failFile(FileTask::openDocument, path, reason);
 }
 
 // The desktop's library, GIO, loaded when a document is first opened: it and
@@ -69,7 +77,7 @@ const LoadedGio &gio()
         if (found)
             return LoadedGio{&calls, QString()};
         const char *why = ::dlerror();
-        return LoadedGio{nullptr, why ? QString::fromLocal8Bit(why) : u"the library is missing"_s};
+        return LoadedGio{nullptr, why ? QString::fromLocal8Bit(why) : DocumentTexts::tr("the library is missing")};
     }();
     return loaded;
 }
@@ -85,11 +93,13 @@ void openDocument(const QString &path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
     if (!QFileInfo::exists(absolute))
-        fail(absolute, u"No such file or directory"_s);
+        fail(absolute, reasonFor(ENOENT));
     const LoadedGio &loaded = gio();
     const Gio *g = loaded.calls;
     if (!g)
-        fail(absolute, u"the desktop's library for opening documents (GIO) could not be loaded: %1"_s.arg(loaded.why));
+        fail(absolute,
+             DocumentTexts::tr("the desktop's library for opening documents (GIO) could not be loaded: %1")
+                 .arg(loaded.why));
 
     const auto unref = [g](gpointer object) { g->object_unref(object); };
     const auto errorFree = [g](GError *error) { g->error_free(error); };
@@ -110,16 +120,16 @@ void openDocument(const QString &path)
         // The type's name as the desktop shows it, from the same database.
         const QString name = QString::fromUtf8(type ? type : "application/octet-stream");
         fail(absolute,
-             u"no application is set up to open files of its type, %1 (%2)"_s.arg(
-                 QMimeDatabase().mimeTypeForName(name).comment(), name));
+             DocumentTexts::tr("no application is set up to open files of its type, %1 (%2)")
+                 .arg(QMimeDatabase().mimeTypeForName(name).comment(), name));
     }
 
     GList files{file.get(), nullptr, nullptr};
     if (!g->app_info_launch(application.get(), &files, nullptr, &error)) {
         const std::unique_ptr<GError, decltype(errorFree)> owned(error, errorFree);
         fail(absolute,
-             u"%1 could not be started: %2"_s.arg(QString::fromUtf8(g->app_info_get_name(application.get())),
-                                                  QString::fromUtf8(owned->message)));
+             DocumentTexts::tr("%1 could not be started: %2")
+                 .arg(QString::fromUtf8(g->app_info_get_name(application.get())), QString::fromUtf8(owned->message)));
     }
 }
 

@@ -3,6 +3,7 @@
 #include "fileerror.h"
 #include "nativefile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -19,9 +20,15 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The texts of opening a document, in the user's language.
+struct DocumentTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(OpenDocument)
+};
+
 [[noreturn]] void fail(const QString &path, const QString &reason)
 {
-    throw FileError(u"Could not open “%1”: %2."_s.arg(QDir::toNativeSeparators(path), reason), path, reason);
+    failFile(FileTask::openDocument, path, reason);
 }
 
 // What the shell associates with files of the type `extension` (".txt"):
@@ -119,8 +126,8 @@ void openDocument(const QString &path)
     const std::wstring extension = (u'.' + suffix).toStdWString();
     if (!hasApplication(extension))
         fail(absolute,
-             u"no application is set up to open files of its type, %1"_s.arg(
-                 suffix.isEmpty() ? u"files without an extension"_s : u'.' + suffix));
+             DocumentTexts::tr("no application is set up to open files of its type, %1")
+                 .arg(suffix.isEmpty() ? DocumentTexts::tr("files without an extension") : u'.' + suffix));
 
     const std::wstring file = shellPath(absolute);
     SHELLEXECUTEINFOW execution = {};
@@ -130,9 +137,10 @@ void openDocument(const QString &path)
     execution.nShow = SW_SHOWNORMAL;
     if (!::ShellExecuteExW(&execution)) {
         const DWORD error = ::GetLastError();
-        const QString name = association(extension, ASSOCSTR_FRIENDLYAPPNAME)
-                                 .value_or(association(extension, ASSOCSTR_COMMAND).value_or(u"The application"_s));
-        fail(absolute, u"%1 could not be started: %2"_s.arg(name, reasonForError(error)));
+        const QString name
+            = association(extension, ASSOCSTR_FRIENDLYAPPNAME)
+                  .value_or(association(extension, ASSOCSTR_COMMAND).value_or(DocumentTexts::tr("The application")));
+        fail(absolute, DocumentTexts::tr("%1 could not be started: %2").arg(name, reasonForError(error)));
     }
 }
 

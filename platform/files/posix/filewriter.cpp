@@ -3,6 +3,8 @@
 #include "fileerror.h"
 #include "newfile.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cerrno>
 #include <climits>
@@ -16,6 +18,12 @@ namespace test {
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// The texts of saving a file, in the user's language.
+struct WriterTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(FileWriter)
+};
 
 [[noreturn]] void fail(const QString &path, int error)
 {
@@ -97,7 +105,7 @@ void writeThrough(const QString &shown, const QByteArray &path, mode_t mode, con
     if (!file.valid()) {
         // A socket says the same, and means that it takes no writing at all.
         if (errno == ENXIO && S_ISFIFO(mode))
-            failSave(shown, u"nothing is reading from it"_s);
+            failSave(shown, WriterTexts::tr("nothing is reading from it"));
         fail(shown, errno);
     }
     ::fcntl(file.get(), F_SETFL, ::fcntl(file.get(), F_GETFL) & ~O_NONBLOCK);

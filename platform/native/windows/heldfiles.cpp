@@ -3,11 +3,17 @@
 #include "nativefile.h"
 #include "systemcalls.h"
 
+#include <QCoreApplication>
+
 namespace test {
 
-using namespace Qt::StringLiterals;
-
 namespace {
+
+// The texts of files held by other programs, in the user's language.
+struct HeldTexts
+{
+    Q_DECLARE_TR_FUNCTIONS(HeldFiles)
+};
 
 constexpr int retries = 10;
 constexpr DWORD waitStep = 25; // milliseconds, more for each retry
@@ -33,12 +39,13 @@ bool heldOpen(DWORD error, const std::wstring &path)
 
 QString heldOpenReason(DWORD error)
 {
-    return u"another program has it open, and Windows replaces no open file (%1)"_s.arg(reasonForError(error));
+    return HeldTexts::tr("another program has it open, and Windows replaces no open file (%1)")
+        .arg(reasonForError(error));
 }
 
 QString readOnlyReason()
 {
-    return u"the file is read-only"_s;
+    return HeldTexts::tr("the file is read-only");
 }
 
 namespace {

@@ -2,6 +2,8 @@
 
 #include "systemcalls.h"
 
+#include <QCoreApplication>
+
 #include <vector>
 
 namespace test {
@@ -66,8 +68,8 @@ QString reasonForError(NativeError error)
     const DWORD length
         = ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                            nullptr, error, 0, reinterpret_cast<LPWSTR>(&text), 0, nullptr);
-    QString reason
-        = length ? QString::fromWCharArray(text, int(length)).trimmed() : QStringLiteral("Windows error %1").arg(error);
+    QString reason = length ? QString::fromWCharArray(text, int(length)).trimmed()
+                            : QCoreApplication::translate("NativeFile", "Windows error %1").arg(error);
     ::LocalFree(text);
     if (reason.endsWith(u'.'))
         reason.chop(1);
