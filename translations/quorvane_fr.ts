@@ -1107,7 +1107,7 @@
     <message>
         <location line="+3"/>
         <source>&amp;View</source>
-        <translation>&amp;Affichage</translation>
+        <translation>Affic&amp;hage</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -38,8 +38,9 @@ void about::InitializeComponent()
     label4 = build.label(this, u"label4"_s, tr("Copyright © 2026 The Quorvane developers. MIT License."),
                          {8, 168, 336, 16});
 
-    ControlBuilder::fitLabels(this);
-    resize(scale.size(368, 198));
+    const QSize designed = ControlBuilder::extentOf(this);
+    ControlBuilder::fitCaptions(this);
+    resize(ControlBuilder::grownBy(scale.size(368, 198), designed, ControlBuilder::extentOf(this)));
 }
 
 } // namespace test

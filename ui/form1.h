@@ -59,6 +59,7 @@ private:
     void createSections(const ControlBuilder &build);
     void createControls(const ControlBuilder &build);
     void nameControls();
+    static QString accessibleNameOf(const QString &caption);
     void createMenu();
     void createDialogs();
     void arrangeTabOrder();

@@ -70,10 +70,12 @@ void Form1::InitializeComponent()
     arrangeTabOrder();
     wireEvents();
     showSettings();
-    ControlBuilder::fitLabels(this);
+    // The room that longer texts need, as the window's wider or taller.
+    const QSize designed = ControlBuilder::extentOf(panel1);
+    ControlBuilder::fitCaptions(this);
     fitComboBoxes(build);
-
-    resize(build.scale().size(776, 526) + QSize(0, menuBar()->sizeHint().height()));
+    resize(ControlBuilder::grownBy(build.scale().size(776, 526), designed, ControlBuilder::extentOf(panel1))
+           + QSize(0, menuBar()->sizeHint().height()));
     one_item_radio->setFocus();
 }
 
@@ -227,6 +229,16 @@ void Form1::fitComboBoxes(const ControlBuilder &build)
     build.fitSections(panel1);
 }
 
+// A label's caption as a screen reader says it for its control: without the
+// colon that ends it ("Price:", French "Prix :", Japanese "価格：").
+QString Form1::accessibleNameOf(const QString &caption)
+{
+    QString name = caption.trimmed();
+    if (name.endsWith(u':') || name.endsWith(u'\uFF1A'))
+        name.chop(1);
+    return name.trimmed();
+}
+
 // Each input control is named after its label's caption, without the colon:
 // a screen reader says "Product Name", not "edit".
 void Form1::nameControls()
@@ -249,10 +261,7 @@ void Form1::nameControls()
     for (const auto &[control, labelName] : labelled) {
         auto *label = findChild<QLabel *>(labelName);
         label->setBuddy(control);
-        QString name = label->text().trimmed();
-        if (name.endsWith(u':'))
-            name.chop(1);
-        control->setAccessibleName(name);
+        control->setAccessibleName(accessibleNameOf(label->text()));
     }
 }
 

@@ -70,7 +70,7 @@ VIAddVersionKey "LegalCopyright" "Copyright (C) 2026 The Quorvane developers. MI
 !define MUI_UNABORTWARNING
 !define MUI_FINISHPAGE_RUN
 !define MUI_FINISHPAGE_RUN_FUNCTION startAsUser
-!define MUI_FINISHPAGE_RUN_TEXT "Start Quorvane"
+!define MUI_FINISHPAGE_RUN_TEXT "$(startQuorvane)"
 
 !insertmacro MUI_PAGE_WELCOME
 !insertmacro MUI_PAGE_LICENSE "${LICENSE}"
@@ -80,7 +80,17 @@ VIAddVersionKey "LegalCopyright" "Copyright (C) 2026 The Quorvane developers. MI
 !insertmacro MUI_PAGE_FINISH
 !insertmacro MUI_UNPAGE_CONFIRM
 !insertmacro MUI_UNPAGE_INSTFILES
+; The pages in the language Windows shows the user, English where it is none
+; of these; NSIS's own language files give their texts, languages.nsh the
+; installer's.
 !insertmacro MUI_LANGUAGE "English"
+!insertmacro MUI_LANGUAGE "German"
+!insertmacro MUI_LANGUAGE "French"
+!insertmacro MUI_LANGUAGE "Spanish"
+!insertmacro MUI_LANGUAGE "PortugueseBR"
+!insertmacro MUI_LANGUAGE "Japanese"
+!addincludedir "${__FILEDIR__}"
+!include /CHARSET=UTF8 "languages.nsh"
 
 Var scope      ; "machine" or "user", for the path's helper
 Var earlier    ; the folder of an earlier installation, if any
@@ -196,15 +206,15 @@ Function removeEarlier
   ${If} $1 == 1
     IfSilent 0 +3
       SetErrorLevel 3
-      Abort "Quorvane $0 is installed, newer than this installer's ${VERSION}: it is left as it is."
-    MessageBox MB_YESNO|MB_ICONQUESTION "Quorvane $0 is installed, newer than this version, ${VERSION}.$\n$\nReplace it with the older version?" IDYES +2
+      Abort "$(newerKept)"
+    MessageBox MB_YESNO|MB_ICONQUESTION "$(newerReplace)" IDYES +2
       Abort
   ${EndIf}
-  DetailPrint "Removing Quorvane $0 from $earlier"
+  DetailPrint "$(removingEarlier)"
   ExecWait '"$earlier\uninstall.exe" /S /$MultiUser.InstallMode _?=$earlier' $2
   ${If} $2 != 0
     SetErrorLevel 4
-    Abort "The earlier Quorvane in $earlier could not be removed."
+    Abort "$(earlierKept)"
   ${EndIf}
   Delete "$earlier\uninstall.exe"
   RMDir "$earlier"
@@ -255,8 +265,8 @@ Function ${UN}awaitClosed
     ${EndIf}
     IfSilent 0 +3
       SetErrorLevel 5
-      Abort "Quorvane's $R8 is running; close it, then try again."
-    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "Quorvane's $R8 is running. Close it, then choose Retry." IDRETRY +2
+      Abort "$(runningStops)"
+    MessageBox MB_RETRYCANCEL|MB_ICONEXCLAMATION "$(runningRetry)" IDRETRY +2
       Abort
   ${Loop}
 FunctionEnd
@@ -275,7 +285,7 @@ Section "Quorvane"
     StrCpy $1 "/S /AllUsers /D=$INSTDIR"
     Call runElevated
     ${If} $2 != 0
-      Abort "Quorvane could not be installed for all users (status $2)."
+      Abort "$(notForAllUsers)"
     ${EndIf}
     Return
   ${EndIf}
@@ -295,9 +305,9 @@ Section "Quorvane"
   ; the folder that is current when it is made.
   SetOutPath "$INSTDIR"
   CreateShortCut "$SMPROGRAMS\Quorvane.lnk" "$INSTDIR\quorvane.exe" "" "$INSTDIR\quorvane.exe" 0 \
-    SW_SHOWNORMAL "" "Payment buttons for a web shop"
+    SW_SHOWNORMAL "" "$(programComment)"
   CreateShortCut "$SMPROGRAMS\Quorvane console.lnk" "$SYSDIR\cmd.exe" '/k "set PATH=$INSTDIR;%PATH%"' \
-    "$SYSDIR\cmd.exe" 0 SW_SHOWNORMAL "" "A console where quorvane-code is at hand"
+    "$SYSDIR\cmd.exe" 0 SW_SHOWNORMAL "" "$(consoleComment)"
   ; The path's entry is the installer's to take away only where the
   ; installer put it there (status 0); 3 says the path named the folder
   ; already.
@@ -306,13 +316,13 @@ Section "Quorvane"
   ${If} $0 == 0
     WriteRegStr SHCTX "${UNINSTALL}" "PathEntry" "$INSTDIR"
   ${ElseIf} $0 != 3
-    DetailPrint "The path could not take the program's folder; the Quorvane console finds quorvane-code."
+    DetailPrint "$(noPathEntry)"
   ${EndIf}
 
   ; Button files open with Quorvane and show its icon.
   WriteRegStr SHCTX "Software\Classes\.vok" "" "${PROGID}"
   WriteRegStr SHCTX "Software\Classes\.vok\OpenWithProgids" "${PROGID}" ""
-  WriteRegStr SHCTX "Software\Classes\${PROGID}" "" "Quorvane button file"
+  WriteRegStr SHCTX "Software\Classes\${PROGID}" "" "$(buttonFileType)"
   WriteRegStr SHCTX "Software\Classes\${PROGID}\DefaultIcon" "" "$INSTDIR\quorvane.exe,0"
   WriteRegStr SHCTX "Software\Classes\${PROGID}\shell\open\command" "" '"$INSTDIR\quorvane.exe" "%1"'
   System::Call 'shell32::SHChangeNotify(i 0x08000000, i 0, p 0, p 0)'
