@@ -28,8 +28,12 @@ Outcome ProgramTest::run(const QStringList &arguments, const RunOptions &options
 {
     QProcess process;
     process.setWorkingDirectory(dir.path());
-    if (!options.variables.isEmpty())
-        process.setEnvironment(QProcess::systemEnvironment() + options.variables);
+    if (!options.variables.isEmpty()) {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        for (const QString &variable : options.variables)
+            environment.insert(variable.section(u'=', 0, 0), variable.section(u'=', 1));
+        process.setProcessEnvironment(environment);
+    }
     setupChild(process, options);
     process.start(quorvanecode(), arguments);
     if (!process.waitForStarted())

@@ -29,7 +29,7 @@ struct RunOptions
     long limit = 0; // bytes a file may grow to; 0 for no limit
     long files = 0; // files the program may hold open, soft and hard; 0 for no change
     QByteArray standardInput;
-    QStringList variables; // NAME=value, beside the test's own environment
+    QStringList variables; // NAME=value, in place of the test's own environment's
 
     RunOptions &fileSizeLimit(long bytes)
     {

@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -102,6 +103,60 @@ TEST_F(QuorvaneCode, ABatchSkipsBadRowsAndWritesTheOthers)
               "quorvane-code: products.csv:4: the required field price is empty; skipped\n");
     EXPECT_EQ(entries(path(QStringLiteral("out"))), (QStringList{"A1.txt", "A4.txt"}));
     EXPECT_TRUE(readBytes(path(QStringLiteral("out/A4.txt"))).contains("&item_name=Mug \"big\"\r\n"));
+}
+
+// The language the user's settings ask for, as every GNU program reads them;
+// English in the C locale, whatever LANGUAGE says, and where none fits.
+TEST_F(QuorvaneCode, SpeaksTheLanguageOfTheUsersSettings)
+{
+    const struct
+    {
+        QStringList settings;
+        const char *said;
+    } cases[] = {
+        {{"LC_ALL=", "LANGUAGE=de", "LANG=de_DE.UTF-8"}, "quorvane-code: Nach '--batch' fehlt der Wert.\n"},
+        {{"LC_ALL=", "LANGUAGE=", "LC_MESSAGES=fr_FR.UTF-8", "LANG=de_DE.UTF-8"},
+         "quorvane-code: Valeur manquante après \"--batch\".\n"},
+        {{"LC_ALL=ja_JP.UTF-8", "LANGUAGE="}, "quorvane-code: '--batch' の後の値が欠けています。\n"},
+        {{"LC_ALL=", "LANGUAGE=nl:pt_BR", "LANG=nl_NL.UTF-8"}, "quorvane-code: Faltando valor após '--batch'.\n"},
+        {{"LC_ALL=C", "LANGUAGE=de"}, "quorvane-code: Missing value after '--batch'.\n"},
+        {{"LC_ALL=", "LANGUAGE=", "LANG=nl_NL.UTF-8"}, "quorvane-code: Missing value after '--batch'.\n"},
+    };
+    for (const auto &[settings, said] : cases) {
+        const Outcome outcome = run({QStringLiteral("--batch")}, RunOptions().environment(settings));
+        EXPECT_EQ(outcome.status, 2);
+        EXPECT_EQ(outcome.err.section(u'\n', 0, 0) + u'\n', QString::fromUtf8(said))
+            << settings.join(u' ').toStdString();
+    }
+}
+
+// A batch writes the same files in every language, and tells of them in it.
+TEST_F(QuorvaneCode, ABatchWritesTheSameFilesInEveryLanguage)
+{
+    writeBytes(path(QStringLiteral("products.csv")), "Product_ID,Product_Name,price\r\nA1,Tea,3.00\r\nA2,Mug,\r\n");
+    const QString base = saveButton(QStringLiteral("base.vok"), subscriptionExample());
+    QMap<QString, QByteArray> english;
+    QString englishSaid;
+    for (const char *language : {"C", "de", "es", "fr", "ja", "pt_BR"}) {
+        const QString out = QStringLiteral("out-") + QString::fromLatin1(language);
+        const Outcome batch
+            = run({QStringLiteral("--batch"), QStringLiteral("products.csv"), QStringLiteral("--template"), base,
+                   QStringLiteral("--out-dir"), out},
+                  RunOptions().environment({QStringLiteral("LC_ALL="), QStringLiteral("LANG=C.UTF-8"),
+                                            QStringLiteral("LANGUAGE=") + QString::fromLatin1(language)}));
+        EXPECT_EQ(batch.status, 1) << language;
+        QMap<QString, QByteArray> files;
+        for (const QString &name : entries(path(out)))
+            files.insert(name, readBytes(path(out + u'/' + name)));
+        if (english.isEmpty()) {
+            english = files;
+            englishSaid = batch.err;
+            EXPECT_EQ(files.keys(), QStringList{QStringLiteral("A1.txt")});
+            continue;
+        }
+        EXPECT_EQ(files, english) << language;
+        EXPECT_NE(batch.err, englishSaid) << language;
+    }
 }
 
 TEST_F(QuorvaneCode, ChecksAButtonAndABatchWithoutWriting)
