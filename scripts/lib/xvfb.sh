@@ -73,11 +73,20 @@ stop_xvfb() {
 }
 
 wait_for_window() {
-  local window _
+  local window candidate pattern _
+  # xdotool compares names in the C locale: each run of bytes beyond ASCII
+  # is any bytes there, and the names found are compared whole.
+  pattern=$(printf '%s' "$1" | LC_ALL=C sed 's/[\x80-\xff]\+/.+/g')
   for _ in $(seq 150); do
     # --classname leaves out a window manager's frame around the window.
     # (A search that finds nothing fails, which only means "not yet".)
-    window=$(xdotool search --classname --name "^$1\$" 2>/dev/null | head -1) || true
+    window=""
+    for candidate in $(xdotool search --classname --name "^$pattern\$" 2>/dev/null); do
+      if [ "$(LC_ALL=C.UTF-8 xdotool getwindowname "$candidate")" = "$1" ]; then
+        window=$candidate
+        break
+      fi
+    done
     if [ -n "$window" ]; then
       echo "$window"
       return 0

@@ -20,10 +20,35 @@ namespace {
 std::optional<QByteArray> output(const QString &program, const QStringList &arguments)
 {
     QProcess run;
+    // Windows' titles as UTF-8, whatever locale the tests run in: xdotool
+    // gives them in the locale's encoding.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    run.setProcessEnvironment(environment);
     run.start(program, arguments);
     if (!run.waitForFinished(20000) || run.exitStatus() != QProcess::NormalExit || run.exitCode() != 0)
         return std::nullopt;
     return run.readAllStandardOutput().trimmed();
+}
+
+// The title as a POSIX extended regular expression that xdotool matches
+// with it: the expression's own characters escaped, and each run of
+// characters beyond ASCII as any bytes, since xdotool compares names in the
+// C locale (the caller compares the names it finds).
+QString extendedRegexOf(const QString &title)
+{
+    QString regex;
+    for (const QChar c : title) {
+        if (c.unicode() > 0x7f) {
+            if (!regex.endsWith(u".+"))
+                regex += u".+";
+            continue;
+        }
+        if (QStringView(u".[]()*+?{}|^$\\").contains(c))
+            regex += u'\\';
+        regex += c;
+    }
+    return regex;
 }
 
 bool succeeds(const QString &program, const QStringList &arguments)
@@ -64,7 +89,7 @@ public:
         const auto ids
             = output(QStringLiteral("xdotool"),
                      {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--classname"),
-                      QStringLiteral("--name"), u'^' + QRegularExpression::escape(title) + u'$'});
+                      QStringLiteral("--name"), u'^' + extendedRegexOf(title) + u'$'});
         QList<DesktopWindow> found;
         if (!ids)
             return found;

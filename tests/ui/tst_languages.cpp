@@ -349,11 +349,12 @@ void Languages::theFilesAreTheSameInEveryLanguage()
 {
     QFETCH(QString, language);
     const QString name = language.isEmpty() ? QStringLiteral("en") : language;
+    open(language);
     for (const auto &[example, settings] : examples) {
         const QString source = dir.filePath(QStringLiteral("%1.vok").arg(QString::fromLatin1(example)));
         savetofile(settings(), source);
-        open(language);
-        ButtonSettings loaded;
+        // What the window holds, with what the file gives over it.
+        ButtonSettings loaded = form->buttonSettings();
         openfromfile(source, loaded);
         form->loadAtStart(source);
         QCOMPARE(form->buttonSettings(), loaded);
@@ -367,6 +368,9 @@ void Languages::theFilesAreTheSameInEveryLanguage()
         whenModal<QFileDialog>([code](QFileDialog *dialog) { typeFileName(dialog, code); });
         QTest::mouseClick(find<QPushButton>("button4"), Qt::LeftButton);
         QCOMPARE(readBytes(code), buttonCode(loaded));
+        // The code opens in a viewer, which keeps the keyboard; the user
+        // comes back to the window.
+        QVERIFY(showActive(form.get()));
     }
 }
 
@@ -381,7 +385,7 @@ void Languages::aButtonFileSavedInOneLanguageLoadsInEveryOther()
             for (const auto &[example, settings] : examples) {
                 const QString saved = dir.filePath(QStringLiteral("%1-%2.vok").arg(QString::fromLatin1(example), name));
                 QVERIFY2(QFile::exists(saved), qPrintable(saved));
-                ButtonSettings loaded;
+                ButtonSettings loaded = form->buttonSettings();
                 openfromfile(saved, loaded);
                 QCOMPARE(buttonFile(loaded), buttonFile(settings()));
                 form->loadAtStart(saved);

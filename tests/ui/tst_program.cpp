@@ -39,6 +39,7 @@ private Q_SLOTS:
     void theCommandLineTakesTheHelpTheVersionAndOneFile();
     void theKeysOfEveryDesktopProgramRunTheirCommands();
     void aboutOpensAWindowOfItsOwnAndExitEndsTheProgram();
+    void theWindowSpeaksTheUsersLanguage();
     void aFileSizeLimitFailsTheSaveAndTheProgramGoesOn();
     void escapeAndTheCloseBoxPutTheReportAwayAndOnlyQuitEndsTheProgram();
     void quitEndsTheProgramWithItsAboutWindowsFreed();
@@ -137,7 +138,7 @@ public:
     // it is the program's arguments as a shell reads them, in place of
     // `arguments`, which can give only names that are UTF-8.
     explicit Session(const QStringList &arguments = {}, const QList<std::pair<QByteArray, QByteArray>> &files = {},
-                     const QString &shell = {})
+                     const QString &shell = {}, const QStringList &settings = {})
     {
         QVERIFY(dir.isValid());
         QDir(dir.path()).mkpath(QStringLiteral("desktop"));
@@ -153,6 +154,8 @@ public:
         for (const char *variable : {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"})
             environment.insert(QString::fromLatin1(variable), path(QStringLiteral("desktop")));
         environment.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
+        for (const QString &setting : settings)
+            environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
         program.setProcessEnvironment(environment);
         program.setWorkingDirectory(dir.path());
         if (shell.isEmpty())
@@ -463,6 +466,25 @@ void Program::aboutOpensAWindowOfItsOwnAndExitEndsTheProgram()
     QVERIFY2(session.ended(), qPrintable(session.said()));
     QCOMPARE(testsupport::entries(session.dir.path()),
              (QStringList{QStringLiteral("desktop"), QStringLiteral("shop.vok")}));
+}
+
+// German as the user's settings ask for it: on Linux in LANGUAGE, on
+// Windows as the display language, which Wine takes from LANG. The menus'
+// access keys are German ones.
+void Program::theWindowSpeaksTheUsersLanguage()
+{
+    Session session(
+        {}, {}, {},
+        {QStringLiteral("LC_ALL=de_DE.UTF-8"), QStringLiteral("LANG=de_DE.UTF-8"), QStringLiteral("LANGUAGE=de")});
+    Desktop &desktop = Desktop::current();
+    QVERIFY(desktop.press({QStringLiteral("alt+h"), QStringLiteral("b")}));
+    const std::optional<DesktopWindow> about = windowTitled(QStringLiteral("Über"));
+    QVERIFY(about);
+    QVERIFY(desktop.closeBox(*about));
+    QVERIFY(gone(QStringLiteral("Über")));
+    QVERIFY(session.keysOn(main));
+    QVERIFY(session.press(main, {QStringLiteral("alt+d"), QStringLiteral("b")}));
+    QVERIFY2(session.ended(), qPrintable(session.said()));
 }
 
 void Program::aFileSizeLimitFailsTheSaveAndTheProgramGoesOn()
