@@ -264,6 +264,13 @@ void Languages::theReportsAndWindowsAreTranslatedAndWhole()
 
     open(language);
     QStringList faults;
+    // Qt's own texts: the buttons of its boxes, its file dialog, a text
+    // field's context menu.
+    for (const auto &[context, text] :
+         {std::pair{"QPlatformTheme", "&Yes"}, std::pair{"QFileDialog", "Look in:"}, std::pair{"QLineEdit", "&Copy"}}) {
+        if (QCoreApplication::translate(context, text) == QLatin1String(text))
+            faults.append(QStringLiteral("Qt's “%1” is English").arg(QLatin1String(text)));
+    }
     chooseMenuItem(form.get(), "menuItem2", "menuItem6");
     QWidget *about = nullptr;
     QVERIFY(QTest::qWaitFor([&about] { return (about = shownWindow("about")); }));
