@@ -194,7 +194,8 @@ public:
                 },
                 20000))
             return true;
-        qWarning("the keys never went to “%s”; they go to %s", qPrintable(title),
+        qWarning("the keys never went to “%s” (%lld shown); they go to %s", qPrintable(title),
+                 static_cast<long long>(Desktop::current().windows(title).size()),
                  qPrintable(Desktop::current().keyboard()));
         return false;
     }
