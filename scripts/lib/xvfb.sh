@@ -74,15 +74,16 @@ stop_xvfb() {
 
 wait_for_window() {
   local window candidate pattern _
-  # xdotool compares names in the C locale: each run of bytes beyond ASCII
-  # is any bytes there, and the names found are compared whole.
+  # $1 is an extended regular expression for the whole title. xdotool
+  # compares names in the C locale: each run of bytes beyond ASCII is any
+  # bytes there, and the names found are matched again here.
   pattern=$(printf '%s' "$1" | LC_ALL=C sed 's/[\x80-\xff]\+/.+/g')
   for _ in $(seq 150); do
     # --classname leaves out a window manager's frame around the window.
     # (A search that finds nothing fails, which only means "not yet".)
     window=""
     for candidate in $(xdotool search --classname --name "^$pattern\$" 2>/dev/null); do
-      if [ "$(LC_ALL=C.UTF-8 xdotool getwindowname "$candidate")" = "$1" ]; then
+      if [[ "$(LC_ALL=C.UTF-8 xdotool getwindowname "$candidate")" =~ ^$1$ ]]; then
         window=$candidate
         break
       fi
