@@ -109,6 +109,9 @@ TEST_F(QuorvaneCode, ABatchSkipsBadRowsAndWritesTheOthers)
 // English in the C locale, whatever LANGUAGE says, and where none fits.
 TEST_F(QuorvaneCode, SpeaksTheLanguageOfTheUsersSettings)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows gives the display language, which these settings do not change.";
+#endif
     const struct
     {
         QStringList settings;
@@ -133,6 +136,9 @@ TEST_F(QuorvaneCode, SpeaksTheLanguageOfTheUsersSettings)
 // A batch writes the same files in every language, and tells of them in it.
 TEST_F(QuorvaneCode, ABatchWritesTheSameFilesInEveryLanguage)
 {
+#ifdef Q_OS_WIN
+    GTEST_SKIP() << "Windows gives the display language, which LANGUAGE does not change.";
+#endif
     writeBytes(path(QStringLiteral("products.csv")), "Product_ID,Product_Name,price\r\nA1,Tea,3.00\r\nA2,Mug,\r\n");
     const QString base = saveButton(QStringLiteral("base.vok"), subscriptionExample());
     QMap<QString, QByteArray> english;
