@@ -40,6 +40,7 @@ int WinMain(const QStringList &arguments)
 
     prepareToolkit();
     QApplication application(argc, argv);
+    settleToolkit();
     const Translations translations;
     // Ties the window to the desktop's menu entry, and so to its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.quorvane.Quorvane"));
@@ -50,12 +51,14 @@ int WinMain(const QStringList &arguments)
         if (!file.isEmpty())
             QTimer::singleShot(0, &form, [&form, file] { form.loadAtStart(file); });
         QApplication::exec();
+        // Every window is closed, and every file the program wrote was closed
+        // when its command ended: nothing is left that the toolkit's teardown
+        // would keep, where that teardown can wait for ever. It ends before
+        // the windows are destroyed too, which there races with the
+        // toolkit's own threads still handling their last events.
+        if (displayServer().teardownMayHang())
+            endProcess(0);
     }
-    // Every window is gone, and every file the program wrote was closed when
-    // its command ended: nothing is left that the toolkit's teardown would
-    // keep, where that teardown can wait for ever.
-    if (displayServer().teardownMayHang())
-        endProcess(0);
     return 0;
 }
 

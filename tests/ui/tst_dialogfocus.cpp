@@ -12,9 +12,12 @@
 
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
+#include <QRasterWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -63,6 +66,7 @@ private Q_SLOTS:
     void aReportFromInsideTheDialogTakesTheFirstKey();
     void aReportAfterTheReplaceQuestionKeepsTheKeyboard();
     void theLookAgainTellsQtOfAKeyboardItMissed();
+    void keysTypedBeforeQtActivatesTheWindowReachItsMenus();
 
 private:
     template<class Control> Control *find(const char *name) const { return control<Control>(form.get(), name); }
@@ -536,6 +540,32 @@ void DialogFocus::theLookAgainTellsQtOfAKeyboardItMissed()
     QCOMPARE(QApplication::focusWidget(), field);
     typeOnKeyboard(QStringLiteral("01"));
     QVERIFY(QTest::qWaitFor([field] { return field->text() == QStringLiteral("MUG-01"); }, patience));
+}
+
+// Keys that reach the main window while Qt has no window of the program
+// active, as on Wayland at once after a dialog closed, before Qt has taken in
+// that the compositor gave the window the keyboard back: its menus' access
+// keys work all the same. Here a window without controls has Qt's focus, so
+// that no window of controls is active, and the keys come to the main window
+// the way the display server's do.
+void DialogFocus::keysTypedBeforeQtActivatesTheWindowReachItsMenus()
+{
+    QRasterWindow bare;
+    bare.resize(120, 80);
+    bare.show();
+    bare.requestActivate();
+    QVERIFY(QTest::qWaitFor([&bare] { return QGuiApplication::focusWindow() == &bare; }, patience));
+    QVERIFY(!QApplication::activeWindow());
+    QMenu *help = nullptr;
+    for (QAction *menu : form->menuBar()->actions())
+        help = menu->text() == QStringLiteral("&Help") ? menu->menu() : help;
+    QVERIFY(help);
+
+    QTest::keyClick(form->windowHandle(), Qt::Key_H, Qt::AltModifier);
+    QVERIFY(QTest::qWaitFor([help] { return QApplication::activePopupWidget() == help; }, patience));
+    QVERIFY(form->isActiveWindow());
+    QTest::keyClick(help, Qt::Key_Escape);
+    QVERIFY(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }, patience));
 }
 
 QTEST_MAIN(DialogFocus)

@@ -108,24 +108,6 @@ std::optional<DesktopWindow> windowTitled(const QString &title)
     return shown ? found : std::nullopt;
 }
 
-// In the sanitizer build on Wayland, a file dialog opened by the key that
-// follows a closed dialog at once can show, get the keyboard from the
-// compositor and lose it again to the window under it, with Qt seeing no
-// change of focus, so that nothing asks for it back (about every second run
-// here). The compositor's events show the window under it activated after
-// the new dialog is up: most likely Qt 6.4's Wayland plugin acting on the
-// token it asked for when the earlier dialog closed, which the sanitizer
-// makes late. The build without it runs these tests on Wayland, as every
-// build does on X11 and Windows.
-bool dialogsLoseTheKeyboardToLateActivations()
-{
-#if defined(__SANITIZE_ADDRESS__)
-    return Desktop::current().wayland();
-#else
-    return false;
-#endif
-}
-
 bool gone(const QString &title)
 {
     return QTest::qWaitFor([&title] { return Desktop::current().windows(title).isEmpty(); }, 10000);
@@ -292,9 +274,6 @@ std::optional<DesktopWindow> replaceQuestion(const QString &dialog)
 // keyboard, opens the dialog again.
 void Program::generateWritesTheNameTypedInItsDialog()
 {
-    if (dialogsLoseTheKeyboardToLateActivations())
-        QSKIP("In the sanitizer build on Wayland a dialog opened at once after another loses the keyboard to Qt "
-              "6.4's late activation of the window under it.");
     Session session;
     const QString dialog = QStringLiteral("Save Button Code");
     const QString written = session.path(QStringLiteral("mug.txt"));
@@ -712,9 +691,6 @@ void Program::exitAndTheCloseBoxEndTheProgramEveryTime()
 // it is given one.
 void Program::everyDialogReopensWithTheFolderAndNameLastChosenInIt()
 {
-    if (dialogsLoseTheKeyboardToLateActivations())
-        QSKIP("In the sanitizer build on Wayland a dialog opened at once after another loses the keyboard to Qt "
-              "6.4's late activation of the window under it.");
     const QByteArray garden = testsupport::golden("garden-club.vok");
     QTemporaryDir downloads;
     const QString button = downloads.filePath(QStringLiteral("garden.vok"));

@@ -2,6 +2,7 @@
 
 #include "desktop.h"
 #include "displayserver.h"
+#include "toolkitsetup.h"
 #include "translations.h"
 
 #include <QAbstractItemView>
@@ -38,6 +39,13 @@ void speakEnglish()
     qAddPostRoutine([] { delete english; });
 }
 Q_COREAPP_STARTUP_FUNCTION(speakEnglish)
+
+// And they run with the toolkit as the program sets it up.
+void settle()
+{
+    test::settleToolkit();
+}
+Q_COREAPP_STARTUP_FUNCTION(settle)
 
 // Waits until the window is active and a control of it has the keyboard. On
 // Wayland that comes a moment after the window is exposed, when the
