@@ -48,11 +48,11 @@ public:
     // Whether the toolkit's own teardown of its connection to the display
     // server can wait for ever, or fail, so that the process ends without it
     // once the windows are closed, before they are destroyed (endProcess()).
-    // Qt 6.4's Wayland platform reads the
-    // connection on two threads besides the main one; told to stop just after
-    // the main thread has prepared a read for it, the first leaves that read
-    // pending, and the second then waits for it in wl_display_read_events()
-    // for as long as the process lives. And a window destroyed while those
+    // Qt 6.4's Wayland platform reads the connection on two threads besides
+    // the main one; told to stop just after the main thread has prepared a
+    // read for it, the first leaves that read pending, and the second then
+    // waits for it in wl_display_read_events() for as long as the process
+    // lives. And a window destroyed while those
     // threads still handle its last events can crash the process (a freed
     // proxy, a mutex destroyed while held). Nothing of that teardown outlives
     // the process: the compositor forgets a client that has gone.
